@@ -17,7 +17,7 @@ std::string Cut(const std::string& value) {
 
 }  // namespace
 
-TAboutBox::TAboutBox(QObject* owner) : TComponent(owner), copyright_(abouttexts::kNotice) {}
+TAboutBox::TAboutBox(QObject* owner) : TComponent(owner), copyright_(TextBytes(texts::kNotice)) {}
 
 void TAboutBox::SetProductName(const std::string& value) {
     productName_ = Cut(value);

@@ -19,7 +19,7 @@ class TAboutBox : public TComponent {
     Q_PROPERTY(std::string ProductName READ ProductName WRITE SetProductName)
     Q_PROPERTY(std::string Version READ Version WRITE SetVersion)
     Q_PROPERTY(std::string Copyright READ Copyright WRITE SetCopyright)
-    // Must match abouttexts::kNotice (a test holds them together).
+    // The notice line of platform/text.h; moc needs it spelt out (a test holds them together).
     Q_CLASSINFO("Default:Copyright", "(c) 2026 Les Ateliers Kelmorin")
 
 public:

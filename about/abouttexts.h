@@ -1,17 +1,16 @@
-// The About box's texts, as UTF-8 for QString::fromUtf8; the component's default notice
-// line is plain ASCII and so also valid Windows-1252.
+// The About box's French texts, each defined once; Text() (platform/text.h) shows them. The
+// notice line, shared with the main window, is texts::kNotice there.
 #pragma once
+
+#include "platform/text.h"
 
 namespace abouttexts {
 
-// 30 characters, the same notice line as the main window's.
-inline constexpr char kNotice[] = "(c) 2026 Les Ateliers Kelmorin";
-
-inline constexpr char kCaption[] = "A propos de...";
-inline constexpr char kOk[] = "OK";
-inline constexpr char kPhysMem[] = "Mémoire physique totale : ";
-inline constexpr char kKo[] = " Ko";
-inline constexpr char kPhysRes[] = "Ressources système      : ";
-inline constexpr char kFree[] = " libre.";
+inline constexpr char8_t kCaption[] = u8"A propos de...";
+inline constexpr char8_t kOk[] = u8"OK";
+inline constexpr char8_t kPhysMem[] = u8"Mémoire physique totale : ";
+inline constexpr char8_t kKo[] = u8" Ko";
+inline constexpr char8_t kPhysRes[] = u8"Ressources système      : ";
+inline constexpr char8_t kFree[] = u8" libre.";
 
 }  // namespace abouttexts

@@ -49,7 +49,7 @@ QString Kilobytes(std::uint64_t bytes) {
 
 TFAbout::TFAbout(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("FAbout"));
-    setWindowTitle(QString::fromUtf8(abouttexts::kCaption));
+    setWindowTitle(Text(abouttexts::kCaption));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(294, 268);
@@ -63,7 +63,7 @@ TFAbout::TFAbout(QWidget* owner) : QDialog(owner) {
     setFont(ClassicFont());
 
     // Created in tab order: the button first.
-    Button1 = new QPushButton(QString::fromUtf8(abouttexts::kOk), this);
+    Button1 = new QPushButton(Text(abouttexts::kOk), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(208, 223, 74, 26);
     connect(Button1, &QPushButton::clicked, this, &TFAbout::Button1Click);
@@ -99,11 +99,11 @@ void TFAbout::SetCaption(QLabel* label, const QString& text) {
 void TFAbout::FormCreate() {
     TSystemBeep::Beep();
     const TMemoryStatus status = TPhysicalMemory::Read();
-    SetCaption(lblPhysMem, QString::fromUtf8(abouttexts::kPhysMem) + Kilobytes(status.TotalPhys) +
-                               QString::fromUtf8(abouttexts::kKo));
-    SetCaption(lblPhysRes, QString::fromUtf8(abouttexts::kPhysRes) +
+    SetCaption(lblPhysMem, Text(abouttexts::kPhysMem) + Kilobytes(status.TotalPhys) +
+                               Text(abouttexts::kKo));
+    SetCaption(lblPhysRes, Text(abouttexts::kPhysRes) +
                                QString::number(100 - status.MemoryLoad) + QLatin1Char('%') +
-                               QString::fromUtf8(abouttexts::kFree));
+                               Text(abouttexts::kFree));
 }
 
 void TFAbout::Button1Click() {

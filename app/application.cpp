@@ -4,12 +4,11 @@
 
 #include "app/texts.h"
 #include "platform/messagebox.h"
-#include "platform/win1252.h"
 
 void ReportCommandError(QWidget* owner, const std::exception& error) {
     TMessageBox::Show(
-        owner, win1252::ToUnicode(texts::kCommandError) + QString::fromLocal8Bit(error.what()),
-        win1252::ToUnicode(texts::kCommandErrorTitle), TMessageBox::TKind::Stop);
+        owner, Text(texts::kCommandError) + QString::fromLocal8Bit(error.what()),
+        Text(texts::kCommandErrorTitle), TMessageBox::TKind::Stop);
 }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -20,8 +19,8 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& error) {
         TMessageBox::Show(
             activeWindow(),
-            win1252::ToUnicode(texts::kCommandError) + QString::fromLocal8Bit(error.what()),
-            win1252::ToUnicode(texts::kCommandErrorTitle), TMessageBox::TKind::Stop);
+            Text(texts::kCommandError) + QString::fromLocal8Bit(error.what()),
+            Text(texts::kCommandErrorTitle), TMessageBox::TKind::Stop);
         return true;
     }
 }

@@ -1,13 +1,12 @@
 #include "app/application.h"
 #include "app/mainwindow.h"
 #include "app/texts.h"
-#include "platform/win1252.h"
 
 int main(int argc, char* argv[]) {
     TApplication application(argc, argv);
     // The application's title, which the desktop groups its windows under. Not the display
     // name: Qt would append that to the caption of every other window, message boxes included.
-    QApplication::setApplicationName(win1252::ToUnicode(texts::kTitle));
+    QApplication::setApplicationName(Text(texts::kTitle));
     TfrmKelmoran frmKelmoran;
     frmKelmoran.show();
     return QApplication::exec();

@@ -17,8 +17,6 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <algorithm>
-#include <cerrno>
-#include <filesystem>
 #include <limits>
 
 #include "about/about.h"
@@ -26,7 +24,6 @@
 #include "app/texts.h"
 #include "engine/mlb2.h"
 #include "engine/mlbc.h"
-#include "formats/stream.h"
 #include "platform/font.h"
 #include "platform/formdescription.h"
 #include "platform/hints.h"
@@ -35,8 +32,6 @@
 
 namespace {
 
-constexpr char kDataFile[] = "Kelmorin.csv";
-constexpr char kBackupFile[] = "Kelmorin.bak";
 constexpr char kHelpFile[] = "Kelmorin.chm";
 
 // The area below the menu bar; every control stands at a fixed place inside it.
@@ -49,8 +44,9 @@ constexpr int kLabelHeight = 13;
 // it sets the result fields apart from the search field.
 constexpr QColor kInactiveCaptionText(216, 228, 248);
 
-QString Text(const char* bytes) {
-    return win1252::ToUnicode(bytes);
+// The system's own words for a failure.
+QString SystemReason(const std::error_code& error) {
+    return QString::fromLocal8Bit(error.message());
 }
 
 QString Name(const char* name) {
@@ -63,7 +59,7 @@ struct TResultField {
     const char* field;
     const char* edit;
     const char* label;
-    const char* caption;
+    const char8_t* caption;
     QRect labelRect;
     QRect editRect;
 };
@@ -91,7 +87,8 @@ const std::array<TResultField, 9> kResultFields = {{
 }};
 // clang-format on
 
-QLabel* AddLabel(QWidget* parent, const char* name, const char* caption, const QRect& planned) {
+QLabel* AddLabel(QWidget* parent, const char* name, const char8_t* caption,
+                 const QRect& planned) {
     auto* label = new QLabel(Text(caption), parent);
     label->setObjectName(Name(name));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -190,8 +187,8 @@ void TfrmKelmoran::createActions() {
     struct TCommand {
         QAction* TfrmKelmoran::*action;
         const char* name;
-        const char* caption;  // the hint stands in where there is no menu item
-        const char* hint;
+        const char8_t* caption;  // the hint stands in where there is no menu item
+        const char8_t* hint;
         const char* image;
         void (TfrmKelmoran::*handler)();
     };
@@ -246,7 +243,7 @@ void TfrmKelmoran::createMenus() {
     bar->setObjectName(Name("MainMenu1"));
     setMenuBar(bar);
 
-    const auto addMenu = [this, bar](const char* name, const char* caption) {
+    const auto addMenu = [this, bar](const char* name, const char8_t* caption) {
         auto* menu = new QMenu(Text(caption), bar);
         menu->setObjectName(Name(name));
         menu->menuAction()->setObjectName(Name(name));
@@ -386,39 +383,14 @@ void TfrmKelmoran::Kelmorane() {
     connect(&THintTracker::Application(), &THintTracker::HintChanged, this,
             &TfrmKelmoran::ApplicationHint);
     table_ = std::make_unique<TMlb2>();
-    table_->Clear();
-    // Saves killed on an earlier run may have left their temporary files.
-    TFileSink::RemoveLeftovers(kDataFile);
-    TFileSink::RemoveLeftovers(kBackupFile);
-    bool loaded = false;
-    try {
-        loaded = table_->LoadFromFile(kDataFile);
-        const int cause = errno;
-        std::error_code ignored;
-        if (!loaded && std::filesystem::symlink_status(kDataFile, ignored).type() !=
-                           std::filesystem::file_type::not_found) {
-            ReportFileError(texts::kDataReadError,
-                            std::system_error(cause, std::generic_category()));
-        }
-    } catch (const TMlb2IOError& error) {
-        // Part of a table is not the data: show none rather than a truncated one.
-        table_->Clear();
-        ReportFileError(texts::kDataReadError, error);
+    const TDataFile::TLoadResult loaded = dataFile_.Load(*table_);
+    if (loaded.state == TDataFile::TLoadState::Unreadable) {
+        ReportFileError(texts::kDataReadError, loaded.reason);
     }
-    // A data file that is there but could not be read must not be replaced by what little
-    // the window holds.
-    std::error_code ignored;
-    dataFileUnread_ = !loaded && std::filesystem::symlink_status(kDataFile, ignored).type() !=
-                                     std::filesystem::file_type::not_found;
     table_->GoFirst();
     RefreshRecord();
-    // When the data file could not be read, an existing backup may be the only copy left.
-    if (loaded || !std::filesystem::exists(kBackupFile, ignored)) {
-        try {
-            table_->SaveToFile(kBackupFile);
-        } catch (const TMlb2IOError& error) {
-            ReportFileError(texts::kBackupWriteError, error);
-        }
+    if (const std::error_code error = dataFile_.WriteBackup(*table_)) {
+        ReportFileError(texts::kBackupWriteError, error);
     }
 }
 
@@ -440,8 +412,8 @@ void TfrmKelmoran::FormDestroy() {
     if (htmlHelp_ != nullptr) htmlHelp_(nullptr, nullptr, HH_CLOSE_ALL, 0);
 }
 
-void TfrmKelmoran::ReportFileError(const char* what, const std::system_error& error) {
-    TMessageBox::Show(this, Text(what) + QString::fromLocal8Bit(error.code().message()),
+void TfrmKelmoran::ReportFileError(const char8_t* what, const std::error_code& error) {
+    TMessageBox::Show(this, Text(what) + SystemReason(error),
                       Text(texts::kFileErrorTitle), TMessageBox::TKind::Stop);
 }
 
@@ -585,25 +557,23 @@ void TfrmKelmoran::RunCommand(void (TfrmKelmoran::*handler)()) {
     }
 }
 
-bool TfrmKelmoran::Confirm(const char* question) {
+bool TfrmKelmoran::Confirm(const char8_t* question) {
     return TMessageBox::Show(this, Text(question), Text(texts::kAttentionTitle),
                              TMessageBox::TKind::Question) == TMessageBox::TAnswer::Yes;
 }
 
 void TfrmKelmoran::SaveData() {
-    if (dataFileUnread_) {
+    const TDataFile::TSaveResult saved = dataFile_.Save(*table_);
+    if (saved.state == TDataFile::TSaveState::Kept) {
         TMessageBox::Show(this, Text(texts::kDataKept), Text(texts::kFileErrorTitle),
                           TMessageBox::TKind::Stop);
-        return;
+    } else if (saved.state == TDataFile::TSaveState::Failed) {
+        // The change stays in the table; the user must know that the file does not have it.
+        TMessageBox::Show(this,
+                          Text(texts::kDataWriteError) + SystemReason(saved.reason) +
+                              Text(texts::kDataWriteErrorEnd),
+                          Text(texts::kFileErrorTitle), TMessageBox::TKind::Stop);
     }
-    if (table_->SaveToFile(kDataFile)) return;
-    // The change stays in the table; the user must know that the file does not have it.
-    const int cause = errno;
-    TMessageBox::Show(this,
-                      Text(texts::kDataWriteError) +
-                          QString::fromLocal8Bit(std::generic_category().message(cause)) +
-                          Text(texts::kDataWriteErrorEnd),
-                      Text(texts::kFileErrorTitle), TMessageBox::TKind::Stop);
 }
 
 void TfrmKelmoran::tlbtnHelpClick() {

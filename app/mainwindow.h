@@ -12,6 +12,7 @@
 #include <memory>
 #include <system_error>
 
+#include "app/datafile.h"
 #include "platform/helpviewer.h"
 
 class QAction;
@@ -69,13 +70,14 @@ private:
     // Runs a command's handler; an error it raises ends it and is shown to the user.
     void RunCommand(void (TfrmKelmoran::*handler)());
     // Asks question with Yes and No; returns whether the answer is Yes.
-    bool Confirm(const char* question);
+    bool Confirm(const char8_t* question);
     // Writes the table to the data file, and tells the user when the file cannot be made.
     void SaveData();
     // Tells the user that a start-up file could not be read or written.
-    void ReportFileError(const char* what, const std::system_error& error);
+    void ReportFileError(const char8_t* what, const std::error_code& error);
 
     std::unique_ptr<TMlb2> table_;
+    TDataFile dataFile_;
 
     QAction* Nouvellerecherche1_ = nullptr;
     QAction* Rechercherenregistrement1_ = nullptr;
@@ -101,6 +103,4 @@ private:
     // The help viewer's entry point, looked up once; null when there is no viewer.
     THtmlHelpEntry htmlHelp_ = nullptr;
     bool centred_ = false;
-    // The data file is there but could not be read at start-up: it is never replaced.
-    bool dataFileUnread_ = false;
 };

@@ -77,12 +77,12 @@ private slots:
         const TAboutBox box;
         QCOMPARE(box.ProductName(), std::string());
         QCOMPARE(box.Version(), std::string());
-        QCOMPARE(box.Copyright(), std::string(abouttexts::kNotice));
+        QCOMPARE(box.Copyright(), TextBytes(texts::kNotice));
         QCOMPARE(box.Copyright().size(), std::size_t{30});
         // The stored default must be the constructor's, or a description would lose it.
         const QMetaObject& meta = TAboutBox::staticMetaObject;
-        QCOMPARE(meta.classInfo(meta.indexOfClassInfo("Default:Copyright")).value(),
-                 abouttexts::kNotice);
+        QCOMPARE(std::string(meta.classInfo(meta.indexOfClassInfo("Default:Copyright")).value()),
+                 TextBytes(texts::kNotice));
     }
 
     void textsAreCutToTheirFirst100Bytes_data() {
@@ -128,7 +128,7 @@ private slots:
         QVERIFY(read != nullptr);
         QCOMPARE(read->ProductName(), std::string("Kelmorin"));
         QCOMPARE(read->Version(), std::string("Version 1.00"));
-        QCOMPARE(read->Copyright(), std::string(abouttexts::kNotice));
+        QCOMPARE(read->Copyright(), TextBytes(texts::kNotice));
 
         // Another notice, with an 8-bit byte, comes back byte for byte; a long one is cut.
         box->SetCopyright("\xA9 2026 Kelmorin");
@@ -266,7 +266,7 @@ private slots:
         box.Execute();
         QVERIFY(visible);
         QCOMPARE(seen, (QStringList{Utf8("Kelmorin été"), QStringLiteral("Version 1.00"),
-                                    Utf8(abouttexts::kNotice)}));
+                                    Text(texts::kNotice)}));
         QCOMPARE(beeps, 1);
         QCOMPARE(reads, 1);
         QApplication::processEvents();
