@@ -30,6 +30,64 @@ MAX_NAME_CHARS = 32
 MAX_VALUE_CHARS = 15
 
 
+# Folding is how names are compared: the search folds what was typed and every
+# name it knows the same way, so that "côte-d'ivoire" finds COTE D'IVOIRE. It
+# works on Windows-1252 bytes, one table entry per byte; any byte this table
+# does not turn into A-Z or 0-9 becomes a blank.
+FOLD_LETTERS = {
+    "A": "ÀÁÂÃÄÅàáâãäå", "C": "Çç", "D": "Ðð", "E": "ÈÉÊËèéêë", "I": "ÌÍÎÏìíîï",
+    "N": "Ññ", "O": "ÒÓÔÕÖØòóôõöø", "S": "Šš", "U": "ÙÚÛÜùúûü", "Y": "ÝŸýÿ", "Z": "Žž",
+    "AE": "Ææ", "OE": "Œœ", "SS": "ß",
+}
+
+
+def _fold_table():
+    table = [" "] * 256
+    for byte in range(256):
+        c = chr(byte)
+        if "A" <= c <= "Z" or "0" <= c <= "9":
+            table[byte] = c
+        elif "a" <= c <= "z":
+            table[byte] = c.upper()
+    for base, letters in FOLD_LETTERS.items():
+        for letter in letters:
+            table[letter.encode("cp1252")[0]] = base
+    return table
+
+
+FOLD_TABLE = _fold_table()
+
+
+def fold(name):
+    """Returns the folded form of a name: capitals A-Z, digits and single blanks.
+
+    name is Windows-1252 bytes; a str is taken as its Windows-1252 encoding.
+    """
+    if isinstance(name, str):
+        name = name.encode("cp1252")
+    return " ".join("".join(FOLD_TABLE[byte] for byte in name).split())
+
+
+FOLD_CASES = [
+    (b"P\xe9rou", "PEROU"),
+    (b"C\xf4te d\x92Ivoire", "COTE D IVOIRE"),  # 0x92: the curly apostrophe
+    (b"  cap--vert. ", "CAP VERT"),
+    (b"\x8cuf", "OEUF"),
+    (b"\xff", "Y"),
+    (b"Stra\xdfe", "STRASSE"),
+    (b"\xc6gypte \x8a\x9e\xd0\xf0\xd8\xf1", "AEGYPTE SZDDON"),
+    (b"\xcele\xa0n\xb0\xa07 (\xe9t\xe9)", "ILE N 7 ETE"),  # NBSP, degree sign
+    (b"\xde\xfe\x81\t\xaa-", ""),  # thorn, undefined byte, tab, ordinal: blanks
+]
+
+
+def check_fold(faults):
+    for raw, expected in FOLD_CASES:
+        got = fold(raw)
+        if got != expected:
+            faults.add("fold self-test", f"fold({raw!r}) gives {got!r}, expected {expected!r}")
+
+
 class Faults:
     def __init__(self):
         self.lines = []
@@ -204,6 +262,7 @@ def main(argv):
     table = argv[1] if len(argv) > 1 else os.path.join(HERE, os.pardir, "Kelmorin.csv")
     vocabulary_path = argv[2] if len(argv) > 2 else os.path.join(HERE, "vocabulary.csv")
     faults = Faults()
+    check_fold(faults)
     vocabulary = check_vocabulary(vocabulary_path, faults)
     rows = check_table(table, vocabulary, faults)
     if faults.lines:
