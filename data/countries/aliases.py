@@ -323,17 +323,18 @@ def table_names():
 
 
 def build(table, current, future):
-    """Returns [(pays, [aliases])] in the order of the output, or exits on a clash."""
+    """Returns [(pays, [aliases])] in the order of the output, or exits on a clash.
+
+    The table's PAYS come first in its order, then the future ones it lacks; a
+    future PAYS the table has gained takes its place among the first.
+    """
     by_pays = {pays: rest for pays, *rest in current + future}
     missing = [pays for pays in table if pays not in by_pays]
     unknown = [pays for pays, *_ in current if pays not in table]
     if missing or unknown:
         sys.exit(f"ALIASES must hold every PAYS of the table: missing {missing}, "
                  f"not in the table {unknown}")
-    clash = [pays for pays, *_ in future if pays in table]
-    if clash:
-        sys.exit(f"FUTURE names PAYS that the table has: move {clash} to ALIASES")
-    order = table + [pays for pays, *_ in future]
+    order = table + [pays for pays, *_ in future if pays not in table]
     owner = {fold(pays): pays for pays in order}
     if len(owner) != len(order):
         sys.exit("two PAYS fold alike")
@@ -362,8 +363,8 @@ def main():
     future = parse(FUTURE, "FUTURE")
     groups = build(table, current, future)
     lines = [HEADER] + COMMENT.splitlines()
-    for pays, kept in groups:
-        if pays == future[0][0]:
+    for number, (pays, kept) in enumerate(groups):
+        if number == len(table):
             lines += [""] + FUTURE_COMMENT.splitlines()
         lines += [f"{name};{pays}" for name in kept]
     text = "".join(line + "\r\n" for line in lines)
@@ -372,7 +373,7 @@ def main():
         f.write(data)
     count = sum(len(kept) for _, kept in groups)
     print(f"{count} aliases written for {len(groups)} destinations "
-          f"({len(future)} not in the table yet)")
+          f"({len(groups) - len(table)} not in the table yet)")
 
 
 if __name__ == "__main__":
