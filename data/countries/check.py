@@ -1,20 +1,27 @@
 #!/usr/bin/env python3
-"""Checks the country table before it ships.
+"""Checks the country table and the other names of its destinations before they ship.
 
-    python3 data/countries/check.py [TABLE.csv [VOCABULARY.csv]]
+    python3 data/countries/check.py [TABLE.csv [VOCABULARY.csv [NOMS.csv]]]
 
-Defaults to the two files beside this script. Exits 0 when every check
-passes, 1 with one line per fault otherwise. Standard library only.
+Defaults to the files beside this script and, for NOMS.csv, Kelmorin-noms.csv
+beside the table. Exits 0 when every check passes, 1 with one line per fault
+otherwise; warnings go to standard error and do not fail. Standard library only.
 
 What it guards: the table must load in the application and save back byte for
 byte (the backup written at start-up must equal the shipped file), every name
 must be typeable and found by the exact search, and every value must come from
-its column's vocabulary and fit its field.
+its column's vocabulary and fit its field. The other names (format in
+docs/formats/aliases.md) must read without a damaged line, never take another
+destination's name nor lead to two, and every PAYS must be reached from its
+English names as listed in aliases.py. The fold that compares names and this
+checker test themselves on every run.
 """
 
 import os
 import re
 import sys
+
+sys.dont_write_bytecode = True  # it imports aliases.py; keep the source folder clean
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -28,6 +35,64 @@ MAX_NAME_CHARS = 32
 # The eight recommendation fields are 89 pixels wide (about 81 pixels of text
 # at 11 pixels sans serif); 15 characters is what fits with a margin.
 MAX_VALUE_CHARS = 15
+
+
+# Folding is how names are compared: the search folds what was typed and every
+# name it knows the same way, so that "côte-d'ivoire" finds COTE D'IVOIRE. It
+# works on Windows-1252 bytes, one table entry per byte; any byte this table
+# does not turn into A-Z or 0-9 becomes a blank.
+FOLD_LETTERS = {
+    "A": "ÀÁÂÃÄÅàáâãäå", "C": "Çç", "D": "Ðð", "E": "ÈÉÊËèéêë", "I": "ÌÍÎÏìíîï",
+    "N": "Ññ", "O": "ÒÓÔÕÖØòóôõöø", "S": "Šš", "U": "ÙÚÛÜùúûü", "Y": "ÝŸýÿ", "Z": "Žž",
+    "AE": "Ææ", "OE": "Œœ", "SS": "ß",
+}
+
+
+def _fold_table():
+    table = [" "] * 256
+    for byte in range(256):
+        c = chr(byte)
+        if "A" <= c <= "Z" or "0" <= c <= "9":
+            table[byte] = c
+        elif "a" <= c <= "z":
+            table[byte] = c.upper()
+    for base, letters in FOLD_LETTERS.items():
+        for letter in letters:
+            table[letter.encode("cp1252")[0]] = base
+    return table
+
+
+FOLD_TABLE = _fold_table()
+
+
+def fold(name):
+    """Returns the folded form of a name: capitals A-Z, digits and single blanks.
+
+    name is Windows-1252 bytes; a str is taken as its Windows-1252 encoding.
+    """
+    if isinstance(name, str):
+        name = name.encode("cp1252")
+    return " ".join("".join(FOLD_TABLE[byte] for byte in name).split())
+
+
+FOLD_CASES = [
+    (b"P\xe9rou", "PEROU"),
+    (b"C\xf4te d\x92Ivoire", "COTE D IVOIRE"),  # 0x92: the curly apostrophe
+    (b"  cap--vert. ", "CAP VERT"),
+    (b"\x8cuf", "OEUF"),
+    (b"\xff", "Y"),
+    (b"Stra\xdfe", "STRASSE"),
+    (b"\xc6gypte \x8a\x9e\xd0\xf0\xd8\xf1", "AEGYPTE SZDDON"),
+    (b"\xcele\xa0n\xb0\xa07 (\xe9t\xe9)", "ILE N 7 ETE"),  # NBSP, degree sign
+    (b"\xde\xfe\x81\t\xaa-", ""),  # thorn, undefined byte, tab, ordinal: blanks
+]
+
+
+def check_fold(faults):
+    for raw, expected in FOLD_CASES:
+        got = fold(raw)
+        if got != expected:
+            faults.add("fold self-test", f"fold({raw!r}) gives {got!r}, expected {expected!r}")
 
 
 class Faults:
@@ -156,15 +221,16 @@ def check_vocabulary(path, faults):
 
 
 def check_table(path, vocabulary, faults):
+    """Returns the PAYS names of the table, in its order."""
     result = read_lines(path, faults)
     if result is None:
-        return 0
+        return []
     data, raw_lines, lines = result
     name = os.path.basename(path)
     if lines[0].split(";") != FIELDS:
         faults.add(f"{name} line 1", f"header must be {';'.join(FIELDS)}")
     previous = None
-    seen = set()
+    names = []
     used = {col: set() for col in FIELDS[1:]}
     for number, line in enumerate(lines[1:], 2):
         where = f"{name} line {number}"
@@ -180,9 +246,9 @@ def check_table(path, vocabulary, faults):
                               "hyphens or apostrophes")
         if len(pays) > MAX_NAME_CHARS:
             faults.add(where, f"PAYS {pays!r} is longer than {MAX_NAME_CHARS} characters")
-        if pays in seen:
+        if pays in names:
             faults.add(where, f"PAYS {pays!r} appears twice")
-        seen.add(pays)
+        names.append(pays)
         key = pays.encode("cp1252", errors="replace")
         if previous is not None and key < previous:
             faults.add(where, f"PAYS {pays!r} is out of alphabetical order")
@@ -197,20 +263,204 @@ def check_table(path, vocabulary, faults):
     for column, values in vocabulary.items():
         for value in sorted(values - used[column]):
             print(f"note: {column} value {value!r} is used by no row")
-    return len(lines) - 1
+    return names
+
+
+ALIASES_FILE = "Kelmorin-noms.csv"
+ALIASES_HEADER = [b"NOM", b"PAYS"]
+BLANKS = b" \t"
+
+
+def alias_lines(data):
+    """Yields (line number, bytes) as the program splits the file.
+
+    LF ends a line and a CR right before it is dropped, so CR LF and LF alone
+    both work; a last line without a line end still counts.
+    """
+    lines = data.split(b"\n")
+    if lines[-1] == b"":
+        lines.pop()
+    for number, raw in enumerate(lines, 1):
+        yield number, raw[:-1] if raw.endswith(b"\r") else raw
+
+
+def looks_like_utf8(raw):
+    # An editor that saved the file as UTF-8 turns "é" into two bytes that fold
+    # as "A" and a blank: the name would silently stop matching.
+    if all(byte < 0x80 for byte in raw):
+        return False
+    try:
+        raw.decode("utf-8")
+    except UnicodeDecodeError:
+        return False
+    return True
+
+
+def check_aliases(data, name, table, english, faults):
+    """Checks the bytes of an aliases file against the table's PAYS names.
+
+    english is {PAYS: [English names]}: each must lead to its PAYS, by an alias
+    or by folding like the PAYS itself. Returns (number of aliases read,
+    warnings, notes); faults go to faults.
+    """
+    warnings, notes = [], []
+    lines = list(alias_lines(data))
+    if not lines or [f.strip(BLANKS) for f in lines[0][1].split(b";")] != ALIASES_HEADER:
+        faults.add(f"{name} line 1", "header must be NOM;PAYS (no alias is read without it)")
+        return 0, warnings, notes
+    entries = []  # (where, alias as written, folded alias, PAYS)
+    for number, raw in lines[1:]:
+        where = f"{name} line {number}"
+        stripped = raw.strip(BLANKS)
+        if not stripped or stripped.startswith(b"#"):
+            continue
+        if looks_like_utf8(raw):
+            faults.add(where, "looks like UTF-8; the file must be in Windows-1252")
+            continue
+        cells = [cell.strip(BLANKS) for cell in raw.split(b";")]
+        if len(cells) != 2 or not all(cells):
+            faults.add(where, "damaged: expected NAME;PAYS, two non-empty fields")
+            continue
+        alias = cells[0].decode("cp1252", errors="replace")
+        key = fold(cells[0])
+        if not key:
+            faults.add(where, f"damaged: alias {alias!r} has no letter or digit")
+            continue
+        entries.append((where, alias, key, cells[1].decode("cp1252", errors="replace")))
+
+    table_keys = {}
+    for pays in table:
+        other = table_keys.setdefault(fold(pays), pays)
+        if other != pays:
+            faults.add(name, f"PAYS {other!r} and {pays!r} fold alike: no name can tell them apart")
+    # A target the table lacks is still a destination's name: an alias may not
+    # take it, or adding the row would break the file.
+    known = dict(table_keys)
+    misspelt = set()
+    for where, _, _, pays in entries:
+        if pays in table or pays in misspelt:
+            continue
+        in_table = table_keys.get(fold(pays))
+        if in_table is not None:
+            faults.add(where, f"PAYS {pays!r} is written {in_table!r} in the table")
+            misspelt.add(pays)
+        elif known.setdefault(fold(pays), pays) == pays and pays not in warnings:
+            warnings.append(pays)
+    warnings = [f"{name}: PAYS {pays!r} is not in the table; its names lead nowhere"
+                for pays in warnings]
+
+    targets = {}  # folded alias: {PAYS: first line}
+    for where, alias, key, pays in entries:
+        if pays in misspelt:
+            continue
+        other = known.get(key)
+        if other is not None and other != pays:
+            faults.add(where, f"alias {alias!r} folds like PAYS {other!r}, not a name of {pays!r}")
+            continue
+        if other == pays:
+            notes.append(f"{where}: alias {alias!r} folds like its own PAYS; it adds nothing")
+        seen = targets.setdefault(key, {})
+        if pays not in seen and seen:
+            first = ", ".join(f"{p!r} ({w})" for p, w in seen.items())
+            faults.add(where, f"alias {alias!r} leads to {pays!r} but also to {first}")
+        seen.setdefault(pays, where)
+
+    for pays in table:
+        if pays not in english:
+            faults.add(f"PAYS {pays}", "no English name known; add its line to aliases.py")
+            continue
+        for english_name in english[pays]:
+            key = fold(english_name)
+            if key != fold(pays) and pays not in targets.get(key, {}):
+                faults.add(f"PAYS {pays}", f"English name {english_name!r} leads nowhere "
+                                           f"(no alias {english_name};{pays})")
+    return len(entries), warnings, notes
+
+
+ALIASES_SELF_TEST = (
+    b"NOM;PAYS\r\n"
+    b"# comment\r\n"
+    b"\r\n"
+    b" \t Ivory Coast ; COTE D'IVOIRE \r\n"
+    b"Republic of the Congo;CONGO\n"
+    b"Peru\r\n"
+    b"Peru;PEROU;PEROU\r\n"
+    b" ;PEROU\r\n"
+    b"Congo;REPUBLIQUE DEMOCRATIQUE DU CONGO\r\n"
+    b"P\xe9rou;PEROU\r\n"
+    b"Kongo;CONGO\r\n"
+    b"kongo ;REPUBLIQUE DEMOCRATIQUE DU CONGO\r\n"
+    b"--;PEROU\r\n"
+    b"P\xc3\xa9rou;PEROU\r\n"
+    b"Per\xfa;Perou\r\n"
+    b"Zanzibar Archipelago;ZANZIBAR\r\n"
+    b"Zanzibar;CONGO"
+)
+ALIASES_SELF_TEST_TABLE = ["CONGO", "COTE D'IVOIRE", "PEROU", "REPUBLIQUE DEMOCRATIQUE DU CONGO"]
+ALIASES_SELF_TEST_ENGLISH = {"CONGO": ["Republic of the Congo", "Congo"],
+                             "COTE D'IVOIRE": ["Ivory Coast", "C\u00f4te d\u2019Ivoire"],
+                             "PEROU": ["Peru"]}
+# Where each fault must be found, and nowhere else.
+ALIASES_SELF_TEST_FAULTS = [
+    "t line 6", "t line 7", "t line 8",  # one field, three fields, an empty one
+    "t line 9",  # folds like another PAYS
+    "t line 12",  # a second PAYS for "KONGO"
+    "t line 13",  # no letter or digit
+    "t line 14",  # UTF-8
+    "t line 15",  # PAYS not written as in the table
+    "t line 17",  # takes the name of a PAYS the table lacks
+    "PAYS PEROU",  # "Peru" is on damaged lines only
+    "PAYS REPUBLIQUE DEMOCRATIQUE DU CONGO",  # no English name known
+]
+
+
+def check_aliases_self_test(faults):
+    found = Faults()
+    count, warnings, notes = check_aliases(ALIASES_SELF_TEST, "t", ALIASES_SELF_TEST_TABLE,
+                                           ALIASES_SELF_TEST_ENGLISH, found)
+    where = sorted(line.split(": ", 1)[0] for line in found.lines)
+    problems = []
+    if where != sorted(ALIASES_SELF_TEST_FAULTS):
+        problems.append(f"faults at {where}")
+    if count != 9 or len(warnings) != 1 or "ZANZIBAR" not in warnings[0]:
+        problems.append(f"{count} aliases, warnings {warnings}")
+    if [note.split(": ", 1)[0] for note in notes] != ["t line 10"]:
+        problems.append(f"notes {notes}")
+    for problem in problems:
+        faults.add("aliases self-test", problem)
 
 
 def main(argv):
     table = argv[1] if len(argv) > 1 else os.path.join(HERE, os.pardir, "Kelmorin.csv")
     vocabulary_path = argv[2] if len(argv) > 2 else os.path.join(HERE, "vocabulary.csv")
+    aliases_path = (argv[3] if len(argv) > 3
+                    else os.path.join(os.path.dirname(os.path.abspath(table)), ALIASES_FILE))
     faults = Faults()
+    check_fold(faults)
+    check_aliases_self_test(faults)
     vocabulary = check_vocabulary(vocabulary_path, faults)
-    rows = check_table(table, vocabulary, faults)
+    names = check_table(table, vocabulary, faults)
+    import aliases  # the English names live with the list that makes the file
+
+    aliases_count = 0
+    try:
+        with open(aliases_path, "rb") as f:
+            data = f.read()
+    except OSError as e:
+        faults.add(aliases_path, f"cannot read: {e.strerror}")
+    else:
+        aliases_count, warnings, notes = check_aliases(
+            data, os.path.basename(aliases_path), names, aliases.english_names(), faults)
+        for warning in warnings:
+            print(f"warning: {warning}", file=sys.stderr)
+        for note in notes:
+            print(f"note: {note}")
     if faults.lines:
         print("\n".join(faults.lines))
         print(f"FAILED: {len(faults.lines)} fault(s)")
         return 1
-    print(f"OK: {rows} rows, {sum(len(v) for v in vocabulary.values())} vocabulary values")
+    print(f"OK: {len(names)} rows, {sum(len(v) for v in vocabulary.values())} vocabulary "
+          f"values, {aliases_count} other names")
     return 0
 
 
