@@ -6,7 +6,7 @@
 
 #include "about/abouttexts.h"
 #include "about/fabout.h"
-#include "about/systembeep.h"
+#include "platform/systembeep.h"
 #include "platform/win1252.h"
 
 namespace {

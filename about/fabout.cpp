@@ -11,7 +11,7 @@
 
 #include "about/abouttexts.h"
 #include "about/line.h"
-#include "about/systembeep.h"
+#include "platform/systembeep.h"
 #include "platform/font.h"
 #include "platform/memorystatus.h"
 

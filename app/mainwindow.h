@@ -3,8 +3,19 @@
 // status bar, and carries the menu and the toolbar.
 //
 // Ownership: the window owns its table from construction to destruction, and its controls
-// as Qt children. File names are relative to the working directory: construction reads
-// "Kelmorin.csv" and writes the backup "Kelmorin.bak"; destruction writes nothing.
+// as Qt children. The data file's rules live in TDataFile (app/datafile.h): construction
+// reads "Kelmorin.csv" and writes the backup "Kelmorin.bak" through it; destruction writes
+// nothing.
+//
+// Names. The window's handlers, controls, menu items and components keep the names the
+// application has always given them, so that tests and readers find them by those names:
+// Kelmorane is the creation handler and FormDestroy the destruction handler,
+// RefreshRecord shows the current row, tlbtn<Name>Click runs the command of toolbar button
+// tlbtn<Name> (and of its menu item), Aproposde1Click the About item, ApplicationHint
+// shows the hint of what is under the pointer. A member holding a control or an action is
+// named after its objectName with a trailing underscore (edRechercher_, Quitter1_).
+// Everything else follows Qt: camelCase overrides (showEvent) and builders
+// (createActions), kConstants, members with a trailing underscore.
 #pragma once
 
 #include <QMainWindow>

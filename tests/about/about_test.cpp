@@ -18,7 +18,7 @@
 #include "about/abouttexts.h"
 #include "about/fabout.h"
 #include "about/line.h"
-#include "about/systembeep.h"
+#include "platform/systembeep.h"
 #include "platform/formdescription.h"
 #include "platform/memorystatus.h"
 

@@ -1,4 +1,4 @@
-#include "about/systembeep.h"
+#include "platform/systembeep.h"
 
 #include <QApplication>
 #include <utility>
