@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/mlb2.h"
 #include "formats/stream.h"
@@ -53,4 +55,19 @@ TDataFile::TSaveResult TDataFile::Save(TMlb2& table) const {
     if (unread_) return {TSaveState::Kept, {}};
     if (table.SaveToFile(kDataFile)) return {TSaveState::Saved, {}};
     return {TSaveState::Failed, {errno, std::generic_category()}};
+}
+
+TOtherNames TDataFile::LoadOtherNames(std::error_code& reason) {
+    reason.clear();
+    std::ifstream file(kOtherNamesFile, std::ios::binary);
+    if (!file) {
+        if (Exists(kOtherNamesFile)) reason = {errno, std::generic_category()};
+        return {};
+    }
+    const std::string bytes(std::istreambuf_iterator<char>(file), {});
+    if (file.bad() || std::filesystem::is_directory(kOtherNamesFile)) {
+        reason = std::make_error_code(std::errc::io_error);
+        return {};
+    }
+    return ParseOtherNames(bytes);
 }

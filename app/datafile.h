@@ -10,11 +10,14 @@
 // - Save writes the table to the data file after a change, except when the data file is
 //   there but could not be read at start: it is never replaced by what little the table
 //   holds.
+// - The other names (Kelmorin-noms.csv) only help the search: nothing of them stops a start.
 // User-interface thread only; owns nothing but its state.
 #pragma once
 
 #include <string>
 #include <system_error>
+
+#include "app/names.h"
 
 class TMlb2;
 
@@ -22,6 +25,7 @@ class TDataFile final {
 public:
     static constexpr char kDataFile[] = "Kelmorin.csv";
     static constexpr char kBackupFile[] = "Kelmorin.bak";
+    static constexpr char kOtherNamesFile[] = "Kelmorin-noms.csv";
 
     enum class TLoadState { Loaded, Missing, Unreadable };
     struct TLoadResult {
@@ -43,6 +47,10 @@ public:
     // Returns Saved, Kept or Failed with the reason the file could not be created. An error
     // after the file was opened (a full disk) is thrown as TMlb2IOError, the file unchanged.
     TSaveResult Save(TMlb2& table) const;
+
+    // Returns the other names of the destinations. A missing file gives none, silently:
+    // the table's own names still work. A file that cannot be read gives none and reason.
+    static TOtherNames LoadOtherNames(std::error_code& reason);
 
     // The data file is there but could not be read by the last Load.
     bool Unread() const { return unread_; }

@@ -15,13 +15,19 @@ TMessageBox::THook& Hook() {
 TMessageBox::TAnswer TMessageBox::Show(QWidget* owner, const QString& text, const QString& title,
                                        TKind kind) {
     if (Hook()) return Hook()(TRequest{text, title, kind});
-    if (kind == TKind::Stop) {
-        QMessageBox::critical(owner, title, text, QMessageBox::Ok, QMessageBox::Ok);
+    const bool stop = kind == TKind::Stop;
+    QMessageBox box(stop ? QMessageBox::Critical : QMessageBox::Question, title, text,
+                    stop ? QMessageBox::StandardButtons(QMessageBox::Ok)
+                         : QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No),
+                    owner);
+    // Names typed by the user and the system's words are not markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(stop ? QMessageBox::Ok : QMessageBox::Yes);
+    if (stop) {
+        box.exec();
         return TAnswer::Ok;
     }
-    const auto button = QMessageBox::question(owner, title, text,
-                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    return button == QMessageBox::Yes ? TAnswer::Yes : TAnswer::No;
+    return box.exec() == QMessageBox::Yes ? TAnswer::Yes : TAnswer::No;
 }
 
 void TMessageBox::SetHook(THook hook) {
