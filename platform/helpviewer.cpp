@@ -1,10 +1,7 @@
 #include "platform/helpviewer.h"
 
-#include <chm_lib.h>
-
 #include <QAction>
 #include <QDesktopServices>
-#include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QPointer>
@@ -22,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/chmfile.h"
 #include "platform/win1252.h"
 
 namespace {
@@ -46,9 +44,6 @@ constexpr char kHome[] = "Accueil";
 QString Scheme() {
     return QStringLiteral("chm");
 }
-// No help object comes near this; a damaged directory entry could claim gigabytes.
-constexpr LONGUINT64 kMaxObjectSize = 64 * 1024 * 1024;
-
 QString Text(std::string_view bytes) {
     return win1252::ToUnicode(bytes);
 }
@@ -63,89 +58,6 @@ QString Paragraphs(std::initializer_list<QString> paragraphs) {
     }
     return html + QStringLiteral("</body></html>");
 }
-
-// A compiled HTML help file opened with chmlib, closed with the object.
-class TChmFile {
-public:
-    // Returns the open file, or null when path is not a readable compiled help file.
-    static std::unique_ptr<TChmFile> Open(const QString& path) {
-        // chm_open would wait forever on a pipe, and a folder is no help file.
-        if (!QFileInfo(path).isFile()) return nullptr;
-        chmFile* handle = chm_open(QFile::encodeName(path).constData());
-        if (!handle) return nullptr;
-        return std::unique_ptr<TChmFile>(new TChmFile(handle));
-    }
-
-    // Returns the bytes of the object at path ("/page.html"); nothing when it is missing
-    // or cannot be read whole.
-    std::optional<QByteArray> Read(const QString& path) const {
-        chmUnitInfo unit{};
-        if (!Resolve(path, unit) || unit.length > kMaxObjectSize) return std::nullopt;
-        QByteArray bytes(static_cast<qsizetype>(unit.length), Qt::Uninitialized);
-        if (unit.length == 0) return bytes;
-        const LONGINT64 read = chm_retrieve_object(handle_.get(), &unit,
-                                                   reinterpret_cast<unsigned char*>(bytes.data()),
-                                                   0, static_cast<LONGINT64>(unit.length));
-        if (read != static_cast<LONGINT64>(unit.length)) return std::nullopt;
-        return bytes;
-    }
-
-    bool Holds(const QString& path) const {
-        chmUnitInfo unit{};
-        return Resolve(path, unit);
-    }
-
-    // Returns the paths of the ordinary files inside, in the file's own order.
-    QStringList Files() const {
-        QStringList paths;
-        chm_enumerate(
-            handle_.get(), CHM_ENUMERATE_NORMAL | CHM_ENUMERATE_FILES,
-            [](chmFile*, chmUnitInfo* unit, void* context) {
-                static_cast<QStringList*>(context)->append(QString::fromUtf8(unit->path));
-                return CHM_ENUMERATOR_CONTINUE;
-            },
-            &paths);
-        return paths;
-    }
-
-    // Returns a text entry of the file's system record (0 contents, 2 default topic,
-    // 3 title); empty when it has none.
-    QByteArray SystemText(quint16 code) const {
-        const std::optional<QByteArray> system = Read(QStringLiteral("/#SYSTEM"));
-        if (!system) return {};
-        const auto* bytes = reinterpret_cast<const unsigned char*>(system->constData());
-        const qsizetype size = system->size();
-        // A version word, then entries of a code word, a length word and the data.
-        for (qsizetype at = 4; at + 4 <= size;) {
-            const auto entryCode = static_cast<quint16>(bytes[at] | bytes[at + 1] << 8);
-            const qsizetype length = bytes[at + 2] | bytes[at + 3] << 8;
-            at += 4;
-            if (at + length > size) break;
-            if (entryCode == code) {
-                QByteArray text = system->mid(at, length);
-                const qsizetype end = text.indexOf('\0');
-                return end < 0 ? text : text.left(end);
-            }
-            at += length;
-        }
-        return {};
-    }
-
-private:
-    struct TClose {
-        void operator()(chmFile* handle) const { chm_close(handle); }
-    };
-
-    explicit TChmFile(chmFile* handle) : handle_(handle) {}
-
-    bool Resolve(const QString& path, chmUnitInfo& unit) const {
-        const QByteArray name = path.toUtf8();
-        if (name.isEmpty() || name.size() > CHM_MAX_PATHLEN) return false;
-        return chm_resolve_object(handle_.get(), name.constData(), &unit) == CHM_RESOLVE_SUCCESS;
-    }
-
-    std::unique_ptr<chmFile, TClose> handle_;
-};
 
 // Returns where topic (as the file names it: "page.html", "/page.html#part", or with the
 // old "file.chm::" prefix) points, read from base.
@@ -270,7 +182,7 @@ private:
             return;
         }
         browser_->SetFile(file_.get());
-        const QByteArray title = file_->SystemText(3);
+        const QByteArray title = file_->Title();
         if (!title.isEmpty()) setWindowTitle(FromBytes(title));
 
         const QUrl home = DefaultTopic();
@@ -292,7 +204,7 @@ private:
 
     // The topic the file names, else the usual first page, else its first page.
     QUrl DefaultTopic() const {
-        const QByteArray named = file_->SystemText(2);
+        const QByteArray named = file_->DefaultTopic();
         if (!named.isEmpty()) {
             const QUrl url = TopicUrl(FromBytes(named), RootUrl());
             if (file_->Holds(url.path(QUrl::FullyDecoded))) return url;
@@ -302,7 +214,7 @@ private:
             const QString path = QString::fromUtf16(usual);
             if (file_->Holds(path)) return RootUrl().resolved(QUrl(path));
         }
-        for (const QString& path : file_->Files()) {
+        for (const QString& path : file_->Entries()) {
             if (path.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive) ||
                 path.endsWith(QStringLiteral(".htm"), Qt::CaseInsensitive)) {
                 QUrl url = RootUrl();
@@ -316,11 +228,11 @@ private:
     // Builds the tree from the file's sitemap (.hhc). An entry belongs to the last entry
     // one list level up, whether its list sits inside that entry's <LI> or follows it.
     void BuildContents() {
-        QString sitemapPath = FromBytes(file_->SystemText(0));
+        QString sitemapPath = FromBytes(file_->ContentsFile());
         if (!sitemapPath.isEmpty() && !sitemapPath.startsWith(u'/')) sitemapPath.prepend(u'/');
         if (sitemapPath.isEmpty() || !file_->Holds(sitemapPath)) {
             sitemapPath.clear();
-            for (const QString& path : file_->Files()) {
+            for (const QString& path : file_->Entries()) {
                 if (path.endsWith(QStringLiteral(".hhc"), Qt::CaseInsensitive)) {
                     sitemapPath = path;
                     break;

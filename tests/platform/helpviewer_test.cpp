@@ -2,8 +2,6 @@
 //
 // The expectations come from the sources in help/, not from copies of their text, so the
 // tests keep holding while the help is rewritten.
-#include <chm_lib.h>
-
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -20,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/chmfile.h"
 #include "platform/helpviewer.h"
 #include "platform/win1252.h"
 
@@ -71,45 +70,6 @@ THelpProject ReadProject() {
     }
     return project;
 }
-
-// The committed help file, read with chmlib alone.
-class TChm {
-public:
-    explicit TChm(const QString& path) : handle_(chm_open(QFile::encodeName(path).constData())) {}
-    bool IsOpen() const { return handle_ != nullptr; }
-
-    std::optional<QByteArray> Read(const QString& name) const {
-        chmUnitInfo unit{};
-        const QByteArray path = name.toUtf8();
-        if (chm_resolve_object(handle_.get(), path.constData(), &unit) != CHM_RESOLVE_SUCCESS) {
-            return std::nullopt;
-        }
-        QByteArray bytes(static_cast<qsizetype>(unit.length), '\0');
-        const LONGINT64 read = chm_retrieve_object(handle_.get(), &unit,
-                                                   reinterpret_cast<unsigned char*>(bytes.data()),
-                                                   0, static_cast<LONGINT64>(unit.length));
-        if (read != static_cast<LONGINT64>(unit.length)) return std::nullopt;
-        return bytes;
-    }
-
-    QStringList Files() const {
-        QStringList paths;
-        chm_enumerate(
-            handle_.get(), CHM_ENUMERATE_NORMAL | CHM_ENUMERATE_FILES,
-            [](chmFile*, chmUnitInfo* unit, void* context) {
-                static_cast<QStringList*>(context)->append(QString::fromUtf8(unit->path));
-                return CHM_ENUMERATOR_CONTINUE;
-            },
-            &paths);
-        return paths;
-    }
-
-private:
-    struct TClose {
-        void operator()(chmFile* handle) const { chm_close(handle); }
-    };
-    std::unique_ptr<chmFile, TClose> handle_;
-};
 
 // Returns the first capture of every match of pattern in text.
 QStringList Captures(const QString& text, const QString& pattern) {
@@ -231,16 +191,17 @@ void THelpViewerTest::cleanup() {
 }
 
 void THelpViewerTest::fileHoldsEverySourceUnchanged() {
-    const TChm chm(SourcePath(QStringLiteral("data/Kelmorin.chm")));
-    QVERIFY(chm.IsOpen());
+    const std::unique_ptr<TChmFile> chm =
+        TChmFile::Open(SourcePath(QStringLiteral("data/Kelmorin.chm")));
+    QVERIFY(chm);
     for (const QString& name : project_.files) {
-        const std::optional<QByteArray> held = chm.Read(u'/' + name);
+        const std::optional<QByteArray> held = chm->Read(u'/' + name);
         QVERIFY2(held, qPrintable(name + QStringLiteral(" is missing: run scripts/build-help.sh")));
         QVERIFY2(*held == ReadSource(QStringLiteral("help/") + name),
                  qPrintable(name + QStringLiteral(" differs: run scripts/build-help.sh")));
     }
     // Nor does it keep a page that help/ no longer has.
-    for (const QString& path : chm.Files()) {
+    for (const QString& path : chm->Entries()) {
         if (!path.contains(QRegularExpression(QStringLiteral(R"re(\.(html?|css|hhc|hhk)$)re"))))
             continue;
         QVERIFY2(project_.files.contains(path.mid(1)),
@@ -249,12 +210,13 @@ void THelpViewerTest::fileHoldsEverySourceUnchanged() {
 }
 
 void THelpViewerTest::everyInternalLinkResolves() {
-    const TChm chm(SourcePath(QStringLiteral("data/Kelmorin.chm")));
-    QVERIFY(chm.IsOpen());
+    const std::unique_ptr<TChmFile> chm =
+        TChmFile::Open(SourcePath(QStringLiteral("data/Kelmorin.chm")));
+    QVERIFY(chm);
     int checked = 0;
     for (const QString& name : project_.files) {
         if (name.endsWith(QStringLiteral(".css"))) continue;
-        const QString page = Decoded(*chm.Read(u'/' + name));
+        const QString page = Decoded(*chm->Read(u'/' + name));
         const QStringList links =
             Captures(page, QStringLiteral(R"re((?:href|src)\s*=\s*"([^"]*)")re")) +
             Captures(page, QStringLiteral(R"re(name="Local"\s+value="([^"]*)")re"));
@@ -262,7 +224,7 @@ void THelpViewerTest::everyInternalLinkResolves() {
             const QUrl url = QUrl(QStringLiteral("chm:/") + name).resolved(QUrl(link));
             if (url.scheme() != QStringLiteral("chm")) continue;  // leaves the file
             const QString where = name + QStringLiteral(": ") + link;
-            const std::optional<QByteArray> target = chm.Read(url.path());
+            const std::optional<QByteArray> target = chm->Read(url.path());
             QVERIFY2(target, qPrintable(where + QStringLiteral(" leads nowhere")));
             if (url.hasFragment()) {
                 const QString anchor = QStringLiteral(R"re((?:id|name)\s*=\s*"%1")re")
