@@ -14,7 +14,8 @@ constexpr quint16 kTitleCode = 3;
 
 bool Resolve(chmFile* handle, const QString& path, chmUnitInfo& unit) {
     const QByteArray name = path.toUtf8();
-    if (name.isEmpty() || name.size() > CHM_MAX_PATHLEN) return false;
+    // chmlib takes a C string: a NUL would cut the path short and find another entry.
+    if (name.isEmpty() || name.size() > CHM_MAX_PATHLEN || name.contains('\0')) return false;
     return chm_resolve_object(handle, name.constData(), &unit) == CHM_RESOLVE_SUCCESS;
 }
 

@@ -38,8 +38,8 @@ public:
     // Returns the paths of the ordinary files inside, in the file's own order; the file's
     // internal records ("/#SYSTEM", "::DataSpace/...") are not listed.
     QStringList Entries() const;
-    // Returns whether the file has an entry at path. An empty path, or one longer than
-    // chmlib's 512 bytes, gives false.
+    // Returns whether the file has an entry at path. An empty path, one longer than
+    // chmlib's 512 bytes or one holding a NUL gives false.
     bool Holds(const QString& path) const;
     // Returns the bytes of the entry at path. A path Holds refuses, an entry larger than
     // kMaxEntrySize, or one that cannot be read whole gives nothing.

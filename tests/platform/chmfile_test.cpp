@@ -61,6 +61,8 @@ void TChmFileTest::badPathsReadNothing_data() {
     QTest::newRow("as a folder") << u'/' + project_.defaultTopic + u'/';
     QTest::newRow("longer than chmlib takes") << u'/' + QString(600, u'a');
     QTest::newRow("outside the file") << QStringLiteral("/../Kelmorin.csv");
+    // chmlib stops at a NUL, which would read the page before it ("page.html%00" in a link).
+    QTest::newRow("NUL after a page") << u'/' + project_.defaultTopic + QChar(0) + u'x';
 }
 
 void TChmFileTest::badPathsReadNothing() {
