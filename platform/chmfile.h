@@ -2,8 +2,8 @@
 // of one entry, and the texts its #SYSTEM record names (contents file, default topic, title).
 //
 // Entries are named by absolute paths inside the file, "/" first, as the file stores them
-// ("/index.html", "/images/logo.png"); a path is taken as UTF-8 and matched as chmlib
-// matches it.
+// ("/index.html", "/images/logo.png"); a path is taken as UTF-8 and, as chmlib matches it,
+// regardless of the letters' case. chmlib also finds folders ("/"), which read as empty.
 //
 // Ownership: a TChmFile owns its open file and closes it when destroyed. Returned bytes are
 // copies the caller owns.
