@@ -5,11 +5,9 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QSplitter>
 #include <QStyle>
 #include <QTextBrowser>
-#include <QTextDocumentFragment>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -20,6 +18,7 @@
 #include <vector>
 
 #include "platform/chmfile.h"
+#include "platform/sitemap.h"
 #include "platform/win1252.h"
 
 namespace {
@@ -225,8 +224,7 @@ private:
         return {};
     }
 
-    // Builds the tree from the file's sitemap (.hhc). An entry belongs to the last entry
-    // one list level up, whether its list sits inside that entry's <LI> or follows it.
+    // Builds the tree from the file's sitemap (.hhc).
     void BuildContents() {
         QString sitemapPath = FromBytes(file_->ContentsFile());
         if (!sitemapPath.isEmpty() && !sitemapPath.startsWith(u'/')) sitemapPath.prepend(u'/');
@@ -247,65 +245,20 @@ private:
         }
         QUrl base = RootUrl();
         base.setPath(sitemapPath);
-        const QString sitemap = FromBytes(*bytes);
-
-        static const QRegularExpression tag(
-            QStringLiteral(R"re(<\s*(/?)\s*([A-Za-z]+)([^>]*)>)re"));
-        int depth = 0;
-        bool inEntry = false;
-        QString entryName;
-        QString entryLocal;
-        std::vector<QTreeWidgetItem*> lastAt;  // the last entry of each list level
-        for (auto it = tag.globalMatch(sitemap); it.hasNext();) {
-            const QRegularExpressionMatch match = it.next();
-            const bool closing = !match.capturedView(1).isEmpty();
-            const QString name = match.captured(2).toLower();
-            if (name == QStringLiteral("ul")) {
-                depth = closing ? std::max(0, depth - 1) : depth + 1;
-            } else if (name == QStringLiteral("object") && !closing) {
-                inEntry = Attribute(match.captured(3), QStringLiteral("type"))
-                              .compare(QStringLiteral("text/sitemap"), Qt::CaseInsensitive) == 0;
-                entryName.clear();
-                entryLocal.clear();
-            } else if (name == QStringLiteral("param") && inEntry) {
-                const QString attributes = match.captured(3);
-                const QString param = Attribute(attributes, QStringLiteral("name")).toLower();
-                // An entry may name several topics; the first one is the entry's own.
-                if (param == QStringLiteral("name") && entryName.isEmpty()) {
-                    entryName = Attribute(attributes, QStringLiteral("value"));
-                } else if (param == QStringLiteral("local") && entryLocal.isEmpty()) {
-                    entryLocal = Attribute(attributes, QStringLiteral("value"));
-                }
-            } else if (name == QStringLiteral("object") && closing && inEntry) {
-                inEntry = false;
-                if (entryName.isEmpty() && entryLocal.isEmpty()) continue;
-                const std::size_t level = depth > 0 ? static_cast<std::size_t>(depth - 1) : 0;
-                lastAt.resize(level + 1, nullptr);
-                QTreeWidgetItem* parent = nullptr;
-                for (std::size_t up = level; up > 0 && !parent; --up) parent = lastAt[up - 1];
-                auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(contents_);
-                item->setText(0, entryName.isEmpty() ? entryLocal : entryName);
-                if (!entryLocal.isEmpty())
-                    item->setData(0, Qt::UserRole, TopicUrl(entryLocal, base));
-                lastAt[level] = item;
-            }
-        }
+        AddEntries(ParseSitemap(FromBytes(*bytes)), base, nullptr);
         contents_->expandAll();
         contents_->setVisible(contents_->topLevelItemCount() > 0);
     }
 
-    // Returns the value of attribute key in the text of a tag, entities decoded.
-    static QString Attribute(const QString& attributes, const QString& key) {
-        static const QRegularExpression pair(
-            QStringLiteral(R"re(([A-Za-z_:.-]+)\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s"'>]+)))re"));
-        for (auto it = pair.globalMatch(attributes); it.hasNext();) {
-            const QRegularExpressionMatch match = it.next();
-            if (match.captured(1).compare(key, Qt::CaseInsensitive) != 0) continue;
-            QString value = match.captured(2) + match.captured(3) + match.captured(4);
-            if (value.contains(u'&')) value = QTextDocumentFragment::fromHtml(value).toPlainText();
-            return value;
+    // Adds entries under parent, or at the top when parent is null.
+    void AddEntries(const std::vector<TSitemapEntry>& entries, const QUrl& base,
+                    QTreeWidgetItem* parent) {
+        for (const TSitemapEntry& entry : entries) {
+            auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(contents_);
+            item->setText(0, entry.name.isEmpty() ? entry.local : entry.name);
+            if (!entry.local.isEmpty()) item->setData(0, Qt::UserRole, TopicUrl(entry.local, base));
+            AddEntries(entry.children, base, item);
         }
-        return {};
     }
 
     void OpenEntry(QTreeWidgetItem* item) {
