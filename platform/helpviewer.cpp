@@ -18,33 +18,17 @@
 #include <vector>
 
 #include "platform/chmfile.h"
+#include "platform/helptexts.h"
 #include "platform/sitemap.h"
+#include "platform/text.h"
 #include "platform/win1252.h"
 
 namespace {
-
-// The viewer's texts, Windows-1252 bytes like the rest of the application's.
-constexpr char kFileUnreadableBefore[] = "Le fichier d'aide \xAB\xA0";
-constexpr char kFileUnreadableAfter[] = "\xA0\xBB est introuvable ou illisible.";
-constexpr char kNoPageBefore[] = "Le fichier d'aide \xAB\xA0";
-constexpr char kNoPageAfter[] = "\xA0\xBB ne contient aucune page.";
-constexpr char kPageMissingBefore[] = "La page \xAB\xA0";
-constexpr char kPageMissingAfter[] = "\xA0\xBB est absente du fichier d'aide.";
-constexpr char kLocation[] = "Emplacement : ";
-constexpr char kBack[] =
-    "Pr\xE9"
-    "c\xE9"
-    "dent";
-constexpr char kForward[] = "Suivant";
-constexpr char kHome[] = "Accueil";
 
 // Pages live under a scheme of their own, so that QUrl resolves relative links between
 // them and nothing is ever looked for on disk.
 QString Scheme() {
     return QStringLiteral("chm");
-}
-QString Text(std::string_view bytes) {
-    return win1252::ToUnicode(bytes);
 }
 QString FromBytes(const QByteArray& bytes) {
     return win1252::ToUnicode(std::string_view(bytes.constData(), bytes.size()));
@@ -89,7 +73,7 @@ public:
             // The pages are Windows-1252 whatever their meta says; a page missing from the
             // file is said in its place, as a browser would.
             if (!bytes) {
-                return Paragraphs({Text(kPageMissingBefore) + path + Text(kPageMissingAfter)});
+                return Paragraphs({Text(helptexts::kPageMissing).arg(path)});
             }
             return FromBytes(*bytes);
         }
@@ -131,16 +115,18 @@ public:
         tools->setObjectName(QStringLiteral("helpTools"));
         tools->setMovable(false);
         tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        QAction* back = tools->addAction(style()->standardIcon(QStyle::SP_ArrowBack), Text(kBack),
-                                         browser_, &QTextBrowser::backward);
+        QAction* back = tools->addAction(style()->standardIcon(QStyle::SP_ArrowBack),
+                                         Text(helptexts::kBack), browser_, &QTextBrowser::backward);
         back->setObjectName(QStringLiteral("helpBack"));
         back->setEnabled(false);
-        QAction* forward = tools->addAction(style()->standardIcon(QStyle::SP_ArrowForward),
-                                            Text(kForward), browser_, &QTextBrowser::forward);
+        QAction* forward =
+            tools->addAction(style()->standardIcon(QStyle::SP_ArrowForward),
+                             Text(helptexts::kForward), browser_, &QTextBrowser::forward);
         forward->setObjectName(QStringLiteral("helpForward"));
         forward->setEnabled(false);
-        QAction* home = tools->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), Text(kHome),
-                                         this, [this] { ShowDefaultTopic(); });
+        QAction* home =
+            tools->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), Text(helptexts::kHome),
+                             this, [this] { ShowDefaultTopic(); });
         home->setObjectName(QStringLiteral("helpHome"));
         connect(browser_, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
         connect(browser_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
@@ -177,7 +163,7 @@ private:
         file_ = TChmFile::Open(path_);
         setWindowTitle(name_);
         if (!file_) {
-            ShowProblem(Text(kFileUnreadableBefore) + name_ + Text(kFileUnreadableAfter));
+            ShowProblem(Text(helptexts::kFileUnreadable).arg(name_));
             return;
         }
         browser_->SetFile(file_.get());
@@ -186,7 +172,7 @@ private:
 
         const QUrl home = DefaultTopic();
         if (!home.isValid()) {
-            ShowProblem(Text(kNoPageBefore) + name_ + Text(kNoPageAfter));
+            ShowProblem(Text(helptexts::kNoPage).arg(name_));
             return;
         }
         BuildContents();
@@ -198,7 +184,7 @@ private:
     void ShowProblem(const QString& sentence) {
         contents_->hide();
         browser_->clearHistory();
-        browser_->setHtml(Paragraphs({sentence, Text(kLocation) + path_}));
+        browser_->setHtml(Paragraphs({sentence, Text(helptexts::kLocation) + path_}));
     }
 
     // The topic the file names, else the usual first page, else its first page.

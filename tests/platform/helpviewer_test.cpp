@@ -108,6 +108,8 @@ private slots:
     void contentsFollowTheSitemap();
     void missingOrUnreadableFileIsSaidInTheViewer_data();
     void missingOrUnreadableFileIsSaidInTheViewer();
+    void fileNameIsShownAsWritten();
+    void toolbarCaptions();
     void reusesTheWindowOfTheSameFile();
     void closeAllClosesEveryViewer();
     void noEntryPointWithoutAViewer();
@@ -333,6 +335,29 @@ void THelpViewerTest::missingOrUnreadableFileIsSaidInTheViewer() {
     QVERIFY2(text.contains(QDir::current().absoluteFilePath(QStringLiteral("Kelmorin.chm"))),
              qPrintable(text));
     QVERIFY(!ContentsOf(viewer)->isVisible());
+}
+
+void THelpViewerTest::fileNameIsShownAsWritten() {
+    // Neither markup nor a placeholder of our sentence: the name, character for character.
+    QWidget* viewer = THtmlHelp::EntryPoint()(nullptr, "<b>a & %1.chm", HH_DISPLAY_TOPIC, 0);
+    QVERIFY(viewer);
+    const QString text = BrowserOf(viewer)->toPlainText();
+    QVERIFY2(text.startsWith(QStringLiteral(
+                 "Le fichier d'aide \u00AB <b>a & %1.chm \u00BB est introuvable ou illisible.")),
+             qPrintable(text));
+}
+
+void THelpViewerTest::toolbarCaptions() {
+    // Written here by code point, so that a source read in the wrong encoding shows.
+    QWidget* viewer = Display();
+    QVERIFY(viewer);
+    const auto caption = [viewer](const char16_t* name) {
+        auto* action = viewer->findChild<QAction*>(QString::fromUtf16(name));
+        return action ? action->text() : QString();
+    };
+    QCOMPARE(caption(u"helpBack"), QStringLiteral("Pr\u00E9c\u00E9dent"));
+    QCOMPARE(caption(u"helpForward"), QStringLiteral("Suivant"));
+    QCOMPARE(caption(u"helpHome"), QStringLiteral("Accueil"));
 }
 
 void THelpViewerTest::reusesTheWindowOfTheSameFile() {
