@@ -29,7 +29,8 @@ public:
     static constexpr qint64 kMaxEntrySize = 64 * 1024 * 1024;
 
     // Returns the open file, or nullptr when path is not a regular file (missing, a folder,
-    // a pipe) or not a compiled help file chmlib can read (empty, other content, cut short).
+    // a pipe) or not a compiled help file chmlib can read (empty, other content, cut short
+    // in its headers). A file cut short further on opens; Read then fails on what is lost.
     static std::unique_ptr<TChmFile> Open(const QString& path);
     ~TChmFile();
     TChmFile(const TChmFile&) = delete;
