@@ -1,18 +1,13 @@
 #include "platform/helpviewer.h"
 
-#include <chm_lib.h>
-
 #include <QAction>
 #include <QDesktopServices>
-#include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QSplitter>
 #include <QStyle>
 #include <QTextBrowser>
-#include <QTextDocumentFragment>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -22,35 +17,18 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/chmfile.h"
+#include "platform/helptexts.h"
+#include "platform/sitemap.h"
+#include "platform/text.h"
 #include "platform/win1252.h"
 
 namespace {
-
-// The viewer's texts, Windows-1252 bytes like the rest of the application's.
-constexpr char kFileUnreadableBefore[] = "Le fichier d'aide \xAB\xA0";
-constexpr char kFileUnreadableAfter[] = "\xA0\xBB est introuvable ou illisible.";
-constexpr char kNoPageBefore[] = "Le fichier d'aide \xAB\xA0";
-constexpr char kNoPageAfter[] = "\xA0\xBB ne contient aucune page.";
-constexpr char kPageMissingBefore[] = "La page \xAB\xA0";
-constexpr char kPageMissingAfter[] = "\xA0\xBB est absente du fichier d'aide.";
-constexpr char kLocation[] = "Emplacement : ";
-constexpr char kBack[] =
-    "Pr\xE9"
-    "c\xE9"
-    "dent";
-constexpr char kForward[] = "Suivant";
-constexpr char kHome[] = "Accueil";
 
 // Pages live under a scheme of their own, so that QUrl resolves relative links between
 // them and nothing is ever looked for on disk.
 QString Scheme() {
     return QStringLiteral("chm");
-}
-// No help object comes near this; a damaged directory entry could claim gigabytes.
-constexpr LONGUINT64 kMaxObjectSize = 64 * 1024 * 1024;
-
-QString Text(std::string_view bytes) {
-    return win1252::ToUnicode(bytes);
 }
 QString FromBytes(const QByteArray& bytes) {
     return win1252::ToUnicode(std::string_view(bytes.constData(), bytes.size()));
@@ -63,89 +41,6 @@ QString Paragraphs(std::initializer_list<QString> paragraphs) {
     }
     return html + QStringLiteral("</body></html>");
 }
-
-// A compiled HTML help file opened with chmlib, closed with the object.
-class TChmFile {
-public:
-    // Returns the open file, or null when path is not a readable compiled help file.
-    static std::unique_ptr<TChmFile> Open(const QString& path) {
-        // chm_open would wait forever on a pipe, and a folder is no help file.
-        if (!QFileInfo(path).isFile()) return nullptr;
-        chmFile* handle = chm_open(QFile::encodeName(path).constData());
-        if (!handle) return nullptr;
-        return std::unique_ptr<TChmFile>(new TChmFile(handle));
-    }
-
-    // Returns the bytes of the object at path ("/page.html"); nothing when it is missing
-    // or cannot be read whole.
-    std::optional<QByteArray> Read(const QString& path) const {
-        chmUnitInfo unit{};
-        if (!Resolve(path, unit) || unit.length > kMaxObjectSize) return std::nullopt;
-        QByteArray bytes(static_cast<qsizetype>(unit.length), Qt::Uninitialized);
-        if (unit.length == 0) return bytes;
-        const LONGINT64 read = chm_retrieve_object(handle_.get(), &unit,
-                                                   reinterpret_cast<unsigned char*>(bytes.data()),
-                                                   0, static_cast<LONGINT64>(unit.length));
-        if (read != static_cast<LONGINT64>(unit.length)) return std::nullopt;
-        return bytes;
-    }
-
-    bool Holds(const QString& path) const {
-        chmUnitInfo unit{};
-        return Resolve(path, unit);
-    }
-
-    // Returns the paths of the ordinary files inside, in the file's own order.
-    QStringList Files() const {
-        QStringList paths;
-        chm_enumerate(
-            handle_.get(), CHM_ENUMERATE_NORMAL | CHM_ENUMERATE_FILES,
-            [](chmFile*, chmUnitInfo* unit, void* context) {
-                static_cast<QStringList*>(context)->append(QString::fromUtf8(unit->path));
-                return CHM_ENUMERATOR_CONTINUE;
-            },
-            &paths);
-        return paths;
-    }
-
-    // Returns a text entry of the file's system record (0 contents, 2 default topic,
-    // 3 title); empty when it has none.
-    QByteArray SystemText(quint16 code) const {
-        const std::optional<QByteArray> system = Read(QStringLiteral("/#SYSTEM"));
-        if (!system) return {};
-        const auto* bytes = reinterpret_cast<const unsigned char*>(system->constData());
-        const qsizetype size = system->size();
-        // A version word, then entries of a code word, a length word and the data.
-        for (qsizetype at = 4; at + 4 <= size;) {
-            const auto entryCode = static_cast<quint16>(bytes[at] | bytes[at + 1] << 8);
-            const qsizetype length = bytes[at + 2] | bytes[at + 3] << 8;
-            at += 4;
-            if (at + length > size) break;
-            if (entryCode == code) {
-                QByteArray text = system->mid(at, length);
-                const qsizetype end = text.indexOf('\0');
-                return end < 0 ? text : text.left(end);
-            }
-            at += length;
-        }
-        return {};
-    }
-
-private:
-    struct TClose {
-        void operator()(chmFile* handle) const { chm_close(handle); }
-    };
-
-    explicit TChmFile(chmFile* handle) : handle_(handle) {}
-
-    bool Resolve(const QString& path, chmUnitInfo& unit) const {
-        const QByteArray name = path.toUtf8();
-        if (name.isEmpty() || name.size() > CHM_MAX_PATHLEN) return false;
-        return chm_resolve_object(handle_.get(), name.constData(), &unit) == CHM_RESOLVE_SUCCESS;
-    }
-
-    std::unique_ptr<chmFile, TClose> handle_;
-};
 
 // Returns where topic (as the file names it: "page.html", "/page.html#part", or with the
 // old "file.chm::" prefix) points, read from base.
@@ -178,7 +73,7 @@ public:
             // The pages are Windows-1252 whatever their meta says; a page missing from the
             // file is said in its place, as a browser would.
             if (!bytes) {
-                return Paragraphs({Text(kPageMissingBefore) + path + Text(kPageMissingAfter)});
+                return Paragraphs({Text(helptexts::kPageMissing).arg(path)});
             }
             return FromBytes(*bytes);
         }
@@ -220,16 +115,18 @@ public:
         tools->setObjectName(QStringLiteral("helpTools"));
         tools->setMovable(false);
         tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        QAction* back = tools->addAction(style()->standardIcon(QStyle::SP_ArrowBack), Text(kBack),
-                                         browser_, &QTextBrowser::backward);
+        QAction* back = tools->addAction(style()->standardIcon(QStyle::SP_ArrowBack),
+                                         Text(helptexts::kBack), browser_, &QTextBrowser::backward);
         back->setObjectName(QStringLiteral("helpBack"));
         back->setEnabled(false);
-        QAction* forward = tools->addAction(style()->standardIcon(QStyle::SP_ArrowForward),
-                                            Text(kForward), browser_, &QTextBrowser::forward);
+        QAction* forward =
+            tools->addAction(style()->standardIcon(QStyle::SP_ArrowForward),
+                             Text(helptexts::kForward), browser_, &QTextBrowser::forward);
         forward->setObjectName(QStringLiteral("helpForward"));
         forward->setEnabled(false);
-        QAction* home = tools->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), Text(kHome),
-                                         this, [this] { ShowDefaultTopic(); });
+        QAction* home =
+            tools->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), Text(helptexts::kHome),
+                             this, [this] { ShowDefaultTopic(); });
         home->setObjectName(QStringLiteral("helpHome"));
         connect(browser_, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
         connect(browser_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
@@ -266,16 +163,16 @@ private:
         file_ = TChmFile::Open(path_);
         setWindowTitle(name_);
         if (!file_) {
-            ShowProblem(Text(kFileUnreadableBefore) + name_ + Text(kFileUnreadableAfter));
+            ShowProblem(Text(helptexts::kFileUnreadable).arg(name_));
             return;
         }
         browser_->SetFile(file_.get());
-        const QByteArray title = file_->SystemText(3);
+        const QByteArray title = file_->Title();
         if (!title.isEmpty()) setWindowTitle(FromBytes(title));
 
         const QUrl home = DefaultTopic();
         if (!home.isValid()) {
-            ShowProblem(Text(kNoPageBefore) + name_ + Text(kNoPageAfter));
+            ShowProblem(Text(helptexts::kNoPage).arg(name_));
             return;
         }
         BuildContents();
@@ -287,12 +184,12 @@ private:
     void ShowProblem(const QString& sentence) {
         contents_->hide();
         browser_->clearHistory();
-        browser_->setHtml(Paragraphs({sentence, Text(kLocation) + path_}));
+        browser_->setHtml(Paragraphs({sentence, Text(helptexts::kLocation) + path_}));
     }
 
     // The topic the file names, else the usual first page, else its first page.
     QUrl DefaultTopic() const {
-        const QByteArray named = file_->SystemText(2);
+        const QByteArray named = file_->DefaultTopic();
         if (!named.isEmpty()) {
             const QUrl url = TopicUrl(FromBytes(named), RootUrl());
             if (file_->Holds(url.path(QUrl::FullyDecoded))) return url;
@@ -302,7 +199,7 @@ private:
             const QString path = QString::fromUtf16(usual);
             if (file_->Holds(path)) return RootUrl().resolved(QUrl(path));
         }
-        for (const QString& path : file_->Files()) {
+        for (const QString& path : file_->Entries()) {
             if (path.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive) ||
                 path.endsWith(QStringLiteral(".htm"), Qt::CaseInsensitive)) {
                 QUrl url = RootUrl();
@@ -313,14 +210,13 @@ private:
         return {};
     }
 
-    // Builds the tree from the file's sitemap (.hhc). An entry belongs to the last entry
-    // one list level up, whether its list sits inside that entry's <LI> or follows it.
+    // Builds the tree from the file's sitemap (.hhc).
     void BuildContents() {
-        QString sitemapPath = FromBytes(file_->SystemText(0));
+        QString sitemapPath = FromBytes(file_->ContentsFile());
         if (!sitemapPath.isEmpty() && !sitemapPath.startsWith(u'/')) sitemapPath.prepend(u'/');
         if (sitemapPath.isEmpty() || !file_->Holds(sitemapPath)) {
             sitemapPath.clear();
-            for (const QString& path : file_->Files()) {
+            for (const QString& path : file_->Entries()) {
                 if (path.endsWith(QStringLiteral(".hhc"), Qt::CaseInsensitive)) {
                     sitemapPath = path;
                     break;
@@ -335,65 +231,20 @@ private:
         }
         QUrl base = RootUrl();
         base.setPath(sitemapPath);
-        const QString sitemap = FromBytes(*bytes);
-
-        static const QRegularExpression tag(
-            QStringLiteral(R"re(<\s*(/?)\s*([A-Za-z]+)([^>]*)>)re"));
-        int depth = 0;
-        bool inEntry = false;
-        QString entryName;
-        QString entryLocal;
-        std::vector<QTreeWidgetItem*> lastAt;  // the last entry of each list level
-        for (auto it = tag.globalMatch(sitemap); it.hasNext();) {
-            const QRegularExpressionMatch match = it.next();
-            const bool closing = !match.capturedView(1).isEmpty();
-            const QString name = match.captured(2).toLower();
-            if (name == QStringLiteral("ul")) {
-                depth = closing ? std::max(0, depth - 1) : depth + 1;
-            } else if (name == QStringLiteral("object") && !closing) {
-                inEntry = Attribute(match.captured(3), QStringLiteral("type"))
-                              .compare(QStringLiteral("text/sitemap"), Qt::CaseInsensitive) == 0;
-                entryName.clear();
-                entryLocal.clear();
-            } else if (name == QStringLiteral("param") && inEntry) {
-                const QString attributes = match.captured(3);
-                const QString param = Attribute(attributes, QStringLiteral("name")).toLower();
-                // An entry may name several topics; the first one is the entry's own.
-                if (param == QStringLiteral("name") && entryName.isEmpty()) {
-                    entryName = Attribute(attributes, QStringLiteral("value"));
-                } else if (param == QStringLiteral("local") && entryLocal.isEmpty()) {
-                    entryLocal = Attribute(attributes, QStringLiteral("value"));
-                }
-            } else if (name == QStringLiteral("object") && closing && inEntry) {
-                inEntry = false;
-                if (entryName.isEmpty() && entryLocal.isEmpty()) continue;
-                const std::size_t level = depth > 0 ? static_cast<std::size_t>(depth - 1) : 0;
-                lastAt.resize(level + 1, nullptr);
-                QTreeWidgetItem* parent = nullptr;
-                for (std::size_t up = level; up > 0 && !parent; --up) parent = lastAt[up - 1];
-                auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(contents_);
-                item->setText(0, entryName.isEmpty() ? entryLocal : entryName);
-                if (!entryLocal.isEmpty())
-                    item->setData(0, Qt::UserRole, TopicUrl(entryLocal, base));
-                lastAt[level] = item;
-            }
-        }
+        AddEntries(ParseSitemap(FromBytes(*bytes)), base, nullptr);
         contents_->expandAll();
         contents_->setVisible(contents_->topLevelItemCount() > 0);
     }
 
-    // Returns the value of attribute key in the text of a tag, entities decoded.
-    static QString Attribute(const QString& attributes, const QString& key) {
-        static const QRegularExpression pair(
-            QStringLiteral(R"re(([A-Za-z_:.-]+)\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s"'>]+)))re"));
-        for (auto it = pair.globalMatch(attributes); it.hasNext();) {
-            const QRegularExpressionMatch match = it.next();
-            if (match.captured(1).compare(key, Qt::CaseInsensitive) != 0) continue;
-            QString value = match.captured(2) + match.captured(3) + match.captured(4);
-            if (value.contains(u'&')) value = QTextDocumentFragment::fromHtml(value).toPlainText();
-            return value;
+    // Adds entries under parent, or at the top when parent is null.
+    void AddEntries(const std::vector<TSitemapEntry>& entries, const QUrl& base,
+                    QTreeWidgetItem* parent) {
+        for (const TSitemapEntry& entry : entries) {
+            auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(contents_);
+            item->setText(0, entry.name.isEmpty() ? entry.local : entry.name);
+            if (!entry.local.isEmpty()) item->setData(0, Qt::UserRole, TopicUrl(entry.local, base));
+            AddEntries(entry.children, base, item);
         }
-        return {};
     }
 
     void OpenEntry(QTreeWidgetItem* item) {

@@ -2,8 +2,6 @@
 //
 // The expectations come from the sources in help/, not from copies of their text, so the
 // tests keep holding while the help is rewritten.
-#include <chm_lib.h>
-
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -20,96 +18,12 @@
 #include <memory>
 #include <optional>
 
+#include "platform/chmfile.h"
 #include "platform/helpviewer.h"
 #include "platform/win1252.h"
+#include "tests/platform/helpproject.h"
 
 namespace {
-
-QString SourcePath(const QString& relative) {
-    return QStringLiteral(KELMORIN_SOURCE_DIR "/") + relative;
-}
-
-QByteArray ReadSource(const QString& relative) {
-    QFile file(SourcePath(relative));
-    if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(file.fileName()));
-    return file.readAll();
-}
-
-QString Decoded(const QByteArray& bytes) {
-    return win1252::ToUnicode(std::string_view(bytes.constData(), bytes.size()));
-}
-
-// What help/kelmorin.hhp asks the compiler for.
-struct THelpProject {
-    QStringList files;  // [FILES] with the contents and the index
-    QString defaultTopic;
-    QString contents;
-    QString title;
-};
-
-THelpProject ReadProject() {
-    THelpProject project;
-    QString section;
-    for (const QString& raw :
-         Decoded(ReadSource(QStringLiteral("help/kelmorin.hhp"))).split(u'\n')) {
-        const QString line = raw.trimmed();
-        if (line.isEmpty() || line.startsWith(u';')) continue;
-        if (line.startsWith(u'[')) {
-            section = line;
-        } else if (section == QStringLiteral("[FILES]")) {
-            project.files << line;
-        } else if (section == QStringLiteral("[OPTIONS]")) {
-            const QString key = line.section(u'=', 0, 0).trimmed();
-            const QString value = line.section(u'=', 1).trimmed();
-            if (key == QStringLiteral("Default topic")) project.defaultTopic = value;
-            if (key == QStringLiteral("Title")) project.title = value;
-            if (key == QStringLiteral("Contents file") || key == QStringLiteral("Index file")) {
-                project.files << value;
-                if (key == QStringLiteral("Contents file")) project.contents = value;
-            }
-        }
-    }
-    return project;
-}
-
-// The committed help file, read with chmlib alone.
-class TChm {
-public:
-    explicit TChm(const QString& path) : handle_(chm_open(QFile::encodeName(path).constData())) {}
-    bool IsOpen() const { return handle_ != nullptr; }
-
-    std::optional<QByteArray> Read(const QString& name) const {
-        chmUnitInfo unit{};
-        const QByteArray path = name.toUtf8();
-        if (chm_resolve_object(handle_.get(), path.constData(), &unit) != CHM_RESOLVE_SUCCESS) {
-            return std::nullopt;
-        }
-        QByteArray bytes(static_cast<qsizetype>(unit.length), '\0');
-        const LONGINT64 read = chm_retrieve_object(handle_.get(), &unit,
-                                                   reinterpret_cast<unsigned char*>(bytes.data()),
-                                                   0, static_cast<LONGINT64>(unit.length));
-        if (read != static_cast<LONGINT64>(unit.length)) return std::nullopt;
-        return bytes;
-    }
-
-    QStringList Files() const {
-        QStringList paths;
-        chm_enumerate(
-            handle_.get(), CHM_ENUMERATE_NORMAL | CHM_ENUMERATE_FILES,
-            [](chmFile*, chmUnitInfo* unit, void* context) {
-                static_cast<QStringList*>(context)->append(QString::fromUtf8(unit->path));
-                return CHM_ENUMERATOR_CONTINUE;
-            },
-            &paths);
-        return paths;
-    }
-
-private:
-    struct TClose {
-        void operator()(chmFile* handle) const { chm_close(handle); }
-    };
-    std::unique_ptr<chmFile, TClose> handle_;
-};
 
 // Returns the first capture of every match of pattern in text.
 QStringList Captures(const QString& text, const QString& pattern) {
@@ -194,6 +108,8 @@ private slots:
     void contentsFollowTheSitemap();
     void missingOrUnreadableFileIsSaidInTheViewer_data();
     void missingOrUnreadableFileIsSaidInTheViewer();
+    void fileNameIsShownAsWritten();
+    void toolbarCaptions();
     void reusesTheWindowOfTheSameFile();
     void closeAllClosesEveryViewer();
     void noEntryPointWithoutAViewer();
@@ -231,16 +147,17 @@ void THelpViewerTest::cleanup() {
 }
 
 void THelpViewerTest::fileHoldsEverySourceUnchanged() {
-    const TChm chm(SourcePath(QStringLiteral("data/Kelmorin.chm")));
-    QVERIFY(chm.IsOpen());
+    const std::unique_ptr<TChmFile> chm =
+        TChmFile::Open(SourcePath(QStringLiteral("data/Kelmorin.chm")));
+    QVERIFY(chm);
     for (const QString& name : project_.files) {
-        const std::optional<QByteArray> held = chm.Read(u'/' + name);
+        const std::optional<QByteArray> held = chm->Read(u'/' + name);
         QVERIFY2(held, qPrintable(name + QStringLiteral(" is missing: run scripts/build-help.sh")));
         QVERIFY2(*held == ReadSource(QStringLiteral("help/") + name),
                  qPrintable(name + QStringLiteral(" differs: run scripts/build-help.sh")));
     }
     // Nor does it keep a page that help/ no longer has.
-    for (const QString& path : chm.Files()) {
+    for (const QString& path : chm->Entries()) {
         if (!path.contains(QRegularExpression(QStringLiteral(R"re(\.(html?|css|hhc|hhk)$)re"))))
             continue;
         QVERIFY2(project_.files.contains(path.mid(1)),
@@ -249,12 +166,13 @@ void THelpViewerTest::fileHoldsEverySourceUnchanged() {
 }
 
 void THelpViewerTest::everyInternalLinkResolves() {
-    const TChm chm(SourcePath(QStringLiteral("data/Kelmorin.chm")));
-    QVERIFY(chm.IsOpen());
+    const std::unique_ptr<TChmFile> chm =
+        TChmFile::Open(SourcePath(QStringLiteral("data/Kelmorin.chm")));
+    QVERIFY(chm);
     int checked = 0;
     for (const QString& name : project_.files) {
         if (name.endsWith(QStringLiteral(".css"))) continue;
-        const QString page = Decoded(*chm.Read(u'/' + name));
+        const QString page = Decoded(*chm->Read(u'/' + name));
         const QStringList links =
             Captures(page, QStringLiteral(R"re((?:href|src)\s*=\s*"([^"]*)")re")) +
             Captures(page, QStringLiteral(R"re(name="Local"\s+value="([^"]*)")re"));
@@ -262,7 +180,7 @@ void THelpViewerTest::everyInternalLinkResolves() {
             const QUrl url = QUrl(QStringLiteral("chm:/") + name).resolved(QUrl(link));
             if (url.scheme() != QStringLiteral("chm")) continue;  // leaves the file
             const QString where = name + QStringLiteral(": ") + link;
-            const std::optional<QByteArray> target = chm.Read(url.path());
+            const std::optional<QByteArray> target = chm->Read(url.path());
             QVERIFY2(target, qPrintable(where + QStringLiteral(" leads nowhere")));
             if (url.hasFragment()) {
                 const QString anchor = QStringLiteral(R"re((?:id|name)\s*=\s*"%1")re")
@@ -417,6 +335,29 @@ void THelpViewerTest::missingOrUnreadableFileIsSaidInTheViewer() {
     QVERIFY2(text.contains(QDir::current().absoluteFilePath(QStringLiteral("Kelmorin.chm"))),
              qPrintable(text));
     QVERIFY(!ContentsOf(viewer)->isVisible());
+}
+
+void THelpViewerTest::fileNameIsShownAsWritten() {
+    // Neither markup nor a placeholder of our sentence: the name, character for character.
+    QWidget* viewer = THtmlHelp::EntryPoint()(nullptr, "<b>a & %1.chm", HH_DISPLAY_TOPIC, 0);
+    QVERIFY(viewer);
+    const QString text = BrowserOf(viewer)->toPlainText();
+    QVERIFY2(text.startsWith(QStringLiteral(
+                 "Le fichier d'aide \u00AB <b>a & %1.chm \u00BB est introuvable ou illisible.")),
+             qPrintable(text));
+}
+
+void THelpViewerTest::toolbarCaptions() {
+    // Written here by code point, so that a source read in the wrong encoding shows.
+    QWidget* viewer = Display();
+    QVERIFY(viewer);
+    const auto caption = [viewer](const char16_t* name) {
+        auto* action = viewer->findChild<QAction*>(QString::fromUtf16(name));
+        return action ? action->text() : QString();
+    };
+    QCOMPARE(caption(u"helpBack"), QStringLiteral("Pr\u00E9c\u00E9dent"));
+    QCOMPARE(caption(u"helpForward"), QStringLiteral("Suivant"));
+    QCOMPARE(caption(u"helpHome"), QStringLiteral("Accueil"));
 }
 
 void THelpViewerTest::reusesTheWindowOfTheSameFile() {
