@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -17,6 +18,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <algorithm>
+#include <string_view>
 #include <limits>
 
 #include "about/about.h"
@@ -24,6 +26,7 @@
 #include "app/texts.h"
 #include "engine/mlb2.h"
 #include "engine/mlbc.h"
+#include "platform/choicebox.h"
 #include "platform/font.h"
 #include "platform/formdescription.h"
 #include "platform/hints.h"
@@ -44,9 +47,23 @@ constexpr int kLabelHeight = 13;
 // it sets the result fields apart from the search field.
 constexpr QColor kInactiveCaptionText(216, 228, 248);
 
+// A destination as the lists show it: its PAYS, and the other name that led to it.
+QString SuggestionText(const TFound& found) {
+    QString text = win1252::ToUnicode(found.pays);
+    if (!found.other.empty()) text += QStringLiteral(" (") + win1252::ToUnicode(found.other) + u')';
+    return text;
+}
+
 // The system's own words for a failure.
 QString SystemReason(const std::error_code& error) {
     return QString::fromLocal8Bit(error.message());
+}
+
+// A label's caption as the accessible name of its field: without the colon.
+QString Caption(const char8_t* caption) {
+    QString text = Text(caption);
+    if (text.endsWith(QLatin1Char(':'))) text.chop(1);
+    return text.trimmed();
 }
 
 QString Name(const char* name) {
@@ -219,6 +236,8 @@ void TfrmKelmoran::createActions() {
          texts::kHelpHint, nullptr, nullptr},
         {&TfrmKelmoran::Aproposde1_, "Aproposde1", texts::kAboutItem, texts::kAboutHint, nullptr,
          &TfrmKelmoran::Aproposde1Click},
+        {&TfrmKelmoran::Listedesdestinations1_, "Listedesdestinations1", texts::kListItem,
+         texts::kListHint, nullptr, &TfrmKelmoran::Listedesdestinations1Click},
     };
     for (const TCommand& command : commands) {
         auto* action = new QAction(Text(command.caption), this);
@@ -279,6 +298,10 @@ void TfrmKelmoran::createMenus() {
     aide->addAction(Aproposde1_);
     // Opening the menu is the help command; its first item adds nothing to that.
     connect(aide, &QMenu::aboutToShow, this, [this] { RunCommand(&TfrmKelmoran::tlbtnHelpClick); });
+
+    // Our own commands come after the original menus, which keep their places.
+    QMenu* outils = addMenu("Outils1", texts::kToolsMenu);
+    outils->addAction(Listedesdestinations1_);
 }
 
 void TfrmKelmoran::createToolBar(QWidget* central) {
@@ -334,9 +357,12 @@ void TfrmKelmoran::createToolBar(QWidget* central) {
 
 void TfrmKelmoran::createPanels(QWidget* central) {
     QFrame* panel1 = AddPanel(central, "Panel1", {8, 40, 401, 38});
-    AddLabel(panel1, "Label1", texts::kSearchLabel, {16, 12, 62, kLabelHeight});
+    QLabel* searchLabel = AddLabel(panel1, "Label1", texts::kSearchLabel, {16, 12, 62, kLabelHeight});
     edRechercher_ = AddEdit(panel1, "edRechercher", {88, 8, 305, kEditHeight});
     edRechercher_->installEventFilter(this);
+    searchLabel->setBuddy(edRechercher_);
+    edRechercher_->setAccessibleName(Caption(texts::kSearchLabel));
+    edRechercher_->setAccessibleDescription(Text(texts::kSearchDescription));
 
     QFrame* panel2 = AddPanel(central, "Panel2", {8, 88, 401, 209});
     auto* group = new TEtchedGroupBox(Text(texts::kResultsGroup), panel2);
@@ -346,8 +372,12 @@ void TfrmKelmoran::createPanels(QWidget* central) {
     QWidget* previous = edRechercher_;
     for (std::size_t i = 0; i < kResultFields.size(); ++i) {
         const TResultField& field = kResultFields[i];
-        AddLabel(group, field.label, field.caption, field.labelRect);
+        QLabel* label = AddLabel(group, field.label, field.caption, field.labelRect);
         QLineEdit* edit = AddEdit(group, field.edit, field.editRect);
+        // A screen reader says "Destination : PEROU".
+        label->setBuddy(edit);
+        edit->setAccessibleName(Caption(field.caption));
+        edit->setAccessibleDescription(Text(texts::kResultDescription));
         QPalette palette = edit->palette();
         palette.setColor(QPalette::Base, kInactiveCaptionText);
         edit->setPalette(palette);
@@ -355,6 +385,7 @@ void TfrmKelmoran::createPanels(QWidget* central) {
         previous = edit;
         results_[i] = edit;
     }
+    createSuggestions(central);
 }
 
 void TfrmKelmoran::createStatusBar(QWidget* central) {
@@ -392,6 +423,7 @@ void TfrmKelmoran::Kelmorane() {
     if (const std::error_code error = dataFile_.WriteBackup(*table_)) {
         ReportFileError(texts::kBackupWriteError, error);
     }
+    ReadOtherNames();
 }
 
 void TfrmKelmoran::createComponents() {
@@ -448,7 +480,16 @@ void TfrmKelmoran::showEvent(QShowEvent* event) {
 
 bool TfrmKelmoran::eventFilter(QObject* watched, QEvent* event) {
     if (watched == edRechercher_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+            if (SuggestionKey(key->key())) return true;
+        }
         return edRechercherKeyPress(static_cast<QKeyEvent*>(event));
+    }
+    // Tabbing or clicking away closes the list; a menu opening over it does not.
+    if (watched == edRechercher_ && event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        HideSuggestions();
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -467,6 +508,8 @@ void TfrmKelmoran::ApplicationHint() {
 }
 
 void TfrmKelmoran::tlbtnNewClick() {
+    HideSuggestions();
+    lastSearch_.reset();
     edRechercher_->clear();
     edRechercher_->setFocus();
     table_->GoFirst();
@@ -474,22 +517,27 @@ void TfrmKelmoran::tlbtnNewClick() {
 }
 
 void TfrmKelmoran::tlbtnRechercherClick() {
-    const QString typed = edRechercher_->text();
-    if (!typed.isEmpty()) {
-        table_->GoNext();
-        table_->InitSeek(true);
+    HideSuggestions();
+    const QString typedText = edRechercher_->text();
+    if (!typedText.isEmpty()) {
         // The field accepts only what Windows-1252 holds, so the conversion cannot fail.
-        std::string name = win1252::FromUnicode(typed).value_or(std::string());
-        const auto blank = std::find_if(name.begin(), name.end(),
-                                        [](char c) { return static_cast<unsigned char>(c) > 32; });
-        name.erase(name.begin(), blank);
-        table_->SeekData("PAYS", "=", name);
-        RefreshRecord();
-        table_->EndSeek();
-        if (table_->GetPosition() == table_->RowCount()) {
-            TMessageBox::Show(this, Text(texts::kNoOtherName), Text(texts::kEndOfSearchTitle),
-                              TMessageBox::TKind::Stop);
-            RefreshRecord();
+        const std::string typed = win1252::FromUnicode(typedText).value_or(std::string());
+        const bool fresh = lastSearch_ != typed;
+        lastSearch_ = typed;
+        const TSearchStep step = NextMatch(Finder().Matches(typed), table_->Cursor(), fresh);
+        switch (step.kind) {
+            case TSearchStep::TKind::Show:
+                ShowRow(step.row);
+                break;
+            case TSearchStep::TKind::NoOther:
+                RefreshRecord();
+                TMessageBox::Show(this, Text(texts::kNoOtherName), Text(texts::kEndOfSearchTitle),
+                                  TMessageBox::TKind::Stop);
+                RefreshRecord();
+                break;
+            case TSearchStep::TKind::NotFound:
+                NotFound(typed);
+                break;
         }
     }
     edRechercher_->setFocus();
@@ -522,6 +570,7 @@ void TfrmKelmoran::tlbtnEditerClick() {
 
 void TfrmKelmoran::tlbtnAjouterClick() {
     if (!Confirm(texts::kAddQuestion)) return;
+    AddMissingFields();
     table_->AddRow();
     // The order in which the fields are stored.
     static constexpr std::array kAddOrder = {0, 1, 2, 4, 5, 3, 6, 7, 8};
@@ -530,6 +579,7 @@ void TfrmKelmoran::tlbtnAjouterClick() {
         table_->SetData(kResultFields[index].field,
                         win1252::FromUnicode(results_[index]->text()).value_or(std::string()));
     }
+    TableChanged();
     SaveData();
     table_->GoLast();
     RefreshRecord();
@@ -540,6 +590,7 @@ void TfrmKelmoran::tlbtnAjouterClick() {
 void TfrmKelmoran::tlbtnRetirerClick() {
     if (!Confirm(texts::kRemoveQuestion)) return;
     table_->RemoveRow();
+    TableChanged();
     SaveData();
     table_->GoFirst();
     RefreshRecord();
@@ -587,4 +638,208 @@ void TfrmKelmoran::tlbtnQuitterClick() {
 
 void TfrmKelmoran::Aproposde1Click() {
     if (AboutBox1_ != nullptr) AboutBox1_->Execute();
+}
+
+void TfrmKelmoran::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    // The help and the list are windows of their own: without this they would keep the
+    // application running once this window is gone.
+    if (event->isAccepted()) QCoreApplication::quit();
+}
+
+void TfrmKelmoran::AddMissingFields() {
+    for (const TResultField& field : kResultFields) {
+        bool present = false;
+        for (int column = 1; column <= table_->FieldCount() && !present; ++column) {
+            present = table_->GetFieldName(column) == field.field;
+        }
+        if (!present) table_->AddField(field.field);
+    }
+}
+
+void TfrmKelmoran::ReadOtherNames() {
+    std::error_code reason;
+    TOtherNames read = TDataFile::LoadOtherNames(reason);
+    otherNames_ = std::move(read.names);
+    finderStale_ = true;
+    const QString title = Text(texts::kOtherNamesTitle);
+    if (reason) {
+        TMessageBox::Show(this, Text(texts::kOtherNamesUnreadable) + SystemReason(reason), title,
+                          TMessageBox::TKind::Stop);
+    } else if (read.badHeader) {
+        TMessageBox::Show(this, Text(texts::kOtherNamesBadHeader), title, TMessageBox::TKind::Stop);
+    } else if (!read.damagedLines.empty()) {
+        QStringList lines;
+        for (const int line : read.damagedLines) lines << QString::number(line);
+        TMessageBox::Show(this,
+                          Text(texts::kOtherNamesDamaged) + lines.join(QStringLiteral(", ")) +
+                              Text(texts::kOtherNamesDamagedEnd),
+                          title, TMessageBox::TKind::Stop);
+    }
+}
+
+const TNameFinder& TfrmKelmoran::Finder() {
+    if (finderStale_) {
+        std::vector<std::string> pays;
+        pays.reserve(static_cast<std::size_t>(table_->RowCount()));
+        int column = 0;
+        for (int i = 1; i <= table_->FieldCount() && column == 0; ++i) {
+            if (table_->GetFieldName(i) == kResultFields[0].field) column = i;
+        }
+        for (int row = 1; row <= table_->RowCount(); ++row) {
+            pays.push_back(column == 0 ? std::string() : table_->GetDataByIndex(column, row));
+        }
+        finder_.Reset(std::move(pays), otherNames_);
+        finderStale_ = false;
+    }
+    return finder_;
+}
+
+void TfrmKelmoran::TableChanged() {
+    finderStale_ = true;
+    if (destinations_ != nullptr) {
+        Finder();
+        destinations_->Reload(TableRows());
+    }
+}
+
+std::vector<TfrmDestinations::TRow> TfrmKelmoran::TableRows() const {
+    std::array<int, kResultCount> columns{};
+    for (std::size_t i = 0; i < kResultFields.size(); ++i) {
+        for (int column = 1; column <= table_->FieldCount(); ++column) {
+            if (table_->GetFieldName(column) == kResultFields[i].field) columns[i] = column;
+        }
+    }
+    std::vector<TfrmDestinations::TRow> rows(static_cast<std::size_t>(table_->RowCount()));
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            if (columns[i] != 0) {
+                rows[row][i] = table_->GetDataByIndex(columns[i], static_cast<int>(row) + 1);
+            }
+        }
+    }
+    return rows;
+}
+
+void TfrmKelmoran::ShowRow(int row) {
+    table_->Go(row + 1);
+    RefreshRecord();
+}
+
+void TfrmKelmoran::NotFound(const std::string& typed) {
+    const QString text = Text(texts::kNotFound) + win1252::ToUnicode(typed).trimmed() +
+                         Text(texts::kNotFoundEnd);
+    const std::vector<TFound> nearest =
+        FoldName(typed).empty() ? std::vector<TFound>() : Finder().Nearest(typed, 5);
+    if (nearest.empty()) {
+        TMessageBox::Show(this, text, Text(texts::kNotFoundTitle), TMessageBox::TKind::Stop);
+        return;
+    }
+    QStringList choices;
+    for (const TFound& found : nearest) choices << SuggestionText(found);
+    const int chosen = TChoiceBox::Choose(
+        this, {text + Text(texts::kNotFoundChoose), Text(texts::kNotFoundTitle), choices},
+        Text(texts::kShowButton), Text(texts::kCancelButton));
+    if (chosen < 0 || chosen >= static_cast<int>(nearest.size())) return;
+    const TFound& found = nearest[static_cast<std::size_t>(chosen)];
+    edRechercher_->setText(win1252::ToUnicode(found.pays));
+    lastSearch_ = found.pays;
+    ShowRow(found.row);
+}
+
+void TfrmKelmoran::createSuggestions(QWidget* central) {
+    suggestions_ = new QListWidget(central);
+    suggestions_->setObjectName(Name("lstSuggestions"));
+    suggestions_->setAccessibleName(Text(texts::kSuggestionsName));
+    // The keyboard stays in the search field, which drives the list.
+    suggestions_->setFocusPolicy(Qt::NoFocus);
+    suggestions_->setSelectionMode(QAbstractItemView::SingleSelection);
+    suggestions_->hide();
+    connect(suggestions_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { ChooseSuggestion(suggestions_->row(item)); });
+    connect(edRechercher_, &QLineEdit::textEdited, this, &TfrmKelmoran::UpdateSuggestions);
+}
+
+void TfrmKelmoran::UpdateSuggestions() {
+    const std::string typed = win1252::FromUnicode(edRechercher_->text()).value_or(std::string());
+    suggested_ = Finder().Suggest(typed, 8);
+    suggestions_->clear();
+    if (suggested_.empty()) {
+        suggestions_->hide();
+        return;
+    }
+    for (const TFound& found : suggested_) suggestions_->addItem(SuggestionText(found));
+    const QWidget* panel = edRechercher_->parentWidget();
+    const QPoint below = panel->mapTo(suggestions_->parentWidget(),
+                                      edRechercher_->geometry().bottomLeft() + QPoint(0, 1));
+    const int height = suggestions_->sizeHintForRow(0) * suggestions_->count() +
+                       2 * suggestions_->frameWidth();
+    suggestions_->setGeometry(below.x(), below.y(), edRechercher_->width(), height);
+    suggestions_->show();
+    suggestions_->raise();
+}
+
+bool TfrmKelmoran::SuggestionKey(int key) {
+    if (!suggestions_->isVisible()) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            RunCommand(&TfrmKelmoran::tlbtnRechercherClick);
+            return true;
+        }
+        return false;
+    }
+    const int count = suggestions_->count();
+    const int current = suggestions_->currentRow();
+    switch (key) {
+        case Qt::Key_Down:
+            suggestions_->setCurrentRow(current < 0 ? 0 : std::min(current + 1, count - 1));
+            return true;
+        case Qt::Key_Up:
+            suggestions_->setCurrentRow(std::max(current - 1, 0));
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (current >= 0) {
+                ChooseSuggestion(current);
+            } else {
+                RunCommand(&TfrmKelmoran::tlbtnRechercherClick);
+            }
+            return true;
+        case Qt::Key_Escape:
+            HideSuggestions();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void TfrmKelmoran::ChooseSuggestion(int index) {
+    if (index < 0 || index >= static_cast<int>(suggested_.size())) return;
+    const TFound found = suggested_[static_cast<std::size_t>(index)];
+    HideSuggestions();
+    edRechercher_->setText(win1252::ToUnicode(found.pays));
+    lastSearch_ = found.pays;
+    ShowRow(found.row);
+    edRechercher_->setFocus();
+}
+
+void TfrmKelmoran::HideSuggestions() {
+    if (suggestions_ == nullptr) return;
+    suggestions_->hide();
+    suggestions_->clear();
+    suggested_.clear();
+}
+
+void TfrmKelmoran::Listedesdestinations1Click() {
+    if (destinations_ == nullptr) {
+        destinations_ = new TfrmDestinations(this, Finder());
+        connect(destinations_, &TfrmDestinations::Chosen, this, [this](int row) {
+            ShowRow(row);
+            lastSearch_.reset();
+        });
+    }
+    Finder();
+    destinations_->Reload(TableRows());
+    destinations_->show();
+    destinations_->raise();
+    destinations_->activateWindow();
 }

@@ -21,19 +21,26 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/datafile.h"
+#include "app/destinationlist.h"
+#include "app/names.h"
 #include "platform/helpviewer.h"
 
 class QAction;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QMenu;
 class QToolButton;
 class TAboutBox;
 class TMlb2;
+class TfrmDestinations;
 
 class TfrmKelmoran final : public QMainWindow {
     Q_OBJECT
@@ -43,6 +50,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Closing the window ends the application, whatever other windows are open.
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
@@ -59,6 +68,7 @@ private slots:
     void tlbtnQuitterClick();
     void Aproposde1Click();
     void ApplicationHint();
+    void Listedesdestinations1Click();
 
 private:
     static constexpr int kResultCount = 9;
@@ -84,6 +94,25 @@ private:
     bool Confirm(const char8_t* question);
     // Writes the table to the data file, and tells the user when the file cannot be made.
     void SaveData();
+    // Gives the table the nine fields it lacks, in their order, so that an add keeps them.
+    void AddMissingFields();
+
+    // Finding destinations by name. The finder follows the table: it is built again on
+    // first use after a change.
+    void ReadOtherNames();
+    const TNameFinder& Finder();
+    void TableChanged();
+    // Shows row (0-based) as the current row.
+    void ShowRow(int row);
+    // Says that typed leads nowhere and offers the nearest names.
+    void NotFound(const std::string& typed);
+    void createSuggestions(QWidget* central);
+    void UpdateSuggestions();
+    void ChooseSuggestion(int index);
+    void HideSuggestions();
+    // Handles the keys that drive the suggestion list; returns whether key was used.
+    bool SuggestionKey(int key);
+    std::vector<TfrmDestinations::TRow> TableRows() const;
     // Tells the user that a start-up file could not be read or written.
     void ReportFileError(const char8_t* what, const std::error_code& error);
 
@@ -102,6 +131,7 @@ private:
     QAction* Dernierenregistrement1_ = nullptr;
     QAction* Rubriquesdelaide1_ = nullptr;
     QAction* Aproposde1_ = nullptr;
+    QAction* Listedesdestinations1_ = nullptr;
     // The help command has a toolbar button but no menu item: opening the menu runs it.
     QAction* helpAction_ = nullptr;
 
@@ -114,4 +144,13 @@ private:
     // The help viewer's entry point, looked up once; null when there is no viewer.
     THtmlHelpEntry htmlHelp_ = nullptr;
     bool centred_ = false;
+
+    std::vector<TOtherName> otherNames_;
+    TNameFinder finder_;
+    bool finderStale_ = true;
+    // The text of the last search, until a new search: the same text again moves on.
+    std::optional<std::string> lastSearch_;
+    QListWidget* suggestions_ = nullptr;
+    std::vector<TFound> suggested_;
+    TfrmDestinations* destinations_ = nullptr;
 };

@@ -74,4 +74,52 @@ inline constexpr char8_t kDataKept[] = u8"Le fichier Kelmorin.csv n'a pas pu êt
 inline constexpr char8_t kCommandErrorTitle[] = u8"Erreur";
 inline constexpr char8_t kCommandError[] = u8"La commande n'a pas pu aboutir : ";
 
+// Beyond the original window: the tools menu and its hints.
+inline constexpr char8_t kToolsMenu[] = u8"&Outils";
+inline constexpr char8_t kListItem[] = u8"&Liste des destinations...";
+inline constexpr char8_t kListHint[] = u8"Toutes les destinations, avec filtre et tri.";
+
+// The list window.
+inline constexpr char8_t kListTitle[] = u8"Liste des destinations";
+inline constexpr char8_t kListFilterLabel[] = u8"&Filtrer :";
+inline constexpr char8_t kListFilterName[] = u8"Filtrer les destinations";
+inline constexpr char8_t kListFilterDescription[] =
+    u8"Tapez le début d'un nom de destination, en français, en anglais ou un code ; "
+    u8"les flèches parcourent la liste, Entrée affiche la destination.";
+inline constexpr char8_t kListTableName[] = u8"Destinations";
+inline constexpr char8_t kListTableDescription[] =
+    u8"Entrée ou un double-clic affiche la destination dans la fenêtre principale.";
+inline constexpr const char8_t* kListColumns[] = {
+    u8"Destination", u8"Fièvre jaune", u8"D.T.Polio", u8"Hépatite A", u8"Hépatite B",
+    u8"Typhoïde", u8"Rage", u8"Méningite A-C", u8"Enc. japonaise",
+};
+
+// The search: suggestions, and a name that leads nowhere. The typed text stands between
+// the two parts, the nearest names follow as choices.
+inline constexpr char8_t kSuggestionsName[] = u8"Suggestions";
+inline constexpr char8_t kSearchDescription[] =
+    u8"Tapez un nom de destination ; les flèches choisissent une suggestion, Entrée "
+    u8"recherche.";
+inline constexpr char8_t kResultDescription[] = u8"Valeur pour la destination affichée.";
+inline constexpr char8_t kNotFoundTitle[] = u8"Destination introuvable";
+inline constexpr char8_t kNotFound[] = u8"Aucune destination ne correspond à « ";
+inline constexpr char8_t kNotFoundEnd[] = u8" ».";
+inline constexpr char8_t kNotFoundChoose[] =
+    u8"\nDestinations aux noms proches : choisissez-en une, ou Annuler pour garder la "
+    u8"destination affichée.";
+inline constexpr char8_t kShowButton[] = u8"&Afficher";
+inline constexpr char8_t kCancelButton[] = u8"Annuler";
+
+// The other-names file could not be read whole; the search goes on with what was read.
+inline constexpr char8_t kOtherNamesTitle[] = u8"Autres noms des destinations";
+inline constexpr char8_t kOtherNamesDamaged[] =
+    u8"Des lignes du fichier Kelmorin-noms.csv sont illisibles et sont ignorées (lignes ";
+inline constexpr char8_t kOtherNamesDamagedEnd[] =
+    u8").\nLes autres noms et les noms de la table restent utilisables.";
+inline constexpr char8_t kOtherNamesBadHeader[] =
+    u8"Le fichier Kelmorin-noms.csv n'est pas lu : sa première ligne doit être NOM;PAYS.\n"
+    u8"La recherche se fait sur les noms de la table.";
+inline constexpr char8_t kOtherNamesUnreadable[] =
+    u8"Le fichier Kelmorin-noms.csv n'a pas pu être lu : ";
+
 }  // namespace texts

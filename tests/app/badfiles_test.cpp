@@ -50,9 +50,19 @@ private slots:
         Run("tlbtnEditer");
         Find<QLineEdit>("edPays")->setText(QStringLiteral("NOUVEAU"));
         Run("tlbtnAjouter");
-        // The file is the table as read, in the writer's form, with one more row.
-        QVERIFY(Read(QStringLiteral("Kelmorin.csv")).startsWith(backup));
-        QVERIFY(Read(QStringLiteral("Kelmorin.csv")).size() > backup.size());
+        // The file is the table as read, in the writer's form, with the nine fields it
+        // lacked added after its own and one more row, which holds what was typed.
+        const QList<QByteArray> before = backup.split('\n');
+        const QList<QByteArray> after = Read(QStringLiteral("Kelmorin.csv")).split('\n');
+        QCOMPARE(after.size(), before.size() + 1);
+        for (qsizetype i = 0; i + 1 < before.size(); ++i) {
+            QVERIFY2(after[i].startsWith(before[i].chopped(1)), after[i].constData());
+        }
+        if (!before[0].contains("PAYS")) {
+            QVERIFY(after[0].endsWith(
+                ";PAYS;FIEVREJ;DTPOLIO;HVA;HVB;TYPHIM;RAGE;MENINGOAC;ENCEPHALJ\r"));
+        }
+        QVERIFY(after[after.size() - 2].contains("NOUVEAU"));
     }
 
     void bytesOfNoEncodingShowAndComeBackWhole() {

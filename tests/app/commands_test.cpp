@@ -33,18 +33,24 @@ private slots:
     void cleanup() { LeaveFolder(); }
 
     // Each row searches from the first row, as many times as it says, for the typed text.
+    // A fresh search shows the first match from the top; the same text again moves to the
+    // next match, wrapping; the message only when no other row matches.
     void search_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("times");
         QTest::addColumn<QString>("counter");
         QTest::addColumn<int>("messages");
-        QTest::newRow("a later row of the same name") << "FRANCE" << 1 << "Enr : 3/5" << 0;
-        QTest::newRow("nothing further: the next row") << "FRANCE" << 2 << "Enr : 4/5" << 0;
-        QTest::newRow("the last row, then the message") << "PEROU" << 2 << "Enr : 5/5" << 1;
-        QTest::newRow("on the last row, again") << "PEROU" << 3 << "Enr : 5/5" << 2;
-        QTest::newRow("leading blanks") << "  FRANCE" << 1 << "Enr : 3/5" << 0;
-        QTest::newRow("a trailing blank") << "FRANCE " << 1 << "Enr : 2/5" << 0;
-        QTest::newRow("typed in lower case") << "mali" << 1 << "Enr : 2/5" << 0;
+        QTest::newRow("the first row itself") << "FRANCE" << 1 << "Enr : 1/5" << 0;
+        QTest::newRow("a later row of the same name") << "FRANCE" << 2 << "Enr : 3/5" << 0;
+        QTest::newRow("wraps to the first match") << "FRANCE" << 3 << "Enr : 1/5" << 0;
+        QTest::newRow("the last row") << "PEROU" << 2 << "Enr : 5/5" << 0;
+        QTest::newRow("from the last row, wraps") << "PEROU" << 3 << "Enr : 2/5" << 0;
+        QTest::newRow("one row only, again: the message") << "MALI" << 2 << "Enr : 4/5" << 1;
+        QTest::newRow("one row only, twice more") << "MALI" << 3 << "Enr : 4/5" << 2;
+        QTest::newRow("leading blanks") << "  FRANCE" << 1 << "Enr : 1/5" << 0;
+        QTest::newRow("a trailing blank") << "PEROU " << 1 << "Enr : 2/5" << 0;
+        QTest::newRow("typed in lower case") << "mali" << 1 << "Enr : 4/5" << 0;
+        QTest::newRow("with an accent") << QStringLiteral("p\u00E9rou") << 1 << "Enr : 2/5" << 0;
         QTest::newRow("nothing typed") << "" << 1 << "Enr : 1/5" << 0;
     }
     void search() {
@@ -65,7 +71,43 @@ private slots:
             QCOMPARE(message.title, QStringLiteral("Fin de recherche... "));
             QVERIFY(message.kind == TMessageBox::TKind::Stop);
         }
+        QVERIFY(choices_.empty());
         QCOMPARE(window_->focusWidget(), field);
+    }
+
+    // A name above the shown row is found; one found nowhere moves nothing, says so and
+    // offers the nearest names, one of which can be shown.
+    void searchAboveAndNotFound() {
+        Write(QStringLiteral("Kelmorin.csv"), kTable);
+        Write(QStringLiteral("Kelmorin-noms.csv"), "NOM;PAYS\r\nMalien;mali\r\n");
+        Start();
+        auto* field = Find<QLineEdit>("edRechercher");
+        Run("tlbtnLast");
+        Type(field, QStringLiteral("france"));
+        Run("tlbtnRechercher");
+        QCOMPARE(Counter(), QStringLiteral("Enr : 1/5"));
+
+        Run("tlbtnNew");
+        Run("tlbtnNext");
+        Type(field, QStringLiteral("xyzzy"));
+        Run("tlbtnRechercher");
+        QCOMPARE(Counter(), QStringLiteral("Enr : 2/5"));
+        QVERIFY(messages_.empty());
+        QCOMPARE(choices_.size(), std::size_t{1});
+        QCOMPARE(choices_[0].title, QStringLiteral("Destination introuvable"));
+        QVERIFY2(choices_[0].text.startsWith(
+                     QStringLiteral("Aucune destination ne correspond \u00E0 \u00AB XYZZY \u00BB.")),
+                 qPrintable(choices_[0].text));
+        QCOMPARE(choices_[0].choices.size(), 3);  // three destinations in all
+
+        Run("tlbtnNew");
+        Type(field, QStringLiteral("malienn"));
+        choiceAnswers_ = {0};
+        Run("tlbtnRechercher");
+        QCOMPARE(choices_.size(), std::size_t{2});
+        QCOMPARE(choices_[1].choices.front(), QStringLiteral("mali (Malien)"));
+        QCOMPARE(Counter(), QStringLiteral("Enr : 4/5"));
+        QCOMPARE(field->text(), QStringLiteral("mali"));
     }
 
     // Names a traveller would type, found in the shipped table.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/mainwindow.h"
+#include "platform/choicebox.h"
 #include "platform/messagebox.h"
 
 namespace fixture {
@@ -48,8 +49,9 @@ inline void Type(QWidget* widget, const QString& text) {
 // A base for test classes; it declares no slots of its own.
 class TWindowFixture : public QObject {
 protected:
-    // For init(): a fresh working folder (inside base when given), and message boxes
-    // answered from answers_ (Yes when it is empty) and kept in messages_.
+    // For init(): a fresh working folder (inside base when given), message boxes answered
+    // from answers_ (Yes when it is empty) and kept in messages_, choice boxes answered
+    // from choiceAnswers_ and kept in choices_.
     void EnterFolder(const QString& base = {}) {
         previousFolder_ = QDir::currentPath();
         folder_ = base.isEmpty()
@@ -59,6 +61,15 @@ protected:
         QVERIFY(QDir::setCurrent(folder_->path()));
         messages_.clear();
         answers_.clear();
+        choices_.clear();
+        choiceAnswers_.clear();
+        TChoiceBox::SetHook([this](const TChoiceBox::TRequest& request) {
+            choices_.push_back(request);
+            if (choiceAnswers_.empty()) return -1;
+            const int answer = choiceAnswers_.front();
+            choiceAnswers_.pop_front();
+            return answer;
+        });
         TMessageBox::SetHook([this](const TMessageBox::TRequest& request) {
             messages_.push_back(request);
             if (request.kind == TMessageBox::TKind::Stop) return TMessageBox::TAnswer::Ok;
@@ -72,6 +83,7 @@ protected:
     void LeaveFolder() {
         window_.reset();
         TMessageBox::SetHook({});
+        TChoiceBox::SetHook({});
         QDir::setCurrent(previousFolder_);
         folder_.reset();
     }
@@ -112,4 +124,7 @@ protected:
     std::unique_ptr<TfrmKelmoran> window_;
     std::vector<TMessageBox::TRequest> messages_;
     std::deque<TMessageBox::TAnswer> answers_;
+    // The boxes that offered a choice, and their answers (cancel when empty).
+    std::vector<TChoiceBox::TRequest> choices_;
+    std::deque<int> choiceAnswers_;
 };

@@ -2,6 +2,8 @@
 // hold; after every command the window, and after every change the file, must agree with
 // the model.
 #include <QMenu>
+#include <algorithm>
+#include <optional>
 #include <random>
 
 #include "app/application.h"
@@ -43,17 +45,33 @@ struct TModel {
         return bytes;
     }
     int Count() const { return static_cast<int>(rows.size()); }
-    void Search(const QString& typed) {
-        if (typed.isEmpty()) return;
-        if (!rows.empty() && cursor < Count() - 1) ++cursor;
+    // The text of the last search since the last new search; the same text again moves on.
+    std::optional<QString> lastSearch;
+
+    // Returns how many message boxes the search shows: a fresh search shows the first row of
+    // that name, a repeated one the next, wrapping; the end-of-search message when no other
+    // row has it; a name found nowhere moves nothing (a choice of near names, or a message
+    // when the table has none).
+    int Search(const QString& typed) {
+        if (typed.isEmpty()) return 0;
+        const bool fresh = lastSearch != typed;
+        lastSearch = typed;
         QString name = typed;
         while (!name.isEmpty() && name.front().unicode() <= 32) name.remove(0, 1);
-        for (int i = cursor; i >= 0 && i < Count(); ++i) {
-            if (rows[static_cast<std::size_t>(i)][0] == name) {
-                cursor = i;
-                return;
-            }
+        std::vector<int> matches;
+        for (int i = 0; i < Count(); ++i) {
+            if (rows[static_cast<std::size_t>(i)][0] == name) matches.push_back(i);
         }
+        if (matches.empty()) return rows.empty() ? 1 : 0;
+        if (fresh) {
+            cursor = matches.front();
+            return 0;
+        }
+        const auto next = std::upper_bound(matches.begin(), matches.end(), cursor);
+        const int row = next == matches.end() ? matches.front() : *next;
+        if (row == cursor) return 1;
+        cursor = row;
+        return 0;
     }
 };
 
@@ -103,13 +121,17 @@ private slots:
                 case 8: {
                     const QString typed =
                         QString(pick(3) == 0 ? QStringLiteral("  ") : QString()) + kNames[pick(5)];
-                    Run("tlbtnNew");
-                    model.cursor = model.rows.empty() ? -1 : 0;
+                    // Half the searches follow a new search, the others repeat or change
+                    // the text in place.
+                    if (pick(2) == 0) {
+                        Run("tlbtnNew");
+                        model.cursor = model.rows.empty() ? -1 : 0;
+                        model.lastSearch.reset();
+                    }
                     Find<QLineEdit>("edRechercher")->setText(typed);
                     Run("tlbtnRechercher");
-                    model.Search(typed);
-                    const bool message = model.cursor == model.Count() - 1;
-                    QCOMPARE(static_cast<int>(messages_.size()) - messagesBefore, message ? 1 : 0);
+                    QCOMPARE(static_cast<int>(messages_.size()) - messagesBefore,
+                             model.Search(typed));
                     ++searches;
                     break;
                 }

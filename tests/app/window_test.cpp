@@ -331,8 +331,11 @@ private slots:
               {"Aproposde1", "A &propos de...", "Boite a propos.", true}}},
         };
         const QList<QAction*> bar = window_->menuBar()->actions();
-        QCOMPARE(bar.size(), 3);
-        for (qsizetype m = 0; m < bar.size(); ++m) {
+        // The original three first; our own menu after them.
+        QCOMPARE(bar.size(), 4);
+        QCOMPARE(bar[3]->menu()->objectName(), QStringLiteral("Outils1"));
+        QCOMPARE(bar[3]->text(), QStringLiteral("&Outils"));
+        for (qsizetype m = 0; m < 3; ++m) {
             const auto& [menuName, items] = menus[m];
             QMenu* menu = bar[m]->menu();
             QCOMPARE(menu->objectName(), QString::fromLatin1(menuName));

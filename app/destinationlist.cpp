@@ -1,0 +1,173 @@
+#include "app/destinationlist.h"
+
+#include <QAbstractTableModel>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <numeric>
+
+#include "app/names.h"
+#include "app/texts.h"
+#include "platform/win1252.h"
+
+// The rows that pass the filter, in the order of the last sort.
+class TDestinationModel final : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void SetRows(std::vector<TfrmDestinations::TRow> rows) {
+        rows_ = std::move(rows);
+        folded_.clear();
+    }
+    void SetShown(std::vector<int> shown) {
+        beginResetModel();
+        shown_ = std::move(shown);
+        SortShown();
+        endResetModel();
+    }
+    int RowAt(int line) const { return shown_[static_cast<std::size_t>(line)]; }
+
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(shown_.size());
+    }
+    int columnCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : TfrmDestinations::kColumns;
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
+        const auto& row = rows_[static_cast<std::size_t>(RowAt(index.row()))];
+        return win1252::ToUnicode(row[static_cast<std::size_t>(index.column())]);
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+        return Text(texts::kListColumns[static_cast<std::size_t>(section)]);
+    }
+    void sort(int column, Qt::SortOrder order) override {
+        column_ = column;
+        order_ = order;
+        beginResetModel();
+        SortShown();
+        endResetModel();
+    }
+
+private:
+    // Sorted on folded values, so that accents do not send a name to the end; row order
+    // breaks ties.
+    void SortShown() {
+        if (column_ < 0) return;
+        const auto column = static_cast<std::size_t>(column_);
+        if (folded_.size() != rows_.size() || foldedColumn_ != column_) {
+            folded_.resize(rows_.size());
+            for (std::size_t i = 0; i < rows_.size(); ++i) folded_[i] = FoldName(rows_[i][column]);
+            foldedColumn_ = column_;
+        }
+        const auto before = [this](int a, int b) {
+            const std::string& x = folded_[static_cast<std::size_t>(a)];
+            const std::string& y = folded_[static_cast<std::size_t>(b)];
+            return x != y ? x < y : a < b;
+        };
+        if (order_ == Qt::AscendingOrder) {
+            std::stable_sort(shown_.begin(), shown_.end(), before);
+        } else {
+            std::stable_sort(shown_.begin(), shown_.end(), [&](int a, int b) { return before(b, a); });
+        }
+    }
+
+    std::vector<TfrmDestinations::TRow> rows_;
+    std::vector<int> shown_;
+    std::vector<std::string> folded_;
+    int foldedColumn_ = -1;
+    int column_ = -1;
+    Qt::SortOrder order_ = Qt::AscendingOrder;
+};
+
+TfrmDestinations::TfrmDestinations(QWidget* owner, const TNameFinder& finder)
+    : QWidget(owner, Qt::Window), finder_(finder) {
+    setObjectName(QStringLiteral("frmDestinations"));
+    setWindowTitle(Text(texts::kListTitle));
+    resize(760, 440);
+
+    auto* label = new QLabel(Text(texts::kListFilterLabel), this);
+    edFiltre_ = new QLineEdit(this);
+    edFiltre_->setObjectName(QStringLiteral("edFiltre"));
+    edFiltre_->setValidator(new TWin1252Validator(edFiltre_));
+    edFiltre_->setAccessibleName(Text(texts::kListFilterName));
+    edFiltre_->setAccessibleDescription(Text(texts::kListFilterDescription));
+    label->setBuddy(edFiltre_);
+    edFiltre_->installEventFilter(this);
+
+    model_ = new TDestinationModel(this);
+    tvDestinations_ = new QTableView(this);
+    tvDestinations_->setObjectName(QStringLiteral("tvDestinations"));
+    tvDestinations_->setModel(model_);
+    tvDestinations_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tvDestinations_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tvDestinations_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tvDestinations_->setSortingEnabled(true);
+    tvDestinations_->sortByColumn(-1, Qt::AscendingOrder);
+    tvDestinations_->setTabKeyNavigation(false);
+    tvDestinations_->verticalHeader()->hide();
+    tvDestinations_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    tvDestinations_->horizontalHeader()->setStretchLastSection(true);
+    tvDestinations_->setAccessibleName(Text(texts::kListTableName));
+    tvDestinations_->setAccessibleDescription(Text(texts::kListTableDescription));
+    tvDestinations_->installEventFilter(this);
+    connect(tvDestinations_, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { emit Chosen(model_->RowAt(index.row())); });
+
+    auto* layout = new QVBoxLayout(this);
+    auto* filterLine = new QHBoxLayout;
+    filterLine->addWidget(label);
+    filterLine->addWidget(edFiltre_, 1);
+    layout->addLayout(filterLine);
+    layout->addWidget(tvDestinations_, 1);
+
+    connect(edFiltre_, &QLineEdit::textChanged, this, &TfrmDestinations::Filter);
+    setTabOrder(edFiltre_, tvDestinations_);
+    edFiltre_->setFocus();
+}
+
+TfrmDestinations::~TfrmDestinations() = default;
+
+void TfrmDestinations::Reload(std::vector<TRow> rows) {
+    model_->SetRows(std::move(rows));
+    Filter();
+}
+
+void TfrmDestinations::Filter() {
+    const std::string typed = win1252::FromUnicode(edFiltre_->text()).value_or(std::string());
+    model_->SetShown(finder_.Filter(typed));
+    if (model_->rowCount({}) > 0) tvDestinations_->selectRow(0);
+    tvDestinations_->resizeColumnToContents(0);
+}
+
+void TfrmDestinations::ChooseCurrent() {
+    const QModelIndex current = tvDestinations_->currentIndex();
+    if (current.isValid()) emit Chosen(model_->RowAt(current.row()));
+}
+
+bool TfrmDestinations::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ChooseCurrent();
+            return true;
+        }
+        // From the filter, the arrows walk the list without leaving the field.
+        if (watched == edFiltre_ && (key == Qt::Key_Down || key == Qt::Key_Up ||
+                                     key == Qt::Key_PageDown || key == Qt::Key_PageUp)) {
+            QCoreApplication::sendEvent(tvDestinations_, event);
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            close();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
