@@ -47,12 +47,26 @@ public:
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
         return Text(texts::kListColumns[static_cast<std::size_t>(section)]);
     }
+    // The line the user is on stays theirs: persistent indexes follow their rows.
     void sort(int column, Qt::SortOrder order) override {
         column_ = column;
         order_ = order;
-        beginResetModel();
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        const QModelIndexList before = persistentIndexList();
+        std::vector<int> rows;
+        for (const QModelIndex& index : before) rows.push_back(RowAt(index.row()));
         SortShown();
-        endResetModel();
+        std::vector<int> lineOf(rows_.size(), -1);
+        for (std::size_t line = 0; line < shown_.size(); ++line) {
+            lineOf[static_cast<std::size_t>(shown_[line])] = static_cast<int>(line);
+        }
+        QModelIndexList after;
+        for (qsizetype i = 0; i < before.size(); ++i) {
+            after << index(lineOf[static_cast<std::size_t>(rows[static_cast<std::size_t>(i)])],
+                           before[i].column());
+        }
+        changePersistentIndexList(before, after);
+        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
     }
 
 private:

@@ -1,7 +1,10 @@
 // The window's commands beyond navigation: search, edit state, add, remove, and errors
 // raised by a command.
+#include <QListWidget>
 #include <QMenu>
+#include <QTableView>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include "app/application.h"
 #include "fixture.h"
@@ -110,22 +113,43 @@ private slots:
         QCOMPARE(field->text(), QStringLiteral("mali"));
     }
 
-    // Names a traveller would type, found in the shipped table.
+    // Names a traveller would type, found in the shipped table with its other names, each
+    // right after a new search.
     void searchFindsCountriesOfTheShippedTable() {
-        QVERIFY(QFile::copy(QStringLiteral(KELMORIN_DATA_DIR "/Kelmorin.csv"),
-                            QStringLiteral("Kelmorin.csv")));
+        for (const char* file : {"Kelmorin.csv", "Kelmorin-noms.csv"}) {
+            QVERIFY(QFile::copy(QStringLiteral(KELMORIN_DATA_DIR "/") + QLatin1String(file),
+                                QLatin1String(file)));
+        }
         Start();
         auto* field = Find<QLineEdit>("edRechercher");
-        for (const QString& name :
-             {QStringLiteral("cote d'ivoire"), QStringLiteral("guyane francaise"),
-              QStringLiteral("  perou"), QStringLiteral("france")}) {
+        const std::pair<QString, QString> cases[] = {
+            {QStringLiteral("cote d'ivoire"), QStringLiteral("COTE D'IVOIRE")},
+            {QStringLiteral("guyane francaise"), QStringLiteral("GUYANE FRANCAISE")},
+            {QStringLiteral("  perou"), QStringLiteral("PEROU")},
+            {QStringLiteral("france"), QStringLiteral("FRANCE")},
+            {QStringLiteral("P\u00E9rou"), QStringLiteral("PEROU")},
+            {QStringLiteral("C\u00F4te d'Ivoire"), QStringLiteral("COTE D'IVOIRE")},
+            {QStringLiteral("cote d ivoire"), QStringLiteral("COTE D'IVOIRE")},
+            {QStringLiteral("usa"), QStringLiteral("ETATS-UNIS")},
+            {QStringLiteral("Birmanie"), QStringLiteral("BIRMANIE")},
+            {QStringLiteral("Myanmar"), QStringLiteral("BIRMANIE")},
+            {QStringLiteral("Tch\u00E9quie"), QStringLiteral("REPUBLIQUE TCHEQUE")},
+            {QStringLiteral("cap vert"), QStringLiteral("CAP-VERT")},
+            {QStringLiteral("Afghanistan"), QStringLiteral("AFGHANISTAN")},
+            {QStringLiteral("guyane"), QStringLiteral("GUYANE FRANCAISE")},
+            {QStringLiteral("r\u00E9union"), QStringLiteral("LA REUNION")},
+            {QStringLiteral("thai"), QStringLiteral("THAILANDE")},
+        };
+        for (const auto& [typed, pays] : cases) {
+            Run("tlbtnLast");
             Run("tlbtnNew");
-            Type(field, name);
+            Type(field, typed);
             Run("tlbtnRechercher");
-            QCOMPARE(Field("edPays"), name.trimmed().toUpper());
+            QCOMPARE(Field("edPays"), pays);
             QVERIFY(!Field("edJaune").isEmpty());
         }
         QVERIFY(messages_.empty());
+        QVERIFY(choices_.empty());
     }
 
     void searchAnEmptyTableShowsTheMessage() {
@@ -227,6 +251,137 @@ private slots:
         QVERIFY(browser->toPlainText().contains(QStringLiteral("Kelmorin")));
         window_.reset();
         QTRY_VERIFY(HelpViewer() == nullptr);
+    }
+
+    // Closing the window with the help open ends the event loop, and the help with it.
+    void closingTheWindowEndsTheApplication() {
+        QVERIFY(QFile::copy(QStringLiteral(KELMORIN_DATA_DIR "/Kelmorin.chm"),
+                            QStringLiteral("Kelmorin.chm")));
+        Start();
+        Run("tlbtnHelp");
+        QVERIFY(HelpViewer() != nullptr);
+        bool stuck = false;
+        QTimer::singleShot(0, window_.get(), [this] { window_->close(); });
+        QTimer::singleShot(5000, qApp, [&stuck] {
+            stuck = true;
+            QCoreApplication::quit();
+        });
+        QCoreApplication::exec();
+        QVERIFY(!stuck);
+        window_.reset();
+        QTRY_VERIFY(HelpViewer() == nullptr);
+    }
+
+    // On a first start there is no table, hence no field: the add creates the nine, so
+    // that the typed row is kept.
+    void addOnAFirstStartKeepsTheTypedRow() {
+        Start();
+        Run("tlbtnEditer");
+        Type(Find<QLineEdit>("edPays"), QStringLiteral("PEROU"));
+        Type(Find<QLineEdit>("edJaune"), QStringLiteral("Recommand\u00E9e"));
+        Type(Find<QLineEdit>("edEncJaponaise"), QStringLiteral("Non"));
+        Run("tlbtnAjouter");
+        QCOMPARE(Read(QStringLiteral("Kelmorin.csv")),
+                 kHeader + "PEROU;Recommand\xE9" "e;;;;;;;Non\r\n");
+        QCOMPARE(Counter(), QStringLiteral("Enr : 1/1"));
+        QCOMPARE(Field("edPays"), QStringLiteral("PEROU"));
+    }
+
+    // The suggestions follow the typing, are walked with the arrows and taken with Enter
+    // or a click, while the keyboard stays in the search field.
+    void suggestionsWhileTyping() {
+        Write(QStringLiteral("Kelmorin.csv"), kTable);
+        Write(QStringLiteral("Kelmorin-noms.csv"),
+              "NOM;PAYS\r\nMalien;mali\r\nPer\xFA;PEROU\r\nFrankreich;FRANCE\r\n");
+        Start();
+        auto* field = Find<QLineEdit>("edRechercher");
+        auto* list = Find<QListWidget>("lstSuggestions");
+        field->setFocus();
+        QVERIFY(list->isHidden());
+        QTest::keyClicks(field, QStringLiteral("fr"));
+        QCOMPARE(field->text(), QStringLiteral("FR"));  // still capitals as typed
+        QVERIFY(list->isVisible());
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i) shown << list->item(i)->text();
+        // One line per row: the two FRANCE rows, then the other name.
+        QCOMPARE(shown, (QStringList{QStringLiteral("FRANCE"), QStringLiteral("FRANCE")}));
+        QTest::keyClick(field, Qt::Key_Down);
+        QTest::keyClick(field, Qt::Key_Down);
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(list->isHidden());
+        QCOMPARE(Counter(), QStringLiteral("Enr : 3/5"));
+        QCOMPARE(field->text(), QStringLiteral("FRANCE"));
+        QCOMPARE(QApplication::focusWidget(), field);
+
+        field->clear();
+        QTest::keyClicks(field, QStringLiteral("malie"));
+        QCOMPARE(list->item(0)->text(), QStringLiteral("mali (Malien)"));
+        QTest::keyClick(field, Qt::Key_Escape);
+        QVERIFY(list->isHidden());
+        QCOMPARE(Counter(), QStringLiteral("Enr : 3/5"));
+
+        field->clear();
+        QTest::keyClicks(field, QStringLiteral("pe"));
+        QCOMPARE(list->count(), 2);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(1)).center());
+        QCOMPARE(Counter(), QStringLiteral("Enr : 5/5"));
+        // Enter without a chosen line is the search: PEROU again moves to the next one.
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(Counter(), QStringLiteral("Enr : 2/5"));
+        QVERIFY(messages_.empty());
+    }
+
+    // Every destination in the list window, filtered by folded and other names, sorted by
+    // a column; Enter shows the line's destination in the main window.
+    void listOfDestinations() {
+        Write(QStringLiteral("Kelmorin.csv"), kTable);
+        Write(QStringLiteral("Kelmorin-noms.csv"), "NOM;PAYS\r\nMalien;mali\r\n");
+        Start();
+        Run("Listedesdestinations1");
+        auto* list = window_->findChild<QWidget*>(QStringLiteral("frmDestinations"));
+        QVERIFY(list != nullptr && list->isVisible());
+        auto* filter = list->findChild<QLineEdit*>(QStringLiteral("edFiltre"));
+        auto* view = list->findChild<QTableView*>(QStringLiteral("tvDestinations"));
+        QCOMPARE(view->model()->rowCount(), 5);
+        QCOMPARE(view->model()->columnCount(), 9);
+        QTest::keyClicks(filter, QStringLiteral("malie"));
+        QCOMPARE(view->model()->rowCount(), 1);
+        QCOMPARE(view->model()->index(0, 1).data().toString(), QStringLiteral("Obligatoire"));
+        QTest::keyClick(filter, Qt::Key_Return);
+        QCOMPARE(Counter(), QStringLiteral("Enr : 4/5"));
+
+        // Sorted on folded values: "\u00C0 jour" among the A.
+        filter->clear();
+        view->sortByColumn(2, Qt::DescendingOrder);
+        QStringList column;
+        for (int line = 0; line < 5; ++line) column << view->model()->index(line, 2).data().toString();
+        QCOMPARE(column, (QStringList{QStringLiteral("Rappel"), QStringLiteral("Non"),
+                                      QStringLiteral("\u00C0 jour"), QStringLiteral("\u00C0 jour"),
+                                      QStringLiteral("\u00C0 jour")}));
+        // The line the user was on is still theirs after the sort.
+        QCOMPARE(view->model()->index(view->currentIndex().row(), 0).data().toString(),
+                 QStringLiteral("FRANCE"));
+        QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(Counter(), QStringLiteral("Enr : 3/5"));
+
+        // A change of the table reaches the open list.
+        Run("tlbtnEditer");
+        Run("tlbtnRetirer");
+        QCOMPARE(view->model()->rowCount(), 4);
+    }
+
+    // A screen reader names each field after its label.
+    void fieldsCarryAccessibleNames() {
+        Start();
+        QCOMPARE(Find<QLineEdit>("edPays")->accessibleName(), QStringLiteral("Destination"));
+        QCOMPARE(Find<QLineEdit>("edJaune")->accessibleName(),
+                 QStringLiteral("Fi\u00E8vre jaune"));
+        QCOMPARE(Find<QLineEdit>("edRechercher")->accessibleName(), QStringLiteral("Rechercher"));
+        for (const char* name : kResultEdits) {
+            QVERIFY(!Find<QLineEdit>(name)->accessibleDescription().isEmpty());
+        }
     }
 
     void noHelpCallWithoutAViewer() {
