@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "engine/mlb2.h"
@@ -180,8 +181,10 @@ std::string TMlb2ParseCSV::Encode(const std::string& value) const {
 bool TMlb2::LoadFromCSV(const std::string& fileName) {
     ClearError();
     TFileSource source;
-    if (TrimSpaces(fileName).empty() || !source.Open(fileName)) {
-        RaiseError(TError::OpenForReading);
+    // A name of spaces only is not looked for: it names no file.
+    std::error_code reason = std::make_error_code(std::errc::no_such_file_or_directory);
+    if (TrimSpaces(fileName).empty() || !source.Open(fileName, reason)) {
+        RaiseFileError(TError::OpenForReading, reason);
         return false;
     }
     SetNameFromFileName(fileName);

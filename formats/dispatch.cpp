@@ -1,4 +1,4 @@
-#include <cerrno>
+#include <system_error>
 
 #include "engine/mlb2.h"
 #include "formats/stream.h"
@@ -29,18 +29,13 @@ bool TMlb2::SaveToFile(const std::string& fileName) {
 
 bool TMlb2::SaveThroughFile(const std::string& fileName, void (TMlb2::*save)(TByteSink&) const) {
     ClearError();
-    int cause = 0;
-    {
-        TFileSink sink;
-        if (sink.Create(fileName)) {
-            (this->*save)(sink);
-            sink.Commit();
-            return true;
-        }
-        cause = errno;
+    TFileSink sink;
+    std::error_code reason;
+    if (!sink.Create(fileName, reason)) {
+        RaiseFileError(TError::CreateForWriting, reason);
+        return false;
     }
-    RaiseError(TError::CreateForWriting);
-    // The caller may want to say why.
-    errno = cause;
-    return false;
+    (this->*save)(sink);
+    sink.Commit();
+    return true;
 }

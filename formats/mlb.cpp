@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/mlb2.h"
@@ -186,8 +187,9 @@ bool TMlb2::SameByteOrder(std::uint8_t byteOrder) {
 bool TMlb2::LoadFromMLB(const std::string& fileName) {
     ClearError();
     TFileSource source;
-    if (!source.Open(fileName)) {
-        RaiseError(TError::MlbOpenForReading);
+    std::error_code reason;
+    if (!source.Open(fileName, reason)) {
+        RaiseFileError(TError::MlbOpenForReading, reason);
         return false;
     }
     return LoadFromMLB(source);

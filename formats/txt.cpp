@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/mlb2.h"
@@ -29,8 +30,9 @@ enum class TSeen { Nothing, BareOnly, Quoted };
 bool TMlb2::LoadFromTXT(const std::string& fileName) {
     ClearError();
     TFileSource source;
-    if (!source.Open(fileName)) {
-        RaiseError(TError::OpenForReading);
+    std::error_code reason;
+    if (!source.Open(fileName, reason)) {
+        RaiseFileError(TError::OpenForReading, reason);
         return false;
     }
     SetNameFromFileName(fileName);

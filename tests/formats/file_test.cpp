@@ -11,6 +11,8 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <system_error>
+#include <utility>
 
 #include "engine/mlb2.h"
 #include "formats/stream.h"
@@ -86,18 +88,32 @@ TEST_F(FileTest, MissingFileLeavesTheLoadedTableAlone) {
     Write("Kelmorin.csv", "PAYS\r\nFRANCE\r\n");
     ASSERT_TRUE(table.LoadFromFile(Path("Kelmorin.csv")));
     EXPECT_EQ(table.GetTableName(), "Kelmorin");
-    for (const std::string& name :
-         {Path("absent.csv"), std::string("   "), std::string(""), folder.string()}) {
+    const std::pair<std::string, std::errc> cases[] = {
+        {Path("absent.csv"), std::errc::no_such_file_or_directory},
+        {"   ", std::errc::no_such_file_or_directory},
+        {"", std::errc::no_such_file_or_directory},
+        {folder.string(), std::errc::is_a_directory},
+    };
+    for (const auto& [name, reason] : cases) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(table.LoadFromFile(name));
         EXPECT_EQ(table.ErrorCode(), 3);
         EXPECT_EQ(table.ErrorMessage(), "1-Unable to open the file for reading");
+        EXPECT_EQ(table.SystemError(), std::make_error_code(reason));
         EXPECT_EQ(table.GetData("PAYS"), "FRANCE");
         EXPECT_EQ(table.GetTableName(), "Kelmorin");
     }
     ASSERT_TRUE(table.LoadFromFile(Path("Kelmorin.csv")));
     EXPECT_EQ(table.ErrorCode(), 0);
     EXPECT_EQ(table.ErrorMessage(), "");
+    EXPECT_EQ(table.SystemError(), std::error_code());
+
+    // A file that opened but holds no table has no system reason behind its error.
+    ASSERT_FALSE(table.LoadFromFile(Path("absent.mlb")));
+    Write("bad.mlb", "not a table");
+    EXPECT_FALSE(table.LoadFromFile(Path("bad.mlb")));
+    EXPECT_EQ(table.ErrorCode(), 2);
+    EXPECT_EQ(table.SystemError(), std::error_code());
 }
 
 TEST_F(FileTest, EmptyTableIsAnEmptyFile) {
@@ -112,16 +128,24 @@ TEST_F(FileTest, EmptyTableIsAnEmptyFile) {
 TEST_F(FileTest, UncreatableTargetsReportWithoutRaising) {
     table.AddField("PAYS");
     fs::create_directory(folder / "sub");
-    for (const std::string& name :
-         {Path("missing/x.csv"), Path("sub"), Path("sub/"), std::string("")}) {
+    const std::pair<std::string, std::errc> cases[] = {
+        {Path("missing/x.csv"), std::errc::no_such_file_or_directory},
+        {Path("sub"), std::errc::is_a_directory},
+        {Path("sub/"), std::errc::is_a_directory},
+        {"", std::errc::no_such_file_or_directory},
+    };
+    for (const auto& [name, reason] : cases) {
         SCOPED_TRACE(name);
         table.SetDistinct(true);
         EXPECT_FALSE(table.SaveToFile(name));
         EXPECT_EQ(table.ErrorCode(), 3);
         EXPECT_EQ(table.ErrorMessage(), "1-Unable to open the file for writing");
+        EXPECT_EQ(table.SystemError(), std::make_error_code(reason));
         EXPECT_EQ(table.FieldCount(), 1);
     }
     EXPECT_TRUE(fs::is_directory(folder / "sub"));
+    ASSERT_TRUE(table.SaveToFile(Path("sub/x.csv")));
+    EXPECT_EQ(table.SystemError(), std::error_code());
 }
 
 // Runs check in a child process, as an unprivileged user when the tests run as root (root
@@ -138,26 +162,33 @@ int InChildAsUser(Check check) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
 }
 
-TEST_F(FileTest, ReadOnlyFileOrFolderIsNotWritten) {
+TEST_F(FileTest, ReadOnlyOrUnreadableFilesAreRefusedWithTheSystemsReason) {
     Write("ro.csv", "old");
     fs::permissions(Path("ro.csv"), fs::perms::all & ~fs::perms::owner_write &
                                         ~fs::perms::group_write & ~fs::perms::others_write);
+    Write("secret.csv", "PAYS\r\nFRANCE\r\n");
+    fs::permissions(Path("secret.csv"), fs::perms::owner_write);
     fs::create_directory(folder / "ro");
     fs::permissions(folder, fs::perms::all);
     fs::permissions(folder / "ro", fs::perms::owner_all);
     table.AddField("PAYS");
     const int status = InChildAsUser([&] {
+        const std::error_code denied = std::make_error_code(std::errc::permission_denied);
         // The folder is writable, so only a check of the file itself refuses the save.
         if (table.SaveToFile(Path("ro.csv"))) return 1;
         if (table.ErrorCode() != 3 ||
             table.ErrorMessage() != "1-Unable to open the file for writing")
             return 2;
+        if (table.SystemError() != denied) return 4;
         if (table.SaveToFile(Path("ro/new.csv")) || table.ErrorCode() != 3) return 3;
+        if (table.SystemError() != denied) return 5;
+        if (table.LoadFromFile(Path("secret.csv")) || table.ErrorCode() != 3) return 6;
+        if (table.SystemError() != denied || table.FieldCount() != 1) return 7;
         return 0;
     });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(Read("ro.csv"), "old");
-    EXPECT_EQ(FilesInFolder(), 2);
+    EXPECT_EQ(FilesInFolder(), 3);
 }
 
 TEST_F(FileTest, ReplacingKeepsPermissionsAndLeavesNoTemporaryFile) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/mlb2.h"
@@ -355,11 +356,13 @@ TEST_F(MlbFileTest, FilesThatCannotBeOpened) {
     EXPECT_FALSE(table.LoadFromFile(dir + "/missing.mlb"));
     EXPECT_EQ(table.ErrorCode(), 3);
     EXPECT_EQ(table.ErrorMessage(), "4-Unable to open file for reading");
+    EXPECT_EQ(table.SystemError(), std::make_error_code(std::errc::no_such_file_or_directory));
     EXPECT_EQ(State(table), before);
 
     EXPECT_FALSE(table.SaveToMLB(dir + "/missing/t.mlb"));
     EXPECT_EQ(table.ErrorCode(), 3);
     EXPECT_EQ(table.ErrorMessage(), "1-Unable to open the file for writing");
+    EXPECT_EQ(table.SystemError(), std::make_error_code(std::errc::no_such_file_or_directory));
     EXPECT_EQ(State(table), before);
 }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/mlb2.h"
@@ -222,12 +223,14 @@ TEST_F(TxtFileTest, FilesThatCannotBeOpened) {
     EXPECT_FALSE(table.LoadFromTXT(dir + "/missing.txt"));
     EXPECT_EQ(table.ErrorCode(), 3);
     EXPECT_EQ(table.ErrorMessage(), "1-Unable to open the file for reading");
+    EXPECT_EQ(table.SystemError(), std::make_error_code(std::errc::no_such_file_or_directory));
     EXPECT_EQ(Content(table), (Rows{{"A"}, {"1"}}));
     EXPECT_EQ(table.GetPosition(), 1);
 
     EXPECT_FALSE(table.SaveToFile(dir + "/missing/t.txt"));
     EXPECT_EQ(table.ErrorCode(), 3);
     EXPECT_EQ(table.ErrorMessage(), "1-Unable to open the file for writing");
+    EXPECT_EQ(table.SystemError(), std::make_error_code(std::errc::no_such_file_or_directory));
     EXPECT_EQ(Content(table), (Rows{{"A"}, {"1"}}));
 }
 
