@@ -5,22 +5,17 @@
 
 #include "engine/mlb2.h"
 #include "formats/stream.h"
-#include "table_content.h"
+#include "tests/support/support.h"
 
 namespace {
+
+using namespace support;
 
 Rows Load(const std::string& bytes, const std::string& separator = ";") {
     TMlb2 table;
     table.SetCSVSeparator(separator);
-    TMemorySource source(bytes);
-    table.LoadFromCSV(source);
+    LoadFromBytes(table, TFormat::CSV, bytes);
     return Content(table);
-}
-
-std::string Save(const TMlb2& table) {
-    TMemorySink sink;
-    table.SaveToCSV(sink);
-    return sink.Bytes();
 }
 
 TEST(CsvLoad, ReadsLinesPiecesAndEscapes) {
@@ -74,14 +69,14 @@ TEST(CsvLoad, LeavesTheLastRowCurrent) {
 
 TEST(CsvSave, WritesTheWritersForm) {
     TMlb2 table;
-    EXPECT_EQ(Save(table), "");
+    EXPECT_EQ(SaveToBytes(table, TFormat::CSV), "");
     table.AddRow();
     table.AddRow();
-    EXPECT_EQ(Save(table), "\r\n\r\n");
+    EXPECT_EQ(SaveToBytes(table, TFormat::CSV), "\r\n\r\n");
 
     TMlb2 countries;
     Fill(countries, {{"PAYS", "RAGE"}, {"a;b", "x\r\ny"}, {"c\\d", "lone\nLF, lone\rCR"}});
-    EXPECT_EQ(Save(countries),
+    EXPECT_EQ(SaveToBytes(countries, TFormat::CSV),
               "PAYS;RAGE\r\n"
               "a\\;b;x\\ny\r\n"
               "c\\\\d;loneLF, lone\\nCR\r\n");
@@ -98,7 +93,7 @@ TEST(CsvSave, RoundTripsValuesThroughEverySeparator) {
         table.SetCSVSeparator(separator);
         Fill(table, content);
         table.SetFieldType(2, "FLOAT");
-        EXPECT_EQ(Load(Save(table), separator), content);
+        EXPECT_EQ(Load(SaveToBytes(table, TFormat::CSV), separator), content);
         EXPECT_EQ(table.GetPosition(), 3);
     }
 }
@@ -106,7 +101,7 @@ TEST(CsvSave, RoundTripsValuesThroughEverySeparator) {
 TEST(CsvSave, LoneLFIsLostAndLoneCRComesBackAsCRLF) {
     TMlb2 table;
     Fill(table, {{"A"}, {"x\ny"}, {"x\ry"}});
-    EXPECT_EQ(Load(Save(table)), (Rows{{"A"}, {"xy"}, {"x\r\ny"}}));
+    EXPECT_EQ(Load(SaveToBytes(table, TFormat::CSV)), (Rows{{"A"}, {"xy"}, {"x\r\ny"}}));
 }
 
 TEST(CsvParse, EncodeEscapesInOrder) {

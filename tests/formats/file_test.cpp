@@ -7,49 +7,22 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <system_error>
 #include <utility>
 
 #include "engine/mlb2.h"
 #include "formats/stream.h"
+#include "tests/support/support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 // Each test works in a folder of its own.
-class FileTest : public ::testing::Test {
+class FileTest : public ::testing::Test, protected support::TScratchFolder {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("kelmorin-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override {
-        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(folder);
-    }
-    std::string Path(const std::string& name) const { return (folder / name).string(); }
-    void Write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(Path(name), std::ios::binary) << bytes;
-    }
-    std::string Read(const std::string& name) const {
-        std::ifstream in(Path(name), std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
-    }
-    int FilesInFolder() const {
-        return static_cast<int>(std::distance(fs::directory_iterator(folder), {}));
-    }
-
-    fs::path folder;
     TMlb2 table;
 };
 
@@ -92,7 +65,7 @@ TEST_F(FileTest, MissingFileLeavesTheLoadedTableAlone) {
         {Path("absent.csv"), std::errc::no_such_file_or_directory},
         {"   ", std::errc::no_such_file_or_directory},
         {"", std::errc::no_such_file_or_directory},
-        {folder.string(), std::errc::is_a_directory},
+        {Folder().string(), std::errc::is_a_directory},
     };
     for (const auto& [name, reason] : cases) {
         SCOPED_TRACE(name);
@@ -127,7 +100,7 @@ TEST_F(FileTest, EmptyTableIsAnEmptyFile) {
 
 TEST_F(FileTest, UncreatableTargetsReportWithoutRaising) {
     table.AddField("PAYS");
-    fs::create_directory(folder / "sub");
+    fs::create_directory(Folder() / "sub");
     const std::pair<std::string, std::errc> cases[] = {
         {Path("missing/x.csv"), std::errc::no_such_file_or_directory},
         {Path("sub"), std::errc::is_a_directory},
@@ -143,7 +116,7 @@ TEST_F(FileTest, UncreatableTargetsReportWithoutRaising) {
         EXPECT_EQ(table.SystemError(), std::make_error_code(reason));
         EXPECT_EQ(table.FieldCount(), 1);
     }
-    EXPECT_TRUE(fs::is_directory(folder / "sub"));
+    EXPECT_TRUE(fs::is_directory(Folder() / "sub"));
     ASSERT_TRUE(table.SaveToFile(Path("sub/x.csv")));
     EXPECT_EQ(table.SystemError(), std::error_code());
 }
@@ -168,9 +141,9 @@ TEST_F(FileTest, ReadOnlyOrUnreadableFilesAreRefusedWithTheSystemsReason) {
                                         ~fs::perms::group_write & ~fs::perms::others_write);
     Write("secret.csv", "PAYS\r\nFRANCE\r\n");
     fs::permissions(Path("secret.csv"), fs::perms::owner_write);
-    fs::create_directory(folder / "ro");
-    fs::permissions(folder, fs::perms::all);
-    fs::permissions(folder / "ro", fs::perms::owner_all);
+    fs::create_directory(Folder() / "ro");
+    fs::permissions(Folder(), fs::perms::all);
+    fs::permissions(Folder() / "ro", fs::perms::owner_all);
     table.AddField("PAYS");
     const int status = InChildAsUser([&] {
         const std::error_code denied = std::make_error_code(std::errc::permission_denied);
@@ -188,7 +161,7 @@ TEST_F(FileTest, ReadOnlyOrUnreadableFilesAreRefusedWithTheSystemsReason) {
     });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(Read("ro.csv"), "old");
-    EXPECT_EQ(FilesInFolder(), 3);
+    EXPECT_EQ(EntryCount(), 3);
 }
 
 TEST_F(FileTest, ReplacingKeepsPermissionsAndLeavesNoTemporaryFile) {
@@ -200,7 +173,7 @@ TEST_F(FileTest, ReplacingKeepsPermissionsAndLeavesNoTemporaryFile) {
     EXPECT_EQ(Read("Kelmorin.csv"), "PAYS\r\n");
     EXPECT_EQ(fs::status(Path("Kelmorin.csv")).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(FilesInFolder(), 1);
+    EXPECT_EQ(EntryCount(), 1);
 }
 
 TEST_F(FileTest, DevicesAreWrittenInPlace) {
@@ -237,7 +210,7 @@ TEST_F(FileTest, FailedWriteKeepsTheOldFile) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no error raised, 2: another error";
     EXPECT_EQ(Read("Kelmorin.csv"), old);
-    EXPECT_EQ(FilesInFolder(), 1);
+    EXPECT_EQ(EntryCount(), 1);
 }
 
 // A save killed at any point leaves the old file or the new one, whole; the temporary file
@@ -276,7 +249,7 @@ TEST_F(FileTest, KilledSaveLeavesTheOldOrTheNewFileWhole) {
         const std::string bytes = Read("Kelmorin.csv");
         ASSERT_TRUE(bytes == oldBytes || bytes == newBytes) << "round " << round;
         leftovers += TFileSink::RemoveLeftovers(path);
-        ASSERT_EQ(FilesInFolder(), 1);
+        ASSERT_EQ(EntryCount(), 1);
     }
     // Most kills land during a write; had none, the test would prove nothing.
     EXPECT_GT(leftovers, 0);
@@ -291,7 +264,7 @@ TEST_F(FileTest, LeftoversOfARunningSaveAreKept) {
     Write(".Kelmorin.csv.tmp999999999-1-0", "dead");
     Write(".Autre.csv.tmp999999999-1-0", "another file's");
     EXPECT_EQ(TFileSink::RemoveLeftovers(Path("Kelmorin.csv")), 1);
-    EXPECT_EQ(FilesInFolder(), 2);
+    EXPECT_EQ(EntryCount(), 2);
 }
 
 TEST_F(FileTest, ReadErrorIsRaised) {

@@ -1,32 +1,27 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
-#include <filesystem>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "engine/mlb2.h"
 #include "formats/stream.h"
-#include "table_content.h"
+#include "tests/support/support.h"
 
 namespace {
+
+using namespace support;
 
 class TxtTest : public testing::Test {
 protected:
     Rows Load(const std::string& bytes) {
-        TMemorySource source(bytes);
-        table.LoadFromTXT(source);
+        LoadFromBytes(table, TFormat::TXT, bytes);
         return Content(table);
     }
-    std::string Save() const {
-        TMemorySink sink;
-        table.SaveToTXT(sink);
-        return sink.Bytes();
-    }
+    std::string Save() const { return SaveToBytes(table, TFormat::TXT); }
 
     TMlb2 table;
 };
@@ -194,24 +189,14 @@ TEST_F(TxtTest, ReadErrorEndsTheLoad) {
 }
 
 // Real files in a folder of their own.
-class TxtFileTest : public TxtTest {
-protected:
-    void SetUp() override {
-        std::string pattern = testing::TempDir() + "txt_test_XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
-    std::string dir;
-};
+class TxtFileTest : public TxtTest, protected TScratchFolder {};
 
 TEST_F(TxtFileTest, SaveAndLoadThroughTheExtension) {
     Fill(table, {{"PAYS", "N"}, {"Mali", "1"}, {"P\xE9rou", "2"}}, {"STRING", "FLOAT"});
-    ASSERT_TRUE(table.SaveToFile(dir + "/pays.Txt"));
+    ASSERT_TRUE(table.SaveToFile(Path("pays.Txt")));
 
     TMlb2 loaded;
-    ASSERT_TRUE(loaded.LoadFromFile(dir + "/pays.Txt"));
+    ASSERT_TRUE(loaded.LoadFromFile(Path("pays.Txt")));
     EXPECT_EQ(Content(loaded), Content(table));
     EXPECT_EQ(Types(loaded), Types(table));
     EXPECT_EQ(loaded.ErrorCode(), 0);
@@ -220,14 +205,14 @@ TEST_F(TxtFileTest, SaveAndLoadThroughTheExtension) {
 
 TEST_F(TxtFileTest, FilesThatCannotBeOpened) {
     Fill(table, {{"A"}, {"1"}});
-    EXPECT_FALSE(table.LoadFromTXT(dir + "/missing.txt"));
+    EXPECT_FALSE(table.LoadFromTXT(Path("missing.txt")));
     EXPECT_EQ(table.ErrorCode(), 3);
     EXPECT_EQ(table.ErrorMessage(), "1-Unable to open the file for reading");
     EXPECT_EQ(table.SystemError(), std::make_error_code(std::errc::no_such_file_or_directory));
     EXPECT_EQ(Content(table), (Rows{{"A"}, {"1"}}));
     EXPECT_EQ(table.GetPosition(), 1);
 
-    EXPECT_FALSE(table.SaveToFile(dir + "/missing/t.txt"));
+    EXPECT_FALSE(table.SaveToFile(Path("missing/t.txt")));
     EXPECT_EQ(table.ErrorCode(), 3);
     EXPECT_EQ(table.ErrorMessage(), "1-Unable to open the file for writing");
     EXPECT_EQ(table.SystemError(), std::make_error_code(std::errc::no_such_file_or_directory));
