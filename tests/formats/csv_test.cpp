@@ -74,28 +74,14 @@ TEST(CsvSave, WritesTheWritersForm) {
     table.AddRow();
     EXPECT_EQ(SaveToBytes(table, TFormat::CSV), "\r\n\r\n");
 
+    // The field type changes nothing: every value is written escaped.
     TMlb2 countries;
-    Fill(countries, {{"PAYS", "RAGE"}, {"a;b", "x\r\ny"}, {"c\\d", "lone\nLF, lone\rCR"}});
+    Fill(countries, {{"PAYS", "RAGE"}, {"a;b", "x\r\ny"}, {"c\\d", "lone\nLF, lone\rCR"}},
+         {"STRING", "FLOAT"});
     EXPECT_EQ(SaveToBytes(countries, TFormat::CSV),
               "PAYS;RAGE\r\n"
               "a\\;b;x\\ny\r\n"
               "c\\\\d;loneLF, lone\\nCR\r\n");
-}
-
-TEST(CsvSave, RoundTripsValuesThroughEverySeparator) {
-    const Rows content = {{"PAYS", "FIEVREJ", "NOTE"},
-                          {"C\xD4TE D'IVOIRE", "Oblig;atoire", "a,b\\c\r\nd"},
-                          {"", "\\", "\\n;,"},
-                          {"   ", "x", ""}};
-    for (const char* separator : {";", ",", "\t", "|"}) {
-        SCOPED_TRACE(separator);
-        TMlb2 table;
-        table.SetCSVSeparator(separator);
-        Fill(table, content);
-        table.SetFieldType(2, "FLOAT");
-        EXPECT_EQ(Load(SaveToBytes(table, TFormat::CSV), separator), content);
-        EXPECT_EQ(table.GetPosition(), 3);
-    }
 }
 
 TEST(CsvSave, LoneLFIsLostAndLoneCRComesBackAsCRLF) {

@@ -314,19 +314,6 @@ TEST_F(MlbTest, ReadErrorLeavesTheTableAsItWas) {
 
 class MlbFileTest : public MlbTest, protected TScratchFolder {};
 
-TEST_F(MlbFileTest, SaveAndLoadThroughTheExtension) {
-    TMlb2 saved;
-    saved.SetTableName("Countries");
-    Fill(saved, {{"PAYS", "N"}, {"Mali", "1"}, {"P\xE9rou", "2"}}, {"STRING", "FLOAT"});
-    ASSERT_TRUE(saved.SaveToFile(Path("t.Mlb")));
-    EXPECT_EQ(saved.ErrorCode(), 0);
-
-    ASSERT_TRUE(table.LoadFromFile(Path("t.Mlb")));
-    EXPECT_EQ(table.GetTableName(), "Countries");
-    EXPECT_EQ(Content(table), Content(saved));
-    EXPECT_EQ(Types(table), Types(saved));
-}
-
 TEST_F(MlbFileTest, FilesThatCannotBeOpened) {
     Before();
     const std::string before = State(table);

@@ -141,7 +141,9 @@ TEST_F(TxtTest, SaveWritesTheWritersForm) {
     EXPECT_EQ(table.DoubleQuotes("''"), "''''");
 }
 
-TEST_F(TxtTest, RoundTripKeepsValuesAndTypes) {
+// Beyond what every format keeps (see roundtrip_test.cpp): the types, bare values, and lone
+// CR and LF inside quotes.
+TEST_F(TxtTest, RoundTripKeepsTypesBareValuesAndLoneLineBreaks) {
     struct Settings {
         const char* separator;
         const char* quote;
@@ -149,11 +151,11 @@ TEST_F(TxtTest, RoundTripKeepsValuesAndTypes) {
     const Settings settings[] = {{";", "\""}, {",", "'"}, {"\t", "\""}, {"\xA7", "\xAB"}};
     const std::vector<std::string> manyTypes = {"STRING", "FLOAT", "FLOAT", "STRING"};
     const Rows many = {{"NOM", "PRIX", "VIDE", "NOTE"},
-                       {"a;b,c\td", "1.5", "", ""},
-                       {"say \"hi\" 'x'", "-2", "", ""},
-                       {"x\r\ny\nz\rw", "", "", ""},
-                       {"  spaced  ", "3", "", ""},
-                       {"\xE9t\xE9 \xA7\xAB", "4e5", "", ""},
+                       {"a", "1.5", "", ""},
+                       {"b", "-2", "", ""},
+                       {"x\r\ny\nz\rw", "", "", "\n"},
+                       {"\r", "3", "", ""},
+                       {"c", "4e5", "", ""},
                        {"", "", "", ""}};
     // A lone empty value of a bare field is written as an empty line.
     const Rows single = {{"PRIX"}, {""}, {"2"}, {""}};
@@ -165,12 +167,10 @@ TEST_F(TxtTest, RoundTripKeepsValuesAndTypes) {
             saved.SetCSVSeparator(s.separator);
             saved.SetQuoteSeparator(s.quote);
             Fill(saved, content, types);
-            TMemorySink sink;
-            saved.SaveToTXT(sink);
 
             table.SetCSVSeparator(s.separator);
             table.SetQuoteSeparator(s.quote);
-            EXPECT_EQ(Load(sink.Bytes()), content);
+            EXPECT_EQ(Load(SaveToBytes(saved, TFormat::TXT)), content);
             EXPECT_EQ(Types(table), types);
         }
     }
@@ -190,18 +190,6 @@ TEST_F(TxtTest, ReadErrorEndsTheLoad) {
 
 // Real files in a folder of their own.
 class TxtFileTest : public TxtTest, protected TScratchFolder {};
-
-TEST_F(TxtFileTest, SaveAndLoadThroughTheExtension) {
-    Fill(table, {{"PAYS", "N"}, {"Mali", "1"}, {"P\xE9rou", "2"}}, {"STRING", "FLOAT"});
-    ASSERT_TRUE(table.SaveToFile(Path("pays.Txt")));
-
-    TMlb2 loaded;
-    ASSERT_TRUE(loaded.LoadFromFile(Path("pays.Txt")));
-    EXPECT_EQ(Content(loaded), Content(table));
-    EXPECT_EQ(Types(loaded), Types(table));
-    EXPECT_EQ(loaded.ErrorCode(), 0);
-    EXPECT_EQ(loaded.GetPosition(), 2);
-}
 
 TEST_F(TxtFileTest, FilesThatCannotBeOpened) {
     Fill(table, {{"A"}, {"1"}});
