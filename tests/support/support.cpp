@@ -148,16 +148,12 @@ void Fill(TMlb2& table, const Rows& content, const std::vector<std::string>& typ
 }
 
 std::size_t TTrickleSource::Read(char* buffer, std::size_t size) {
-    const std::size_t n = std::min({size, step_, bytes_.size() - pos_});
-    bytes_.copy(buffer, n, pos_);
-    pos_ += n;
-    return n;
+    return bytes_.Read(buffer, std::min(size, step_));
 }
 
 std::size_t TFailingSource::Read(char* buffer, std::size_t size) {
-    if (pos_ == bytes_.size()) throw TMlb2IOError(EIO, "read");
-    const std::size_t n = bytes_.copy(buffer, size, pos_);
-    pos_ += n;
+    const std::size_t n = bytes_.Read(buffer, size);
+    if (n == 0) throw TMlb2IOError(EIO, "read");
     return n;
 }
 

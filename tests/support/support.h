@@ -73,9 +73,8 @@ public:
     std::size_t Read(char* buffer, std::size_t size) override;
 
 private:
-    std::string bytes_;
+    TMemorySource bytes_;
     std::size_t step_;
-    std::size_t pos_ = 0;
 };
 
 // Hands out its bytes, then fails with EIO as a disk would.
@@ -85,8 +84,7 @@ public:
     std::size_t Read(char* buffer, std::size_t size) override;
 
 private:
-    std::string bytes_;
-    std::size_t pos_ = 0;
+    TMemorySource bytes_;
 };
 
 }  // namespace support
