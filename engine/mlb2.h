@@ -30,6 +30,7 @@
 
 class TByteSource;
 class TByteSink;
+class TFileSource;
 
 // A read or write that failed after its file was opened; code() holds the system's error.
 class TMlb2IOError : public std::system_error {
@@ -246,6 +247,9 @@ private:
     void SwapContent(TMlb2& other) noexcept;
     // Whether cursor_ stands on a row.
     bool HasCurrentRow() const { return cursor_ >= 0 && cursor_ < RowCount(); }
+    // Clears the error slots and opens fileName into source. A file that cannot be opened
+    // gives false, the error slots of error and SystemError.
+    bool OpenForLoad(TFileSource& source, const std::string& fileName, TError error);
     // Clears the error slots, creates fileName and runs save into it; the file is replaced
     // whole or not at all. A file that cannot be created gives false and the error slots.
     bool SaveThroughFile(const std::string& fileName, void (TMlb2::*save)(TByteSink&) const);

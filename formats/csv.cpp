@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "engine/mlb2.h"
@@ -179,12 +178,10 @@ std::string TMlb2ParseCSV::Encode(const std::string& value) const {
 }
 
 bool TMlb2::LoadFromCSV(const std::string& fileName) {
-    ClearError();
     TFileSource source;
-    // A name of spaces only is not looked for: it names no file.
-    std::error_code reason = std::make_error_code(std::errc::no_such_file_or_directory);
-    if (TrimSpaces(fileName).empty() || !source.Open(fileName, reason)) {
-        RaiseFileError(TError::OpenForReading, reason);
+    // A name of spaces only is not looked for: like the empty name, it names no file.
+    const bool blank = TrimSpaces(fileName).empty();
+    if (!OpenForLoad(source, blank ? std::string() : fileName, TError::OpenForReading)) {
         return false;
     }
     SetNameFromFileName(fileName);

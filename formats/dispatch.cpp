@@ -27,6 +27,14 @@ bool TMlb2::SaveToFile(const std::string& fileName) {
     return SaveToCSV(fileName);
 }
 
+bool TMlb2::OpenForLoad(TFileSource& source, const std::string& fileName, TError error) {
+    ClearError();
+    std::error_code reason;
+    if (source.Open(fileName, reason)) return true;
+    RaiseFileError(error, reason);
+    return false;
+}
+
 bool TMlb2::SaveThroughFile(const std::string& fileName, void (TMlb2::*save)(TByteSink&) const) {
     ClearError();
     TFileSink sink;

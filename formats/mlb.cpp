@@ -8,7 +8,6 @@
 #include <cstring>
 #include <limits>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "engine/mlb2.h"
@@ -185,13 +184,8 @@ bool TMlb2::SameByteOrder(std::uint8_t byteOrder) {
 }
 
 bool TMlb2::LoadFromMLB(const std::string& fileName) {
-    ClearError();
     TFileSource source;
-    std::error_code reason;
-    if (!source.Open(fileName, reason)) {
-        RaiseFileError(TError::MlbOpenForReading, reason);
-        return false;
-    }
+    if (!OpenForLoad(source, fileName, TError::MlbOpenForReading)) return false;
     return LoadFromMLB(source);
 }
 

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "engine/mlb2.h"
@@ -28,13 +27,8 @@ enum class TSeen { Nothing, BareOnly, Quoted };
 }  // namespace
 
 bool TMlb2::LoadFromTXT(const std::string& fileName) {
-    ClearError();
     TFileSource source;
-    std::error_code reason;
-    if (!source.Open(fileName, reason)) {
-        RaiseFileError(TError::OpenForReading, reason);
-        return false;
-    }
+    if (!OpenForLoad(source, fileName, TError::OpenForReading)) return false;
     SetNameFromFileName(fileName);
     LoadFromTXT(source);
     return true;
