@@ -1,5 +1,7 @@
 // The three containers that carry every table: a doubly linked list that remembers the
-// last position it reached, and two thin wrappers over it.
+// last position it reached (TKList), a list of object references kept in one (TKBaseList,
+// the table's rows), and a list of strings packed in one buffer of its own (TKStringList,
+// the field names and each row's cells).
 //
 // Ownership: TKList owns its nodes; items added with Add are not owned, string cells added
 // with AddString are. TKBaseList never owns the objects it refers to. TKStringList owns its

@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <new>
 #include <utility>
@@ -80,6 +81,14 @@ void TMlb2::Clear() {
 void TMlb2::ClearError() {
     errorCode_ = 0;
     errorMessage_.clear();
+    systemError_.clear();
+}
+
+void TMlb2::RaiseFileError(TError error, const std::error_code& reason) {
+    RaiseError(error);
+    systemError_ = reason;
+    // Callers that still read the reason from errno find it there too.
+    errno = reason.value();
 }
 
 void TMlb2::RaiseError(TError error) {

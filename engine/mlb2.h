@@ -13,7 +13,8 @@
 //
 // Errors: no operation raises for a bad argument; an index, name or row out of range gives
 // the empty text, false, nullptr or no effect. Loads and saves report with their result
-// and the error slots. The one exception is TMlb2IOError, thrown when a read or write fails
+// and the error slots, and a file that cannot be opened or created also with the system's
+// reason (SystemError). The one exception is TMlb2IOError, thrown when a read or write fails
 // after the file was opened.
 #pragma once
 
@@ -29,6 +30,7 @@
 
 class TByteSource;
 class TByteSink;
+class TFileSource;
 
 // A read or write that failed after its file was opened; code() holds the system's error.
 class TMlb2IOError : public std::system_error {
@@ -94,6 +96,7 @@ public:
     // Empties fields and rows and resets the cursor, flags, error and Distinct; keeps the
     // table name, both separators, the seek direction and the comparer's options.
     void Clear();
+    // Empties the error slots and SystemError.
     void ClearError();
 
     const std::string& GetTableName() const { return tableName_; }
@@ -144,7 +147,7 @@ public:
 
     // Loads or saves with the format the name's last three characters select: TXT, MLB,
     // and CSV for CSV and every other name. A file that cannot be opened or created gives
-    // false and leaves errno at the system's reason.
+    // false, the error slots and SystemError().
     bool LoadFromFile(const std::string& fileName);
     bool SaveToFile(const std::string& fileName);
     // Returns the last three characters upper-cased (ASCII only); empty for shorter names.
@@ -192,6 +195,9 @@ public:
     void SetEndOfFile(bool value) { endOfFile_ = value; }
     int ErrorCode() const { return errorCode_; }
     const std::string& ErrorMessage() const { return errorMessage_; }
+    // Returns the system's reason for the last failed open or create of a file; empty
+    // (a default std::error_code) after a load or save that opened its file.
+    const std::error_code& SystemError() const { return systemError_; }
     const std::string& CSVSeparator() const { return csvSeparator_; }
     void SetCSVSeparator(const std::string& separator) { csvSeparator_ = separator; }
     const std::string& QuoteSeparator() const { return quoteSeparator_; }
@@ -215,6 +221,8 @@ private:
         MlbNegativeLength,
     };
     void RaiseError(TError error);
+    // RaiseError for a file that could not be opened or created, keeping the system's reason.
+    void RaiseFileError(TError error, const std::error_code& reason);
 
     // A row being read: its cells' bytes end to end and where each ends.
     struct TRowBuffer {
@@ -239,6 +247,9 @@ private:
     void SwapContent(TMlb2& other) noexcept;
     // Whether cursor_ stands on a row.
     bool HasCurrentRow() const { return cursor_ >= 0 && cursor_ < RowCount(); }
+    // Clears the error slots and opens fileName into source. A file that cannot be opened
+    // gives false, the error slots of error and SystemError.
+    bool OpenForLoad(TFileSource& source, const std::string& fileName, TError error);
     // Clears the error slots, creates fileName and runs save into it; the file is replaced
     // whole or not at all. A file that cannot be created gives false and the error slots.
     bool SaveThroughFile(const std::string& fileName, void (TMlb2::*save)(TByteSink&) const);
@@ -275,4 +286,5 @@ private:
     bool endOfFile_ = true;
     int errorCode_ = 0;
     std::string errorMessage_;
+    std::error_code systemError_;
 };

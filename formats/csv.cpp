@@ -178,10 +178,10 @@ std::string TMlb2ParseCSV::Encode(const std::string& value) const {
 }
 
 bool TMlb2::LoadFromCSV(const std::string& fileName) {
-    ClearError();
     TFileSource source;
-    if (TrimSpaces(fileName).empty() || !source.Open(fileName)) {
-        RaiseError(TError::OpenForReading);
+    // A name of spaces only is not looked for: like the empty name, it names no file.
+    const bool blank = TrimSpaces(fileName).empty();
+    if (!OpenForLoad(source, blank ? std::string() : fileName, TError::OpenForReading)) {
         return false;
     }
     SetNameFromFileName(fileName);

@@ -1,4 +1,4 @@
-#include <cerrno>
+#include <system_error>
 
 #include "engine/mlb2.h"
 #include "formats/stream.h"
@@ -27,20 +27,23 @@ bool TMlb2::SaveToFile(const std::string& fileName) {
     return SaveToCSV(fileName);
 }
 
+bool TMlb2::OpenForLoad(TFileSource& source, const std::string& fileName, TError error) {
+    ClearError();
+    std::error_code reason;
+    if (source.Open(fileName, reason)) return true;
+    RaiseFileError(error, reason);
+    return false;
+}
+
 bool TMlb2::SaveThroughFile(const std::string& fileName, void (TMlb2::*save)(TByteSink&) const) {
     ClearError();
-    int cause = 0;
-    {
-        TFileSink sink;
-        if (sink.Create(fileName)) {
-            (this->*save)(sink);
-            sink.Commit();
-            return true;
-        }
-        cause = errno;
+    TFileSink sink;
+    std::error_code reason;
+    if (!sink.Create(fileName, reason)) {
+        RaiseFileError(TError::CreateForWriting, reason);
+        return false;
     }
-    RaiseError(TError::CreateForWriting);
-    // The caller may want to say why.
-    errno = cause;
-    return false;
+    (this->*save)(sink);
+    sink.Commit();
+    return true;
 }

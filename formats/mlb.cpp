@@ -184,12 +184,8 @@ bool TMlb2::SameByteOrder(std::uint8_t byteOrder) {
 }
 
 bool TMlb2::LoadFromMLB(const std::string& fileName) {
-    ClearError();
     TFileSource source;
-    if (!source.Open(fileName)) {
-        RaiseError(TError::MlbOpenForReading);
-        return false;
-    }
+    if (!OpenForLoad(source, fileName, TError::MlbOpenForReading)) return false;
     return LoadFromMLB(source);
 }
 

@@ -21,6 +21,12 @@ constexpr std::size_t kSinkBuffer = 1 << 16;
     throw TMlb2IOError(errorNumber, what);
 }
 
+// Puts the system's reason for a failed open into error; returns false.
+bool Failed(int errorNumber, std::error_code& error) {
+    error.assign(errorNumber, std::generic_category());
+    return false;
+}
+
 // Writes all of data at the descriptor's position, retrying partial writes.
 void WriteAll(int fd, const char* data, std::size_t size, const std::string& name) {
     while (size > 0) {
@@ -65,19 +71,16 @@ TFileSource::~TFileSource() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-bool TFileSource::Open(const std::string& fileName) {
-    if (fileName.empty()) {
-        errno = ENOENT;
-        return false;
-    }
+bool TFileSource::Open(const std::string& fileName, std::error_code& error) {
+    error.clear();
+    if (fileName.empty()) return Failed(ENOENT, error);
     const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return false;
+    if (fd < 0) return Failed(errno, error);
     struct stat st {};
     if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
         const int cause = S_ISDIR(st.st_mode) ? EISDIR : errno;
         ::close(fd);
-        errno = cause;
-        return false;
+        return Failed(cause, error);
     }
     fd_ = fd;
     return true;
@@ -102,47 +105,43 @@ void TFileSink::Discard() noexcept {
     temporary_.clear();
 }
 
-bool TFileSink::Create(const std::string& fileName) {
+bool TFileSink::Create(const std::string& fileName, std::error_code& error) {
+    error.clear();
     const std::string base = BaseOf(fileName);
-    if (base.empty()) {
-        errno = fileName.empty() ? ENOENT : EISDIR;
-        return false;
-    }
+    if (base.empty()) return Failed(fileName.empty() ? ENOENT : EISDIR, error);
     const std::string folder = FolderOf(fileName);
     target_ = fileName;
 
     struct stat st {};
     const bool exists = ::stat(fileName.c_str(), &st) == 0;
-    if (!exists && errno != ENOENT) return false;
-    if (exists && S_ISDIR(st.st_mode)) {
-        errno = EISDIR;
-        return false;
-    }
+    if (!exists && errno != ENOENT) return Failed(errno, error);
+    if (exists && S_ISDIR(st.st_mode)) return Failed(EISDIR, error);
 
     if (exists && !S_ISREG(st.st_mode)) {
         // A device or a pipe cannot be replaced by renaming: write it in place. A pipe
         // without a reader must not hang the caller, hence the non-blocking open.
         fd_ = ::open(fileName.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-        if (fd_ < 0) return false;
+        if (fd_ < 0) return Failed(errno, error);
         ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
         return true;
     }
     if (exists) {
         // The old file must be writable, as it would be for a write in place.
         const int probe = ::open(fileName.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-        if (probe < 0) return false;
+        if (probe < 0) return Failed(errno, error);
         ::close(probe);
     }
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    int cause = EEXIST;
+    for (int attempt = 0; attempt < 100 && cause == EEXIST; ++attempt) {
         std::string name = TemporaryName(folder, base, attempt);
         fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ >= 0) {
             temporary_ = std::move(name);
             break;
         }
-        if (errno != EEXIST) return false;
+        cause = errno;
     }
-    if (fd_ < 0) return false;
+    if (fd_ < 0) return Failed(cause, error);
     if (exists) {
         // The replacement keeps the old file's permissions and, where allowed, its owner;
         // failing to give it away is normal for anyone but root.

@@ -3,13 +3,14 @@
 // LoadFromFile and SaveToFile and the per-format file operations are thin wrappers.
 //
 // Every failure after a file was opened is thrown as TMlb2IOError with the system's error
-// number. Opening reports through the result instead, so that callers can set the error
-// slots of the table.
+// number. Opening reports through its result and an error code instead, so that callers
+// can set the error slots of the table and keep the system's reason.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <system_error>
 #include <utility>
 
 // Where a loader reads its bytes from.
@@ -45,9 +46,9 @@ public:
     TFileSource(const TFileSource&) = delete;
     TFileSource& operator=(const TFileSource&) = delete;
 
-    // Opens an existing file for reading. Returns false, with errno at the reason, when it
-    // cannot be opened, a directory included.
-    bool Open(const std::string& fileName);
+    // Opens an existing file for reading. Returns false, with the system's reason in error,
+    // when it cannot be opened, a directory included; on success error is cleared.
+    bool Open(const std::string& fileName, std::error_code& error);
     std::size_t Read(char* buffer, std::size_t size) override;
 
 private:
@@ -66,9 +67,10 @@ public:
     TFileSink(const TFileSink&) = delete;
     TFileSink& operator=(const TFileSink&) = delete;
 
-    // Returns false, with errno at the reason, when the target cannot be written: a
-    // read-only file, a missing or read-only folder, a directory.
-    bool Create(const std::string& fileName);
+    // Returns false, with the system's reason in error, when the target cannot be written:
+    // a read-only file, a missing or read-only folder, a directory. On success error is
+    // cleared.
+    bool Create(const std::string& fileName, std::error_code& error);
     void Write(const char* data, std::size_t size) override;
     std::int64_t Position() const override { return written_; }
     void WriteAt(std::int64_t offset, const char* data, std::size_t size) override;

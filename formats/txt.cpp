@@ -27,12 +27,8 @@ enum class TSeen { Nothing, BareOnly, Quoted };
 }  // namespace
 
 bool TMlb2::LoadFromTXT(const std::string& fileName) {
-    ClearError();
     TFileSource source;
-    if (!source.Open(fileName)) {
-        RaiseError(TError::OpenForReading);
-        return false;
-    }
+    if (!OpenForLoad(source, fileName, TError::OpenForReading)) return false;
     SetNameFromFileName(fileName);
     LoadFromTXT(source);
     return true;

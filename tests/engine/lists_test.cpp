@@ -76,9 +76,97 @@ TEST(TKList, DeleteLeavesTheRememberedPositionOnTheItemBefore) {
     list.Clear(false);
 }
 
-// Drives the list with random operations next to a vector and compares after each step,
-// so that every walk (from the front, the remembered node and the back) is exercised.
+// Drives a list of string cells and empty items with random operations next to a vector,
+// and after every step compares the count, the remembered position and every item. Random
+// positions from a random remembered position run every walk: from the front, from the
+// remembered node either way, and from the back.
 TEST(TKList, BehavesLikeAVectorUnderRandomOperations) {
+    // A string cell made by the list, or an empty item (nullptr), which reads as "".
+    struct Entry {
+        bool cell;
+        std::string text;
+    };
+    TKList list;
+    std::vector<Entry> model;
+    int remembered = 0;
+    std::mt19937 random(11);
+    for (int step = 0; step < 20000; ++step) {
+        const int size = static_cast<int>(model.size());
+        // One beyond each end too, where nothing may change.
+        const int index = std::uniform_int_distribution<int>(0, size + 1)(random);
+        const bool inRange = index >= 1 && index <= size;
+        const std::string text = "s" + std::to_string(step);
+        const int op = std::uniform_int_distribution<int>(0, 999)(random);
+        if (op < 200) {
+            list.AddString(text);
+            model.push_back({true, text});
+            if (remembered == 0) remembered = size + 1;
+        } else if (op < 300) {
+            list.Add(nullptr);
+            model.push_back({false, ""});
+            if (remembered == 0) remembered = size + 1;
+        } else if (op < 500) {
+            // Only empty items: a string cell taken out would be the test's to free.
+            if (!inRange || !model[index - 1].cell) {
+                ASSERT_EQ(list.Delete(index), nullptr);
+                if (inRange) {
+                    model.erase(model.begin() + (index - 1));
+                    remembered = index - 1;
+                }
+            }
+        } else if (op < 650) {
+            ASSERT_EQ(list.PutString(index, text), inRange);
+            if (inRange) {
+                model[index - 1] = {true, text};
+                remembered = index;
+            }
+        } else if (op < 800) {
+            ASSERT_EQ(list.GetString(index), inRange ? model[index - 1].text : "");
+            if (inRange) remembered = index;
+        } else if (op < 880) {
+            ASSERT_EQ(list.Get(index) != nullptr, inRange && model[index - 1].cell);
+            if (inRange) remembered = index;
+        } else if (op < 960) {
+            // An existing text, the empty text (that of empty items) or an absent one.
+            const int pick = std::uniform_int_distribution<int>(0, size + 1)(random);
+            const std::string wanted =
+                pick < size ? model[pick].text : (pick == size ? "" : "absent");
+            int first = 0;
+            while (first < size && model[first].text != wanted) ++first;
+            const int expected = first < size ? first + 1 : 0;
+            ASSERT_EQ(list.IndexOfString(wanted), expected) << wanted;
+            // The search reads every item up to the one found.
+            if (size > 0) remembered = expected > 0 ? expected : size;
+        } else if (op < 999) {
+            ASSERT_EQ(list.Locate(index), inRange);
+            if (inRange) remembered = index;
+        } else {
+            list.Clear(true);
+            model.clear();
+            remembered = 0;
+        }
+
+        ASSERT_EQ(list.Count(), static_cast<int>(model.size())) << "step " << step;
+        ASSERT_EQ(list.IsEmpty(), model.empty());
+        ASSERT_EQ(list.CurrentIndex(), remembered) << "step " << step;
+        for (int i = 1; i <= list.Count(); ++i) {
+            const Entry& entry = model[static_cast<std::size_t>(i) - 1];
+            ASSERT_EQ(list.Get(i) != nullptr, entry.cell) << "step " << step << ", item " << i;
+            ASSERT_EQ(list.GetString(i), entry.text) << "step " << step << ", item " << i;
+        }
+        // The comparison moved the remembered position to the last item; put it back. From
+        // the head there is no way back but to follow it in the model.
+        if (remembered > 0) {
+            list.Locate(remembered);
+        } else {
+            remembered = list.Count();
+        }
+    }
+    list.Clear(true);
+}
+
+// The string list on its own: Add, Put, IndexOf and Get, out of range included.
+TEST(TKStringList, BehavesLikeAVectorUnderRandomOperations) {
     TKStringList list;
     std::vector<std::string> model;
     std::mt19937 random(7);

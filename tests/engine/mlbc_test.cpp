@@ -1,32 +1,17 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QObject>
-#include <filesystem>
-#include <fstream>
 
 #include "engine/mlbc.h"
 #include "platform/formdescription.h"
+#include "tests/support/support.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class MlbcTest : public ::testing::Test {
+class MlbcTest : public ::testing::Test, protected support::TScratchFolder {
 protected:
-    void SetUp() override {
-        FormDescription::RegisterClass<TMlbc>();
-        folder = fs::temp_directory_path() / ("kelmorin-mlbc-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-    std::string Write(const std::string& name, const std::string& bytes) {
-        const std::string path = (folder / name).string();
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
-    }
+    void SetUp() override { FormDescription::RegisterClass<TMlbc>(); }
 
-    fs::path folder;
     QObject form;
 };
 
@@ -43,8 +28,8 @@ TEST_F(MlbcTest, NewComponentShowsTheTableDefaults) {
 
 TEST_F(MlbcTest, FileNameLoadsAndIsKeptWhateverTheLoadGave) {
     TMlbc component(&form);
-    component.SetFileName((folder / "absent.csv").string());
-    EXPECT_EQ(component.FileName(), (folder / "absent.csv").string());
+    component.SetFileName(Path("absent.csv"));
+    EXPECT_EQ(component.FileName(), Path("absent.csv"));
     EXPECT_EQ(component.Table().ErrorCode(), 3);
     EXPECT_EQ(component.Table().ErrorMessage(), "1-Unable to open the file for reading");
 

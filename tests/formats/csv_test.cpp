@@ -5,22 +5,17 @@
 
 #include "engine/mlb2.h"
 #include "formats/stream.h"
-#include "table_content.h"
+#include "tests/support/support.h"
 
 namespace {
+
+using namespace support;
 
 Rows Load(const std::string& bytes, const std::string& separator = ";") {
     TMlb2 table;
     table.SetCSVSeparator(separator);
-    TMemorySource source(bytes);
-    table.LoadFromCSV(source);
+    LoadFromBytes(table, TFormat::CSV, bytes);
     return Content(table);
-}
-
-std::string Save(const TMlb2& table) {
-    TMemorySink sink;
-    table.SaveToCSV(sink);
-    return sink.Bytes();
 }
 
 TEST(CsvLoad, ReadsLinesPiecesAndEscapes) {
@@ -74,39 +69,25 @@ TEST(CsvLoad, LeavesTheLastRowCurrent) {
 
 TEST(CsvSave, WritesTheWritersForm) {
     TMlb2 table;
-    EXPECT_EQ(Save(table), "");
+    EXPECT_EQ(SaveToBytes(table, TFormat::CSV), "");
     table.AddRow();
     table.AddRow();
-    EXPECT_EQ(Save(table), "\r\n\r\n");
+    EXPECT_EQ(SaveToBytes(table, TFormat::CSV), "\r\n\r\n");
 
+    // The field type changes nothing: every value is written escaped.
     TMlb2 countries;
-    Fill(countries, {{"PAYS", "RAGE"}, {"a;b", "x\r\ny"}, {"c\\d", "lone\nLF, lone\rCR"}});
-    EXPECT_EQ(Save(countries),
+    Fill(countries, {{"PAYS", "RAGE"}, {"a;b", "x\r\ny"}, {"c\\d", "lone\nLF, lone\rCR"}},
+         {"STRING", "FLOAT"});
+    EXPECT_EQ(SaveToBytes(countries, TFormat::CSV),
               "PAYS;RAGE\r\n"
               "a\\;b;x\\ny\r\n"
               "c\\\\d;loneLF, lone\\nCR\r\n");
 }
 
-TEST(CsvSave, RoundTripsValuesThroughEverySeparator) {
-    const Rows content = {{"PAYS", "FIEVREJ", "NOTE"},
-                          {"C\xD4TE D'IVOIRE", "Oblig;atoire", "a,b\\c\r\nd"},
-                          {"", "\\", "\\n;,"},
-                          {"   ", "x", ""}};
-    for (const char* separator : {";", ",", "\t", "|"}) {
-        SCOPED_TRACE(separator);
-        TMlb2 table;
-        table.SetCSVSeparator(separator);
-        Fill(table, content);
-        table.SetFieldType(2, "FLOAT");
-        EXPECT_EQ(Load(Save(table), separator), content);
-        EXPECT_EQ(table.GetPosition(), 3);
-    }
-}
-
 TEST(CsvSave, LoneLFIsLostAndLoneCRComesBackAsCRLF) {
     TMlb2 table;
     Fill(table, {{"A"}, {"x\ny"}, {"x\ry"}});
-    EXPECT_EQ(Load(Save(table)), (Rows{{"A"}, {"xy"}, {"x\r\ny"}}));
+    EXPECT_EQ(Load(SaveToBytes(table, TFormat::CSV)), (Rows{{"A"}, {"xy"}, {"x\r\ny"}}));
 }
 
 TEST(CsvParse, EncodeEscapesInOrder) {

@@ -7,47 +7,22 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
+#include <system_error>
+#include <utility>
 
 #include "engine/mlb2.h"
 #include "formats/stream.h"
+#include "tests/support/support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 // Each test works in a folder of its own.
-class FileTest : public ::testing::Test {
+class FileTest : public ::testing::Test, protected support::TScratchFolder {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("kelmorin-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override {
-        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(folder);
-    }
-    std::string Path(const std::string& name) const { return (folder / name).string(); }
-    void Write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(Path(name), std::ios::binary) << bytes;
-    }
-    std::string Read(const std::string& name) const {
-        std::ifstream in(Path(name), std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
-    }
-    int FilesInFolder() const {
-        return static_cast<int>(std::distance(fs::directory_iterator(folder), {}));
-    }
-
-    fs::path folder;
     TMlb2 table;
 };
 
@@ -86,18 +61,32 @@ TEST_F(FileTest, MissingFileLeavesTheLoadedTableAlone) {
     Write("Kelmorin.csv", "PAYS\r\nFRANCE\r\n");
     ASSERT_TRUE(table.LoadFromFile(Path("Kelmorin.csv")));
     EXPECT_EQ(table.GetTableName(), "Kelmorin");
-    for (const std::string& name :
-         {Path("absent.csv"), std::string("   "), std::string(""), folder.string()}) {
+    const std::pair<std::string, std::errc> cases[] = {
+        {Path("absent.csv"), std::errc::no_such_file_or_directory},
+        {"   ", std::errc::no_such_file_or_directory},
+        {"", std::errc::no_such_file_or_directory},
+        {Folder().string(), std::errc::is_a_directory},
+    };
+    for (const auto& [name, reason] : cases) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(table.LoadFromFile(name));
         EXPECT_EQ(table.ErrorCode(), 3);
         EXPECT_EQ(table.ErrorMessage(), "1-Unable to open the file for reading");
+        EXPECT_EQ(table.SystemError(), std::make_error_code(reason));
         EXPECT_EQ(table.GetData("PAYS"), "FRANCE");
         EXPECT_EQ(table.GetTableName(), "Kelmorin");
     }
     ASSERT_TRUE(table.LoadFromFile(Path("Kelmorin.csv")));
     EXPECT_EQ(table.ErrorCode(), 0);
     EXPECT_EQ(table.ErrorMessage(), "");
+    EXPECT_EQ(table.SystemError(), std::error_code());
+
+    // A file that opened but holds no table has no system reason behind its error.
+    ASSERT_FALSE(table.LoadFromFile(Path("absent.mlb")));
+    Write("bad.mlb", "not a table");
+    EXPECT_FALSE(table.LoadFromFile(Path("bad.mlb")));
+    EXPECT_EQ(table.ErrorCode(), 2);
+    EXPECT_EQ(table.SystemError(), std::error_code());
 }
 
 TEST_F(FileTest, EmptyTableIsAnEmptyFile) {
@@ -111,17 +100,25 @@ TEST_F(FileTest, EmptyTableIsAnEmptyFile) {
 
 TEST_F(FileTest, UncreatableTargetsReportWithoutRaising) {
     table.AddField("PAYS");
-    fs::create_directory(folder / "sub");
-    for (const std::string& name :
-         {Path("missing/x.csv"), Path("sub"), Path("sub/"), std::string("")}) {
+    fs::create_directory(Folder() / "sub");
+    const std::pair<std::string, std::errc> cases[] = {
+        {Path("missing/x.csv"), std::errc::no_such_file_or_directory},
+        {Path("sub"), std::errc::is_a_directory},
+        {Path("sub/"), std::errc::is_a_directory},
+        {"", std::errc::no_such_file_or_directory},
+    };
+    for (const auto& [name, reason] : cases) {
         SCOPED_TRACE(name);
         table.SetDistinct(true);
         EXPECT_FALSE(table.SaveToFile(name));
         EXPECT_EQ(table.ErrorCode(), 3);
         EXPECT_EQ(table.ErrorMessage(), "1-Unable to open the file for writing");
+        EXPECT_EQ(table.SystemError(), std::make_error_code(reason));
         EXPECT_EQ(table.FieldCount(), 1);
     }
-    EXPECT_TRUE(fs::is_directory(folder / "sub"));
+    EXPECT_TRUE(fs::is_directory(Folder() / "sub"));
+    ASSERT_TRUE(table.SaveToFile(Path("sub/x.csv")));
+    EXPECT_EQ(table.SystemError(), std::error_code());
 }
 
 // Runs check in a child process, as an unprivileged user when the tests run as root (root
@@ -138,26 +135,33 @@ int InChildAsUser(Check check) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
 }
 
-TEST_F(FileTest, ReadOnlyFileOrFolderIsNotWritten) {
+TEST_F(FileTest, ReadOnlyOrUnreadableFilesAreRefusedWithTheSystemsReason) {
     Write("ro.csv", "old");
     fs::permissions(Path("ro.csv"), fs::perms::all & ~fs::perms::owner_write &
                                         ~fs::perms::group_write & ~fs::perms::others_write);
-    fs::create_directory(folder / "ro");
-    fs::permissions(folder, fs::perms::all);
-    fs::permissions(folder / "ro", fs::perms::owner_all);
+    Write("secret.csv", "PAYS\r\nFRANCE\r\n");
+    fs::permissions(Path("secret.csv"), fs::perms::owner_write);
+    fs::create_directory(Folder() / "ro");
+    fs::permissions(Folder(), fs::perms::all);
+    fs::permissions(Folder() / "ro", fs::perms::owner_all);
     table.AddField("PAYS");
     const int status = InChildAsUser([&] {
+        const std::error_code denied = std::make_error_code(std::errc::permission_denied);
         // The folder is writable, so only a check of the file itself refuses the save.
         if (table.SaveToFile(Path("ro.csv"))) return 1;
         if (table.ErrorCode() != 3 ||
             table.ErrorMessage() != "1-Unable to open the file for writing")
             return 2;
+        if (table.SystemError() != denied) return 4;
         if (table.SaveToFile(Path("ro/new.csv")) || table.ErrorCode() != 3) return 3;
+        if (table.SystemError() != denied) return 5;
+        if (table.LoadFromFile(Path("secret.csv")) || table.ErrorCode() != 3) return 6;
+        if (table.SystemError() != denied || table.FieldCount() != 1) return 7;
         return 0;
     });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(Read("ro.csv"), "old");
-    EXPECT_EQ(FilesInFolder(), 2);
+    EXPECT_EQ(EntryCount(), 3);
 }
 
 TEST_F(FileTest, ReplacingKeepsPermissionsAndLeavesNoTemporaryFile) {
@@ -169,7 +173,7 @@ TEST_F(FileTest, ReplacingKeepsPermissionsAndLeavesNoTemporaryFile) {
     EXPECT_EQ(Read("Kelmorin.csv"), "PAYS\r\n");
     EXPECT_EQ(fs::status(Path("Kelmorin.csv")).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(FilesInFolder(), 1);
+    EXPECT_EQ(EntryCount(), 1);
 }
 
 TEST_F(FileTest, DevicesAreWrittenInPlace) {
@@ -206,7 +210,7 @@ TEST_F(FileTest, FailedWriteKeepsTheOldFile) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no error raised, 2: another error";
     EXPECT_EQ(Read("Kelmorin.csv"), old);
-    EXPECT_EQ(FilesInFolder(), 1);
+    EXPECT_EQ(EntryCount(), 1);
 }
 
 // A save killed at any point leaves the old file or the new one, whole; the temporary file
@@ -245,7 +249,7 @@ TEST_F(FileTest, KilledSaveLeavesTheOldOrTheNewFileWhole) {
         const std::string bytes = Read("Kelmorin.csv");
         ASSERT_TRUE(bytes == oldBytes || bytes == newBytes) << "round " << round;
         leftovers += TFileSink::RemoveLeftovers(path);
-        ASSERT_EQ(FilesInFolder(), 1);
+        ASSERT_EQ(EntryCount(), 1);
     }
     // Most kills land during a write; had none, the test would prove nothing.
     EXPECT_GT(leftovers, 0);
@@ -260,7 +264,7 @@ TEST_F(FileTest, LeftoversOfARunningSaveAreKept) {
     Write(".Kelmorin.csv.tmp999999999-1-0", "dead");
     Write(".Autre.csv.tmp999999999-1-0", "another file's");
     EXPECT_EQ(TFileSink::RemoveLeftovers(Path("Kelmorin.csv")), 1);
-    EXPECT_EQ(FilesInFolder(), 2);
+    EXPECT_EQ(EntryCount(), 2);
 }
 
 TEST_F(FileTest, ReadErrorIsRaised) {

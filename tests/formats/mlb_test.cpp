@@ -1,21 +1,21 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/mlb2.h"
 #include "formats/stream.h"
-#include "table_content.h"
+#include "tests/support/support.h"
 
 namespace {
 
 using namespace std::string_literals;
+using namespace support;
 
 // Everything a load may change besides the error slots, for "left exactly as it was".
 std::string State(const TMlb2& table) {
@@ -66,22 +66,13 @@ private:
     std::string bytes_;
 };
 
-// Hands out at most step bytes per read.
-
 class MlbTest : public testing::Test {
 protected:
     void SetUp() override {
         if (!TMlb2::IsLittleEndian()) GTEST_SKIP() << "expected bytes are little-endian";
     }
-    bool Load(const std::string& bytes) {
-        TMemorySource source(bytes);
-        return table.LoadFromMLB(source);
-    }
-    static std::string Save(const TMlb2& from) {
-        TMemorySink sink;
-        from.SaveToMLB(sink);
-        return sink.Bytes();
-    }
+    bool Load(const std::string& bytes) { return LoadFromBytes(table, TFormat::MLB, bytes); }
+    static std::string Save(const TMlb2& from) { return SaveToBytes(from, TFormat::MLB); }
     // A table the failing loads must leave alone.
     void Before() {
         table.SetTableName("Before");
@@ -321,45 +312,21 @@ TEST_F(MlbTest, ReadErrorLeavesTheTableAsItWas) {
     EXPECT_EQ(State(table), before);
 }
 
-class MlbFileTest : public MlbTest {
-protected:
-    void SetUp() override {
-        MlbTest::SetUp();
-        std::string pattern = testing::TempDir() + "mlb_test_XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override {
-        if (!dir.empty()) std::filesystem::remove_all(dir);
-    }
-
-    std::string dir;
-};
-
-TEST_F(MlbFileTest, SaveAndLoadThroughTheExtension) {
-    TMlb2 saved;
-    saved.SetTableName("Countries");
-    Fill(saved, {{"PAYS", "N"}, {"Mali", "1"}, {"P\xE9rou", "2"}}, {"STRING", "FLOAT"});
-    ASSERT_TRUE(saved.SaveToFile(dir + "/t.Mlb"));
-    EXPECT_EQ(saved.ErrorCode(), 0);
-
-    ASSERT_TRUE(table.LoadFromFile(dir + "/t.Mlb"));
-    EXPECT_EQ(table.GetTableName(), "Countries");
-    EXPECT_EQ(Content(table), Content(saved));
-    EXPECT_EQ(Types(table), Types(saved));
-}
+class MlbFileTest : public MlbTest, protected TScratchFolder {};
 
 TEST_F(MlbFileTest, FilesThatCannotBeOpened) {
     Before();
     const std::string before = State(table);
-    EXPECT_FALSE(table.LoadFromFile(dir + "/missing.mlb"));
+    EXPECT_FALSE(table.LoadFromFile(Path("missing.mlb")));
     EXPECT_EQ(table.ErrorCode(), 3);
     EXPECT_EQ(table.ErrorMessage(), "4-Unable to open file for reading");
+    EXPECT_EQ(table.SystemError(), std::make_error_code(std::errc::no_such_file_or_directory));
     EXPECT_EQ(State(table), before);
 
-    EXPECT_FALSE(table.SaveToMLB(dir + "/missing/t.mlb"));
+    EXPECT_FALSE(table.SaveToMLB(Path("missing/t.mlb")));
     EXPECT_EQ(table.ErrorCode(), 3);
     EXPECT_EQ(table.ErrorMessage(), "1-Unable to open the file for writing");
+    EXPECT_EQ(table.SystemError(), std::make_error_code(std::errc::no_such_file_or_directory));
     EXPECT_EQ(State(table), before);
 }
 

@@ -1,31 +1,27 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
-#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/mlb2.h"
 #include "formats/stream.h"
-#include "table_content.h"
+#include "tests/support/support.h"
 
 namespace {
+
+using namespace support;
 
 class TxtTest : public testing::Test {
 protected:
     Rows Load(const std::string& bytes) {
-        TMemorySource source(bytes);
-        table.LoadFromTXT(source);
+        LoadFromBytes(table, TFormat::TXT, bytes);
         return Content(table);
     }
-    std::string Save() const {
-        TMemorySink sink;
-        table.SaveToTXT(sink);
-        return sink.Bytes();
-    }
+    std::string Save() const { return SaveToBytes(table, TFormat::TXT); }
 
     TMlb2 table;
 };
@@ -145,7 +141,9 @@ TEST_F(TxtTest, SaveWritesTheWritersForm) {
     EXPECT_EQ(table.DoubleQuotes("''"), "''''");
 }
 
-TEST_F(TxtTest, RoundTripKeepsValuesAndTypes) {
+// Beyond what every format keeps (see roundtrip_test.cpp): the types, bare values, and lone
+// CR and LF inside quotes.
+TEST_F(TxtTest, RoundTripKeepsTypesBareValuesAndLoneLineBreaks) {
     struct Settings {
         const char* separator;
         const char* quote;
@@ -153,11 +151,11 @@ TEST_F(TxtTest, RoundTripKeepsValuesAndTypes) {
     const Settings settings[] = {{";", "\""}, {",", "'"}, {"\t", "\""}, {"\xA7", "\xAB"}};
     const std::vector<std::string> manyTypes = {"STRING", "FLOAT", "FLOAT", "STRING"};
     const Rows many = {{"NOM", "PRIX", "VIDE", "NOTE"},
-                       {"a;b,c\td", "1.5", "", ""},
-                       {"say \"hi\" 'x'", "-2", "", ""},
-                       {"x\r\ny\nz\rw", "", "", ""},
-                       {"  spaced  ", "3", "", ""},
-                       {"\xE9t\xE9 \xA7\xAB", "4e5", "", ""},
+                       {"a", "1.5", "", ""},
+                       {"b", "-2", "", ""},
+                       {"x\r\ny\nz\rw", "", "", "\n"},
+                       {"\r", "3", "", ""},
+                       {"c", "4e5", "", ""},
                        {"", "", "", ""}};
     // A lone empty value of a bare field is written as an empty line.
     const Rows single = {{"PRIX"}, {""}, {"2"}, {""}};
@@ -169,12 +167,10 @@ TEST_F(TxtTest, RoundTripKeepsValuesAndTypes) {
             saved.SetCSVSeparator(s.separator);
             saved.SetQuoteSeparator(s.quote);
             Fill(saved, content, types);
-            TMemorySink sink;
-            saved.SaveToTXT(sink);
 
             table.SetCSVSeparator(s.separator);
             table.SetQuoteSeparator(s.quote);
-            EXPECT_EQ(Load(sink.Bytes()), content);
+            EXPECT_EQ(Load(SaveToBytes(saved, TFormat::TXT)), content);
             EXPECT_EQ(Types(table), types);
         }
     }
@@ -193,41 +189,21 @@ TEST_F(TxtTest, ReadErrorEndsTheLoad) {
 }
 
 // Real files in a folder of their own.
-class TxtFileTest : public TxtTest {
-protected:
-    void SetUp() override {
-        std::string pattern = testing::TempDir() + "txt_test_XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
-    std::string dir;
-};
-
-TEST_F(TxtFileTest, SaveAndLoadThroughTheExtension) {
-    Fill(table, {{"PAYS", "N"}, {"Mali", "1"}, {"P\xE9rou", "2"}}, {"STRING", "FLOAT"});
-    ASSERT_TRUE(table.SaveToFile(dir + "/pays.Txt"));
-
-    TMlb2 loaded;
-    ASSERT_TRUE(loaded.LoadFromFile(dir + "/pays.Txt"));
-    EXPECT_EQ(Content(loaded), Content(table));
-    EXPECT_EQ(Types(loaded), Types(table));
-    EXPECT_EQ(loaded.ErrorCode(), 0);
-    EXPECT_EQ(loaded.GetPosition(), 2);
-}
+class TxtFileTest : public TxtTest, protected TScratchFolder {};
 
 TEST_F(TxtFileTest, FilesThatCannotBeOpened) {
     Fill(table, {{"A"}, {"1"}});
-    EXPECT_FALSE(table.LoadFromTXT(dir + "/missing.txt"));
+    EXPECT_FALSE(table.LoadFromTXT(Path("missing.txt")));
     EXPECT_EQ(table.ErrorCode(), 3);
     EXPECT_EQ(table.ErrorMessage(), "1-Unable to open the file for reading");
+    EXPECT_EQ(table.SystemError(), std::make_error_code(std::errc::no_such_file_or_directory));
     EXPECT_EQ(Content(table), (Rows{{"A"}, {"1"}}));
     EXPECT_EQ(table.GetPosition(), 1);
 
-    EXPECT_FALSE(table.SaveToFile(dir + "/missing/t.txt"));
+    EXPECT_FALSE(table.SaveToFile(Path("missing/t.txt")));
     EXPECT_EQ(table.ErrorCode(), 3);
     EXPECT_EQ(table.ErrorMessage(), "1-Unable to open the file for writing");
+    EXPECT_EQ(table.SystemError(), std::make_error_code(std::errc::no_such_file_or_directory));
     EXPECT_EQ(Content(table), (Rows{{"A"}, {"1"}}));
 }
 
