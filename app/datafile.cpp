@@ -1,9 +1,6 @@
 #include "app/datafile.h"
 
-#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "engine/mlb2.h"
 #include "formats/stream.h"
@@ -26,10 +23,8 @@ TDataFile::TLoadResult TDataFile::Load(TMlb2& table) {
     TLoadResult result{TLoadState::Loaded, {}};
     try {
         if (!table.LoadFromFile(kDataFile)) {
-            const int cause = errno;
-            result = Exists(kDataFile)
-                         ? TLoadResult{TLoadState::Unreadable, {cause, std::generic_category()}}
-                         : TLoadResult{TLoadState::Missing, {}};
+            result = Exists(kDataFile) ? TLoadResult{TLoadState::Unreadable, table.SystemError()}
+                                       : TLoadResult{TLoadState::Missing, {}};
         }
     } catch (const TMlb2IOError& error) {
         table.Clear();
@@ -44,7 +39,7 @@ std::error_code TDataFile::WriteBackup(TMlb2& table) const {
     std::error_code ignored;
     if (!loaded_ && std::filesystem::exists(kBackupFile, ignored)) return {};
     try {
-        if (!table.SaveToFile(kBackupFile)) return {errno, std::generic_category()};
+        if (!table.SaveToFile(kBackupFile)) return table.SystemError();
     } catch (const TMlb2IOError& error) {
         return error.code();
     }
@@ -54,19 +49,20 @@ std::error_code TDataFile::WriteBackup(TMlb2& table) const {
 TDataFile::TSaveResult TDataFile::Save(TMlb2& table) const {
     if (unread_) return {TSaveState::Kept, {}};
     if (table.SaveToFile(kDataFile)) return {TSaveState::Saved, {}};
-    return {TSaveState::Failed, {errno, std::generic_category()}};
+    return {TSaveState::Failed, table.SystemError()};
 }
 
 TOtherNames TDataFile::LoadOtherNames(std::error_code& reason) {
     reason.clear();
-    std::ifstream file(kOtherNamesFile, std::ios::binary);
-    if (!file) {
-        if (Exists(kOtherNamesFile)) reason = {errno, std::generic_category()};
-        return {};
-    }
-    const std::string bytes(std::istreambuf_iterator<char>(file), {});
-    if (file.bad() || std::filesystem::is_directory(kOtherNamesFile)) {
-        reason = std::make_error_code(std::errc::io_error);
+    if (!Exists(kOtherNamesFile)) return {};
+    TFileSource source;
+    if (!source.Open(kOtherNamesFile, reason)) return {};
+    std::string bytes;
+    try {
+        char block[65536];
+        for (std::size_t got; (got = source.Read(block, sizeof block)) > 0;) bytes.append(block, got);
+    } catch (const TMlb2IOError& error) {
+        reason = error.code();
         return {};
     }
     return ParseOtherNames(bytes);

@@ -3,14 +3,12 @@
 #include "app/datafile.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "engine/mlb2.h"
+#include "tests/support/support.h"
 
 namespace {
 
@@ -34,30 +32,12 @@ struct TStartCase {
 
 class DataFileTest : public testing::TestWithParam<TStartCase> {
 protected:
-    void SetUp() override {
-        previous_ = fs::current_path();
-        folder_ = fs::temp_directory_path() /
-                  ("datafile-" + std::to_string(getpid()) + "-" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        fs::current_path(folder_);
-    }
-    void TearDown() override {
-        fs::current_path(previous_);
-        fs::remove_all(folder_);
-    }
-
-    static void Write(const char* name, const std::string& bytes) {
-        std::ofstream(name, std::ios::binary) << bytes;
-    }
+    static void Write(const char* name, const std::string& bytes) { support::WriteFile(name, bytes); }
     static std::string Read(const char* name) {
-        std::ifstream file(name, std::ios::binary);
-        return file ? std::string(std::istreambuf_iterator<char>(file), {}) : "<missing>";
+        return fs::exists(name) ? support::ReadFile(name) : "<missing>";
     }
 
-    fs::path previous_;
-    fs::path folder_;
+    support::TWorkingFolder folder_;
 };
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 #include <deque>
@@ -18,6 +17,7 @@
 #include "app/mainwindow.h"
 #include "platform/choicebox.h"
 #include "platform/messagebox.h"
+#include "tests/support/support.h"
 
 namespace fixture {
 
@@ -53,12 +53,7 @@ protected:
     // from answers_ (Yes when it is empty) and kept in messages_, choice boxes answered
     // from choiceAnswers_ and kept in choices_.
     void EnterFolder(const QString& base = {}) {
-        previousFolder_ = QDir::currentPath();
-        folder_ = base.isEmpty()
-                      ? std::make_unique<QTemporaryDir>()
-                      : std::make_unique<QTemporaryDir>(base + QStringLiteral("/kelmorin-XXXXXX"));
-        QVERIFY(folder_->isValid());
-        QVERIFY(QDir::setCurrent(folder_->path()));
+        folder_ = std::make_unique<support::TWorkingFolder>(base.toStdString());
         messages_.clear();
         answers_.clear();
         choices_.clear();
@@ -84,7 +79,6 @@ protected:
         window_.reset();
         TMessageBox::SetHook({});
         TChoiceBox::SetHook({});
-        QDir::setCurrent(previousFolder_);
         folder_.reset();
     }
 
@@ -119,8 +113,7 @@ protected:
         "edTyphoide", "edRage",  "edMeningite", "edEncJaponaise",
     };
 
-    QString previousFolder_;
-    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<support::TWorkingFolder> folder_;
     std::unique_ptr<TfrmKelmoran> window_;
     std::vector<TMessageBox::TRequest> messages_;
     std::deque<TMessageBox::TAnswer> answers_;

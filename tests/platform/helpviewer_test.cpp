@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -20,6 +19,7 @@
 
 #include "platform/chmfile.h"
 #include "platform/helpviewer.h"
+#include "tests/support/support.h"
 #include "platform/win1252.h"
 #include "tests/platform/helpproject.h"
 
@@ -128,21 +128,16 @@ private:
     }
 
     THelpProject project_ = ReadProject();
-    std::unique_ptr<QTemporaryDir> folder_;
-    QString startFolder_;
+    std::unique_ptr<support::TWorkingFolder> folder_;
 };
 
 void THelpViewerTest::init() {
-    startFolder_ = QDir::currentPath();
-    folder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder_->isValid());
-    QVERIFY(QDir::setCurrent(folder_->path()));
+    folder_ = std::make_unique<support::TWorkingFolder>();
 }
 
 void THelpViewerTest::cleanup() {
     THtmlHelp::EntryPoint()(nullptr, nullptr, HH_CLOSE_ALL, 0);
     THtmlHelp::SetInstalled(true);
-    QDir::setCurrent(startFolder_);
     folder_.reset();
 }
 
@@ -195,7 +190,7 @@ void THelpViewerTest::everyInternalLinkResolves() {
 }
 
 void THelpViewerTest::opensTheDefaultTopicInAWindowOfItsOwn() {
-    CopyHelpFileTo(folder_->path());
+    CopyHelpFileTo(QStringLiteral("."));
     QWidget* viewer = Display();
     QVERIFY(viewer);
     QVERIFY(viewer->isWindow());
@@ -224,7 +219,7 @@ void THelpViewerTest::opensTheDefaultTopicInAWindowOfItsOwn() {
 }
 
 void THelpViewerTest::followsALinkAndComesBack() {
-    CopyHelpFileTo(folder_->path());
+    CopyHelpFileTo(QStringLiteral("."));
     QWidget* viewer = Display();
     QTextBrowser* browser = BrowserOf(viewer);
     const QUrl home = browser->source();
@@ -266,7 +261,7 @@ void THelpViewerTest::followsALinkAndComesBack() {
 }
 
 void THelpViewerTest::contentsFollowTheSitemap() {
-    CopyHelpFileTo(folder_->path());
+    CopyHelpFileTo(QStringLiteral("."));
     QWidget* viewer = Display();
     QTreeWidget* contents = ContentsOf(viewer);
     QVERIFY(contents && contents->isVisible());
@@ -363,7 +358,7 @@ void THelpViewerTest::toolbarCaptions() {
 void THelpViewerTest::reusesTheWindowOfTheSameFile() {
     // Asked before the file exists, then again once it does: the same window shows it.
     QWidget* first = Display();
-    CopyHelpFileTo(folder_->path());
+    CopyHelpFileTo(QStringLiteral("."));
     QCOMPARE(Display(), first);
     QTextBrowser* browser = BrowserOf(first);
     QCOMPARE(browser->source().path(), u'/' + project_.defaultTopic);
@@ -385,12 +380,12 @@ void THelpViewerTest::reusesTheWindowOfTheSameFile() {
 }
 
 void THelpViewerTest::closeAllClosesEveryViewer() {
-    QTemporaryDir other;
-    CopyHelpFileTo(folder_->path());
-    CopyHelpFileTo(other.path());
+    const support::TScratchFolder other;
+    CopyHelpFileTo(QStringLiteral("."));
+    CopyHelpFileTo(QString::fromStdString(other.Folder().string()));
     THtmlHelpEntry htmlHelp = THtmlHelp::EntryPoint();
     const QPointer<QWidget> here = Display();
-    const QByteArray otherFile = QFile::encodeName(other.filePath(QStringLiteral("Kelmorin.chm")));
+    const QByteArray otherFile = QByteArray::fromStdString(other.Path("Kelmorin.chm"));
     const QPointer<QWidget> there = htmlHelp(nullptr, otherFile.constData(), HH_DISPLAY_TOPIC, 0);
     const QPointer<QWidget> missing = htmlHelp(nullptr, "Absent.chm", HH_DISPLAY_TOPIC, 0);
     QCOMPARE(OpenViewers().size(), 3);

@@ -42,8 +42,9 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
     if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
-TScratchFolder::TScratchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "kelmorin-XXXXXX").string();
+TScratchFolder::TScratchFolder(const fs::path& base) {
+    std::string pattern =
+        ((base.empty() ? fs::temp_directory_path() : base) / "kelmorin-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
         throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
     }
@@ -54,6 +55,16 @@ TScratchFolder::~TScratchFolder() {
     Unlock(folder_);
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
+}
+
+TWorkingFolder::TWorkingFolder(const fs::path& base)
+    : TScratchFolder(base), previous_(fs::current_path()) {
+    fs::current_path(Folder());
+}
+
+TWorkingFolder::~TWorkingFolder() {
+    std::error_code ignored;
+    fs::current_path(previous_, ignored);
 }
 
 std::string TScratchFolder::Path(const std::string& name) const {

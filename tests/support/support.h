@@ -28,7 +28,8 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 // leaves the folder to its parent.
 class TScratchFolder {
 public:
-    TScratchFolder();
+    // The folder is made inside base when one is given.
+    explicit TScratchFolder(const std::filesystem::path& base = {});
     ~TScratchFolder();
     TScratchFolder(const TScratchFolder&) = delete;
     TScratchFolder& operator=(const TScratchFolder&) = delete;
@@ -45,6 +46,17 @@ public:
 
 private:
     std::filesystem::path folder_;
+};
+
+// A scratch folder that is the working folder while the object lives; the folder that was
+// the working folder before is the working folder again afterwards.
+class TWorkingFolder : public TScratchFolder {
+public:
+    explicit TWorkingFolder(const std::filesystem::path& base = {});
+    ~TWorkingFolder();
+
+private:
+    std::filesystem::path previous_;
 };
 
 enum class TFormat { CSV, TXT, MLB };
