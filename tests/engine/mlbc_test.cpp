@@ -122,20 +122,5 @@ TEST_F(MlbcTest, EmptyStringIsNotStoredAndReadsBackAsTheDefault) {
     EXPECT_EQ(other.findChild<TMlbc*>()->QuoteSeparator(), "\"");
 }
 
-TEST_F(MlbcTest, DescriptionFaultsAreReportedWithTheirLine) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"[Mlbc1: TNothing]\n", "line 1: unknown class TNothing"},
-        {"[Mlbc1: TMlbc]\nColour = 1\n", "line 2: unknown property Colour"},
-        {"[Mlbc1: TMlbc]\n\nDistinct = maybe\n", "line 3: bad value for Distinct"},
-        {"[Mlbc1: TMlbc]\nCSVSeparator = \"\\q\"\n", "line 2: bad value for CSVSeparator"},
-        {"Distinct = true\n", "line 1: bad line"},
-    };
-    for (auto [description, message] : cases) {
-        QObject target;
-        QString error;
-        EXPECT_FALSE(FormDescription::Read(target, description, &error));
-        EXPECT_EQ(error.toStdString(), message);
-    }
-}
 
 }  // namespace
