@@ -389,72 +389,73 @@ VOCABULARY = {
 # (the rule of its region or an older value was kept): GUESSED below says why, and
 # the row's NOTE says so, starting with "À confirmer".
 ROWS = """
+
 # Africa
 AFRIQUE DU SUD|P A R R L R N N
 ALGERIE|P D R R R R N N
 ANGOLA|O B R R R R N N
 BENIN|O B R R R R S N
-BOTSWANA|P B R R R R N N
+BOTSWANA|P B* R R R R N N
 BURKINA FASO|O B R R R R S N
-BURUNDI|O B R R R R S N
+BURUNDI|O B* R R R R S N
 CAMEROUN|O D R R R R S N
-CAP-VERT|P A R R L R N N
+CAP-VERT|P A R R L R* N N
 COMORES|P* A R R R R N N
-CONGO|O B R R R R N N
+CONGO|O B* R R R R N N
 COTE D'IVOIRE|O B R R R R S N
 DJIBOUTI|P D R R R R N N
-EGYPTE|P B R R R R N N
+EGYPTE|P B* R R R R N N
 ERYTHREE|C A R R R R S N
 ESWATINI|P A R R R R N N
 ETHIOPIE|R B R R R R S N
 GABON|O A R R R R N N
-GAMBIE|R B R R R R S N
+GAMBIE|R B* R R R R S N
 GHANA|O B R R R R S N
-GUINEE|O* D R R R R S N
-GUINEE EQUATORIALE|O* B R R R R N N
+GUINEE|O D R R R R S N
+GUINEE EQUATORIALE|R B* R R R R N N
 GUINEE-BISSAU|O A R R R R S N
-KENYA|R B R R R R S N
-LA REUNION|P A R S N N N N
+KENYA|R B* R R R R S N
+LA REUNION|P A R S N N* N N
 LESOTHO|N A R R R R N N
-LIBERIA|O B R R R R N N
+LIBERIA|O B* R R R R N N
 LIBYE|P A R R R R N N
-MADAGASCAR|P B R R R R N N
-MALAWI|P B R R R R N N
-MALI|O B R R R R S N
+MADAGASCAR|P B* R R R R N N
+MALAWI|P B* R R R R N N
+MALI|O B* R R R R S N
 MAROC|N A R R R R N N
 MAURICE|P A R R L N N N
-MAURITANIE|Z B R R R R S N
-MAYOTTE|P A R R L N N N
-MOZAMBIQUE|P B R R R R N N
-NAMIBIE|P A R R R R N N
+MAURITANIE|Z B* R R R R S N
+MAYOTTE|P A R R L N* N N
+MOZAMBIQUE|P B* R R R R N N
+NAMIBIE|P B R R R R N N
 NIGER|O B R R R R S N
-NIGERIA|O* B R R R R S N
-OUGANDA|O B R R R R S N
+NIGERIA|O B R R R R S N
+OUGANDA|O B* R R R R S N
 REPUBLIQUE CENTRAFRICAINE|O B R R R R S N
 REPUBLIQUE DEMOCRATIQUE DU CONGO|O D R R R R S N
 RWANDA|C A R R R R S N
 SAO TOME-ET-PRINCIPE|C A R R R R N N
 SENEGAL|R B R R R R S N
-SEYCHELLES|P A R R L N N N
-SIERRA LEONE|O B R R R R N N
+SEYCHELLES|P A R R L N* N N
+SIERRA LEONE|O B* R R R R N N
 SOMALIE|C B R R R R N N
 SOUDAN|Z B R R R R S N
-SOUDAN DU SUD|O* B R R R R S N
+SOUDAN DU SUD|R B R R R R S N
 TANZANIE|C B R R R R S N
 TCHAD|R D R R R R S N
 TOGO|O A R R R R S N
 TUNISIE|P* A R R R R N N
-ZAMBIE|C B R R R R N N
+ZAMBIE|C B* R R R R N N
 ZIMBABWE|P B R R R R N N
 
 # Europe
-ALBANIE|P A R R N E N N
+ALBANIE|P A R R N R N N
 ALLEMAGNE|N B N S N E N N
 ANDORRE|N A N S N E N N
-AUTRICHE|N A N S N E N N
+AUTRICHE|N A R S N E N N
 BELGIQUE|N A N S N E N N
 BIELORUSSIE|N A R R N R N N
-BOSNIE-HERZEGOVINE|N A R R N E N N
+BOSNIE-HERZEGOVINE|N A R R N R N N
 BULGARIE|N A R R N E N N
 CHYPRE|N A N S N E N N
 CROATIE|N A R S N E N N
@@ -467,20 +468,20 @@ GIBRALTAR|N A N S N E N N
 GRECE|N A N S N E N N
 GROENLAND|N A R R N R N N
 HONGRIE|N A R S N E N N
-ILES FEROE|N A N S N N N N
+ILES FEROE|N A N S N N* N N
 IRLANDE|N A N S N E N N
 ISLANDE|N A N S N N N N
 ITALIE|N A N S N E N N
 KOSOVO|N A R R N E N N
 LETTONIE|N A R S N E N N
 LIECHTENSTEIN|N A N S N E N N
-LITUANIE|N A R S N E N N
+LITUANIE|N A R S N R N N
 LUXEMBOURG|N A N S N E N N
 MACEDOINE DU NORD|N A R R N E N N
 MALTE|P A N S N E N N
 MOLDAVIE|N A R R N R N N
 MONACO|N A N S N E N N
-MONTENEGRO|N A R R N E N N
+MONTENEGRO|N A R R N R N N
 NORVEGE|N A N S N E N N
 PAYS-BAS|N A N S N E N N
 POLOGNE|N B R S N E N N
@@ -490,7 +491,7 @@ ROUMANIE|N A R R N R N N
 ROYAUME-UNI|N B N S N E N N
 RUSSIE|N A R R N R N L
 SAINT-MARIN|N A N S N E N N
-SERBIE|N A R R N E N N
+SERBIE|N A R R N R N N
 SLOVAQUIE|N A R S N E N N
 SLOVENIE|N A R S N E N N
 SUEDE|N A N S N E N N
@@ -502,18 +503,18 @@ VATICAN|N A N S N E N N
 ARABIE SAOUDITE|P A R R L R P N
 ARMENIE|N A R R L R N N
 AZERBAIDJAN|N A R R L R N N
-BAHREIN|P* A R R L E N N
-EMIRATS ARABES UNIS|N A R R L E N N
+BAHREIN|P A R R L E N N
+EMIRATS ARABES UNIS|N A R R L R N N
 GEORGIE|N A R R L R N N
-IRAK|P A R R R R N N
+IRAK|N A R R R R N N
 IRAN|P A R R L R N N
-ISRAEL|N D R S N E N N
-JORDANIE|P* A R R L R N N
-KOWEIT|N A R R L E N N
+ISRAEL|N D R S N R N N
+JORDANIE|N A R R L R N N
+KOWEIT|N A R R L R N N
 LIBAN|P* A R R L R N N
 OMAN|P A R R L R N N
-PALESTINE|N D R R L R N N
-QATAR|P A R R L E N N
+PALESTINE|N D R R L R* N N
+QATAR|P A R R L R N N
 SYRIE|P A R R R R N N
 TURQUIE|N A R R L R N N
 YEMEN|P B R R R R N N
@@ -525,7 +526,7 @@ BHOUTAN|P A R R R R N Z
 INDE|P A R R R R N Z
 KAZAKHSTAN|P* A R R L R N N
 KIRGHIZISTAN|N A R R R R N N
-MALDIVES|P A R R L N N N
+MALDIVES|P A R R L N* N N
 NEPAL|P A R R R R N Z
 OUZBEKISTAN|N A R R R R N N
 PAKISTAN|P D R R R R N L
@@ -535,16 +536,16 @@ TURKMENISTAN|P* A R R R R N N
 
 # East and South-East Asia
 BIRMANIE|P A R R R R N Z
-BRUNEI|P A R R L N N Z
+BRUNEI|P A R R L E N Z
 CAMBODGE|P A R R R R N Z
 CHINE|P A R R R R N Z
 COREE DU NORD|P* A R R R R N Z
 COREE DU SUD|N A R R N E N L
 HONG KONG|N A R R N N N L
-INDONESIE|P B R R R R N Z
+INDONESIE|P B* R R R R N Z
 JAPON|N A N S N N N L
-LAOS|N A R R R R N Z
-MACAO|N A R R N N N L
+LAOS|N B R R R R N Z
+MACAO|N A R R N N* N L*
 MALAISIE|P A R R R R N Z
 MONGOLIE|N A R R L R N N
 PHILIPPINES|P A R R R R N Z
@@ -555,85 +556,87 @@ TIMOR ORIENTAL|P A R R R R N Z
 VIETNAM|P A R R R R N Z
 
 # North and Central America, Caribbean
-ANGUILLA|P A R S N N N N
-ANTIGUA-ET-BARBUDA|P A R S L N N N
-ARUBA|P* A R S N N N N
-BAHAMAS|P A R S L N N N
-BARBADE|P A R S L N N N
-BELIZE|P A R S R E N N
-BERMUDES|N A R S N N N N
-BONAIRE|P* A R S N N N N
+ANGUILLA|P A R S N N* N N
+ANTIGUA-ET-BARBUDA|P A R S L N* N N
+ARUBA|P* A R S N N* N N
+BAHAMAS|P A R S L N* N N
+BARBADE|P A R S L N* N N
+BELIZE|N A R S R R N N
+BERMUDES|N A R S N N* N N
+BONAIRE|P* A R S N N* N N
 CANADA|N A N S N E N N
-COSTA RICA|P A R S L E N N
+COSTA RICA|P A R S L R N N
 CUBA|P A R S R R N N
-CURACAO|P* A R S N N N N
-DOMINIQUE|P A R S L N N N
+CURACAO|P* A R S N N* N N
+DOMINIQUE|P A R S L N* N N
 ETATS-UNIS|N A N S N E N N
 GRENADE|P A R S L E N N
-GUADELOUPE|P A R S N N N N
+GUADELOUPE|P A R S N N* N N
 GUATEMALA|P A R S R R N N
 HAITI|P A R R R R N N
 HONDURAS|P A R S R R N N
-ILES CAIMANS|P* A R S N N N N
-ILES VIERGES AMERICAINES|N A R S N N N N
-ILES VIERGES BRITANNIQUES|P* A R S N N N N
-JAMAIQUE|P A R S R N N N
-MARTINIQUE|P A R S N N N N
-MEXIQUE|N A R S R E N N
-MONTSERRAT|P A R S L N N N
+ILES CAIMANS|P* A R S N N* N N
+ILES VIERGES AMERICAINES|N A R S N N* N N
+ILES VIERGES BRITANNIQUES|P* A R S N N* N N
+JAMAIQUE|P A R S R N* N N
+MARTINIQUE|P A R S N N* N N
+MEXIQUE|N A R S R R N N
+MONTSERRAT|P A R S L N* N N
 NICARAGUA|P A R S R R N N
 PANAMA|Z A R S R E N N
 PORTO RICO|N A R S N E N N
 REPUBLIQUE DOMINICAINE|P* A R R R R N N
-SAINT-BARTHELEMY|P* A R S N N N N
-SAINT-CHRISTOPHE-ET-NIEVES|P A R S L N N N
-SAINT-MARTIN|P* A R S N N N N
-SAINT-PIERRE-ET-MIQUELON|N A N S N N N N
-SAINT-VINCENT-ET-LES-GRENADINES|P A R S L N N N
-SAINTE-LUCIE|P A R S L N N N
+SAINT-BARTHELEMY|P* A R S N N* N N
+SAINT-CHRISTOPHE-ET-NIEVES|P A R S L N* N N
+SAINT-MARTIN|P* A R S N N* N N
+SAINT-PIERRE-ET-MIQUELON|N A N S N N* N N
+SAINT-VINCENT-ET-LES-GRENADINES|P A R S L N* N N
+SAINTE-LUCIE|P A R S L N* N N
 SALVADOR|P A R S R R N N
-SINT MAARTEN|P* A R S N N N N
+SINT MAARTEN|P* A R S N N* N N
 TRINITE-ET-TOBAGO|Z A R S L E N N
-TURKS-ET-CAICOS|P* A R S N N N N
+TURKS-ET-CAICOS|P* A R S N N* N N
 
 # South America
-ARGENTINE|Z A R S L E N N
+ARGENTINE|Z A R S L R N N
 BOLIVIE|Z A R R R R N N
 BRESIL|R A R R R R N N
 CHILI|N A R S L E N N
 COLOMBIE|R A R R R R N N
 EQUATEUR|Z A R R R R N N
 GUYANA|R A R R R R N N
-GUYANE FRANCAISE|O B R R L R N N
+GUYANE FRANCAISE|O B* R R L R N N
 PARAGUAY|R A R S R E N N
 PEROU|Z A R R R R N N
-SURINAME|O* A R R R R N N
+SURINAME|O A R R R R N N
 URUGUAY|N A R S L E N N
 VENEZUELA|R A R R R R N N
 
 # Oceania
 AUSTRALIE|P A N S N E N L
 FIDJI|P A R R R N N N
-GUAM|N A R R N N N L
-ILES COOK|P* A R R L N N N
-ILES MARIANNES DU NORD|N A R R N N N L
-ILES MARSHALL|N A R R L N N N
-ILES SALOMON|P A R R R N N N
-KIRIBATI|P A R R R N N N
-MICRONESIE|N A R R L N N N
-NAURU|P A R R L N N N
-NIUE|P A R R L N N N
+GUAM|N A R R N N N L*
+ILES COOK|P* A R R L N* N N
+ILES MARIANNES DU NORD|N A R R N N* N L*
+ILES MARSHALL|N A R R L E N N
+ILES SALOMON|P A R R R E N N
+KIRIBATI|P* A R R R E N N
+MICRONESIE|N A R R L E N N
+NAURU|P A R R L E N N
+NIUE|P A R R L E N N
 NOUVELLE-CALEDONIE|P A R R N N N N
 NOUVELLE-ZELANDE|N A N S N N N N
 PALAOS|N A R R L N N N
-PAPOUASIE-NOUVELLE-GUINEE|P B R R R N N L
+PAPOUASIE-NOUVELLE-GUINEE|P B R R R E N L
 POLYNESIE FRANCAISE|P A R R N N N N
-SAMOA|P A R R R N N N
-SAMOA AMERICAINES|N A R R L N N N
-TONGA|P A R R L N N N
-TUVALU|P A R R L N N N
-VANUATU|P A R R R N N N
-WALLIS-ET-FUTUNA|P* A R R L N N N"""
+SAMOA|P A R R R N* N N
+SAMOA AMERICAINES|N A R R L E N N
+TONGA|P* A R R L E N N
+TUVALU|P A R R L E N N
+VANUATU|P A R R R E N N
+WALLIS-ET-FUTUNA|P* A R R L N* N N
+
+"""
 
 # Why each "*" value could not be confirmed, by column (the usual reason) and
 # by (row, column) where the reason is the row's own. The note says it.
@@ -647,11 +650,185 @@ GUESS_REASONS = {
     "ENCEPHALJ": "cas sporadiques signalés autrefois, territoire absent de la liste 2022 de "
                  "Santé publique France",
 }
-ROW_GUESS_REASONS = {}
+ROW_GUESS_REASONS = {
+    ("KAZAKHSTAN", "FIEVREJ"): "Santé publique France (2023) cite un pays en « K » qui n'exige "
+                               "plus le certificat, nom coupé dans la copie lue (Kazakhstan ou "
+                               "Kiribati)",
+    ("KIRIBATI", "FIEVREJ"): "Santé publique France (2023) cite un pays en « K » qui n'exige "
+                             "plus le certificat, nom coupé dans la copie lue (Kazakhstan ou "
+                             "Kiribati)",
+    ("ARUBA", "FIEVREJ"): "exigence lue seulement dans l'annexe française, sous le nom ancien "
+                          "d'« Antilles néerlandaises »",
+    ("BONAIRE", "FIEVREJ"): "exigence lue seulement dans l'annexe française, sous le nom ancien "
+                            "d'« Antilles néerlandaises »",
+    ("CURACAO", "FIEVREJ"): "exigence lue seulement dans l'annexe française, sous le nom ancien "
+                            "d'« Antilles néerlandaises »",
+    ("SINT MAARTEN", "FIEVREJ"): "exigence lue seulement dans l'annexe française, sous le nom "
+                                 "ancien d'« Antilles néerlandaises »",
+    ("ILES COOK", "FIEVREJ"): "les sources lues se contredisent et aucune n'est officielle",
+    ("TONGA", "FIEVREJ"): "aucun vaccin obligatoire selon Voyageurs du Monde, exigence non "
+                          "confirmée ailleurs",
+    ("CAP-VERT", "RAGE"): "absent de la liste des CDC, archipel probablement indemne, non "
+                          "confirmé : règle africaine gardée",
+    ("PALESTINE", "RAGE"): "absent de la liste des CDC, règle de la région gardée",
+}
 
 # Per row: sources beyond those of its values, and a note. Notes are plain
 # Windows-1252 text without ";" or "\" (the CSV separator and escape).
-ROW_INFO = {}
+_CDC_DOG = "Rage : sur la liste des CDC des pays à haut risque de rage canine."
+_UKHSA = ("Rage : pays à haut risque selon l'UKHSA (tous animaux), absent de la liste des CDC "
+          "(rage canine). Valeur la plus protectrice retenue.")
+_PHE = ("Rage : pays à haut risque selon Public Health England (2018), absent de la liste des "
+        "CDC. Valeur la plus protectrice retenue, liste britannique actuelle non lue pour ce pays.")
+_BATS = "Rage : rage des chauves-souris seulement (NaTHNaC 2018)."
+_VHA = "Hépatite A : épidémie en 2025 (ECDC), vaccination conseillée."
+_FJ_DROPPED = "Fièvre jaune : certificat plus exigé depuis 2023 (Santé publique France)."
+_POLIO_ONE = ("Poliomyélite : cité par une seule des deux reprises lues de l'avis des CDC de "
+              "mars 2026. Valeur la plus protectrice retenue.")
+ROW_INFO = {
+    # Yellow fever: certificate of all travellers
+    "ANGOLA": (["OMS-FJ-2017", "SPF-ANNEXE1"], ""),
+    "BENIN": (["MESVACCINS-2020", "SPF-ANNEXE1"], ""),
+    "BURKINA FASO": (["MESVACCINS-2020", "SPF-ANNEXE1"], ""),
+    "BURUNDI": (["MESVACCINS-2020", "OMS-FJ-2017", "SPF-ANNEXE1"], ""),
+    "CAMEROUN": (["SPF-ANNEXE1"], ""),
+    "CONGO": (["OMS-FJ-2017", "SPF-ANNEXE1"], ""),
+    "COTE D'IVOIRE": (["OMS-FJ-2017", "SPF-ANNEXE1"], ""),
+    "GABON": (["OMS-FJ-2017"], ""),
+    "GHANA": (["OMS-FJ-2017", "HT-POLIO-2026"], ""),
+    "GUINEE-BISSAU": (["OMS-FJ-2017"], ""),
+    "LIBERIA": (["OMS-FJ-2017"], ""),
+    "NIGER": (["OMS-FJ-2017"], ""),
+    "REPUBLIQUE CENTRAFRICAINE": (["OMS-FJ-2017"], ""),
+    "REPUBLIQUE DEMOCRATIQUE DU CONGO": (["OMS-FJ-2017"], ""),
+    "SIERRA LEONE": (["OMS-FJ-2017"], ""),
+    "TOGO": (["OMS-FJ-2017"], ""),
+    "GUYANE FRANCAISE": (["OMS-FJ-2017", "UKHSA-RAGE-2025"],
+                         "Rage : à haut risque selon l'UKHSA, territoire absent de la liste des "
+                         "CDC."),
+    "MALI": (["OMS-FJ-2017", "CDC-YB-2018"],
+             "Fièvre jaune : certificat exigé dès 1 an, vaccination non recommandée pour un "
+             "séjour limité au Sahara."),
+    "GUINEE": (["GN-TOURISME", "OMS-FJ-2017"],
+               "Fièvre jaune : certificat exigé à l'arrivée selon le ministère guinéen du "
+               "Tourisme (non daté), pays absent de la liste OMS 2017 des pays l'exigeant de tous "
+               "les voyageurs. Valeur la plus protectrice retenue."),
+    "GUINEE EQUATORIALE": (["PHARMAWISE", "OMS-FJ-2017"],
+                           "Fièvre jaune : pays à risque (OMS), certificat exigé des voyageurs "
+                           "venant d'un pays à risque selon une source secondaire non datée, pays "
+                           "absent de la liste OMS 2017 des pays l'exigeant de tous."),
+    "SOUDAN DU SUD": (["OMS-FJ-2017"],
+                      "Fièvre jaune : pays à risque (OMS), absent de la liste OMS 2017 des pays "
+                      "exigeant le certificat de tous les voyageurs, exigence actuelle non lue. "
+                      "Se munir du certificat."),
+    "SURINAME": (["OMS-FJ-2017", "SR-CONSULAT"],
+                 "Fièvre jaune : certificat exigé de tous selon la liste OMS 2017, seulement des "
+                 "voyageurs venant d'un pays à risque selon le consulat du Suriname (non daté). "
+                 "Valeur la plus protectrice retenue."),
+    "NIGERIA": (["FSC-NIGERIA-2019", "VBT-NIGERIA-2021", "DIGWATCH-NIGERIA"],
+                "Fièvre jaune : certificat exigé de tous les voyageurs depuis le 1er juillet "
+                "2019, carte électronique contrôlée à l'entrée et à la sortie."),
+    "OUGANDA": (["AP-OUGANDA-2024"],
+                "Fièvre jaune : certificat exigé à l'entrée et à la sortie du pays depuis 2024."),
+    "TCHAD": (["MESVACCINS-2020"],
+              "Fièvre jaune : depuis 2020, certificat exigé des seuls voyageurs venant d'un pays "
+              "à risque. Vaccination recommandée."),
+    # Yellow fever: requirement dropped, added or read in a source of its own
+    "LESOTHO": (["MESVACCINS-2020"], "Fièvre jaune : certificat plus exigé depuis 2020."),
+    "KIRGHIZISTAN": (["MESVACCINS-2020"], "Fièvre jaune : certificat plus exigé depuis 2020."),
+    "LAOS": (["MESVACCINS-2020", "CDC-POLIO-2026"],
+             "Fièvre jaune : certificat plus exigé depuis 2020. " + _POLIO_ONE),
+    "BELIZE": (["SPF-2023"], _FJ_DROPPED + " " + _CDC_DOG),
+    "IRAK": (["SPF-2023"], _FJ_DROPPED),
+    "JORDANIE": (["SPF-2023"], _FJ_DROPPED),
+    "DJIBOUTI": (["SPF-2023"], ""),
+    "PHILIPPINES": (["SPF-2023"], ""),
+    "QATAR": (["SPF-2023"], _CDC_DOG),
+    "NEPAL": (["OMS-FJ-RISQUE"], ""),
+    "MAYOTTE": (["MESVACCINS-FJ"], ""),
+    "MALTE": (["MESVACCINS-FJ"], ""),
+    "MAURICE": (["MESVACCINS-FJ"], ""),
+    "SEYCHELLES": (["MESVACCINS-FJ"], ""),
+    "FIDJI": (["VDM-COOK"], ""),
+    "ILES COOK": (["VDM-COOK", "MDV-COOK"],
+                  "Fièvre jaune : aucun vaccin obligatoire selon Voyageurs du Monde, certificat "
+                  "possible après un séjour en pays à risque selon Monde du Voyage. Valeur la "
+                  "plus protectrice retenue."),
+    "TONGA": (["VDM-COOK", "NATHNAC-2018"],
+              "Fièvre jaune : aucun vaccin obligatoire selon Voyageurs du Monde. " + _BATS),
+    "ARABIE SAOUDITE": (["MSA-HAJJ-2020"],
+                        "Pèlerinage (Hajj, Omra) : certificat ACWY exigé. Certificat de fièvre "
+                        "jaune exigé des voyageurs venant d'un pays à risque."),
+    # Rabies
+    "EMIRATS ARABES UNIS": ([], _CDC_DOG),
+    "KOWEIT": ([], _CDC_DOG),
+    "ALBANIE": (["UKHSA-RAGE-2025"], _UKHSA),
+    "ARGENTINE": (["UKHSA-RAGE-2025"], _UKHSA + " Fièvre jaune : nord-est (Misiones, chutes "
+                  "d'Iguazú) seulement."),
+    "BOSNIE-HERZEGOVINE": (["UKHSA-RAGE-2025"], _UKHSA),
+    "COSTA RICA": (["UKHSA-RAGE-2025", "DAILY8-RAGE-2025"], _UKHSA),
+    "ISRAEL": (["UKHSA-RAGE-2025"], _UKHSA),
+    "MEXIQUE": (["DAILY8-RAGE-2025"], _UKHSA),
+    "LITUANIE": (["PHE-RAGE-2018"], _PHE),
+    "MONTENEGRO": (["PHE-RAGE-2018"], _PHE),
+    "SERBIE": (["PHE-RAGE-2018"], _PHE),
+    "ROUMANIE": (["PHE-RAGE-2018"],
+                 "Rage : absent de la liste des CDC, à haut risque selon Public Health England "
+                 "(2018)."),
+    "GROENLAND": (["UKHSA-RAGE-2025"],
+                  "Rage : à haut risque selon l'UKHSA (renard polaire, chiens de traîneau), "
+                  "absent de la liste des CDC."),
+    "BHOUTAN": (["UKHSA-RAGE-2025", "CDC-RAGE-2021"],
+                "Rage : sur la liste des CDC de 2021 mais plus sur celle de 2023, à haut risque "
+                "selon l'UKHSA."),
+    "BRUNEI": (["CDC-RAGE-2021", "METRO-RAGE-2025"],
+               "Rage : sur la liste des CDC de 2021 mais plus sur celle de 2023, risque faible "
+               "selon l'UKHSA : « Non » corrigé en « Si exposition »."),
+    "BAHREIN": (["METRO-RAGE-2025"],
+                "Rage : risque faible selon l'UKHSA, absent de la liste des CDC."),
+    "SAMOA AMERICAINES": (["NATHNAC-2018"], _BATS),
+    "KIRIBATI": (["NATHNAC-2018"], _BATS),
+    "MICRONESIE": (["NATHNAC-2018"], _BATS),
+    "NAURU": (["NATHNAC-2018"], _BATS),
+    "NIUE": (["NATHNAC-2018"], _BATS),
+    "PAPOUASIE-NOUVELLE-GUINEE": (["NATHNAC-2018"], _BATS),
+    "ILES SALOMON": (["NATHNAC-2018"], _BATS),
+    "TUVALU": (["NATHNAC-2018"], _BATS),
+    "VANUATU": (["NATHNAC-2018"], _BATS),
+    "ILES MARSHALL": (["NATHNAC-2018"],
+                      _BATS + " La liste des territoires indemnes le compte parmi eux. Valeur la "
+                      "plus protectrice retenue."),
+    # Hepatitis A
+    "AUTRICHE": (["ECDC-VHA-2025"], _VHA),
+    "HONGRIE": (["ECDC-VHA-2025"], _VHA),
+    "SLOVAQUIE": (["ECDC-VHA-2025"], _VHA),
+    "REPUBLIQUE TCHEQUE": (["ECDC-VHA-2025", "PHS-VHA-2025"], _VHA),
+    "ALLEMAGNE": (["ECDC-VHA-2025"],
+                  "Hépatite A : trois cas liés à l'épidémie d'Europe centrale en 2025, sans "
+                  "épidémie déclarée (ECDC)."),
+    # Polio
+    "NAMIBIE": ([], _POLIO_ONE),
+    "FINLANDE": (["HT-POLIO-2026"], _POLIO_ONE),
+    "ESPAGNE": (["HT-POLIO-2026"],
+                _POLIO_ONE),
+    # Japanese encephalitis
+    "HONG KONG": (["VIB-EJ"],
+                  "Encéphalite japonaise : citée par Vaccination-info.be, absente de la liste "
+                  "2022 de Santé publique France."),
+    # Places with rules of their own, said in their country's row or their own
+    "TANZANIE": (["ZNZ-2011", "HELLOTZ"],
+                 "Zanzibar : même conseil. Le certificat de fièvre jaune y est contrôlé à "
+                 "l'arrivée pour les voyageurs venant d'un pays à risque ou y ayant transité "
+                 "plus de 12 heures."),
+    "MAROC": (["CDC-RAGE-2021"],
+              "Sahara occidental : même conseil (rage canine : sur la liste des CDC)."),
+    "NORVEGE": (["UKHSA-RAGE-2025"],
+                "Svalbard et Jan Mayen : rage du renard polaire, classés à haut risque par "
+                "l'UKHSA (nom coupé dans la copie lue)."),
+    "EQUATEUR": (["CDC-YB-2018"],
+                 "Fièvre jaune : vaccination recommandée à l'est des Andes sous 2 300 m, pas à "
+                 "Quito, Guayaquil ni aux Galápagos."),
+}
 
 # The sources behind each value, whatever the row: the list or rule it was
 # checked against. A row adds its own in ROW_INFO.
@@ -842,6 +1019,8 @@ def write_country_list(ordered):
             "ROYAUME-UNI, LA REUNION, GUYANE FRANCAISE, REPUBLIQUE DEMOCRATIQUE DU CONGO "
             "et CONGO (Brazzaville), SINT MAARTEN (partie néerlandaise) et SAINT-MARTIN "
             "(partie française).</p>",
+            "<p>Des lieux aux règles particulières (Zanzibar, Sahara occidental, Svalbard, "
+            "Iguazú) sont décrits dans la colonne NOTE de leur pays.</p>",
             "<p>Chaque ligne porte aussi trois colonnes qui ne sont pas des "
             "recommandations : MAJ (jour où la ligne a été vérifiée), SOURCES et NOTE. "
             "Voir <a href=\"sources.html\">Sources et date des données</a>.</p>",
@@ -899,6 +1078,18 @@ def write_sources_page(ordered):
              wrap("<p>Le tableau retient toujours le conseil le plus protecteur et le dit "
                   "dans la colonne NOTE de la ligne. Les cas principaux :</p>"),
              "<ul>",
+             wrap("<li><b>Rage</b> : les CDC ne classent à haut risque que les pays de rage "
+                  "canine, l'UKHSA britannique tous les pays à haut risque quel que soit "
+                  "l'animal. Un pays classé à haut risque par l'une des deux a la valeur "
+                  "« Séjour à risque » (Albanie, Argentine, Bosnie-Herzégovine, Costa Rica, "
+                  "Israël, Mexique, Groenland...).</li>"),
+             wrap("<li><b>Fièvre jaune</b> : quand un pays exige le certificat de tous les "
+                  "voyageurs selon une source et des seuls voyageurs venant d'un pays à risque "
+                  "selon une autre, la valeur « Obligatoire » est gardée (Guinée, "
+                  "Suriname).</li>"),
+             wrap("<li><b>Poliomyélite</b> : les reprises lues de l'avis des CDC de mars 2026 "
+                  "ne citent pas toutes les mêmes pays, un pays cité par l'une d'elles a la "
+                  "valeur « Rappel polio ».</li>"),
              wrap("<li><b>Typhoïde</b> : « Recommandée » suit les CDC, « Séjour long » la règle "
                   "française pour les destinations à risque modéré.</li>"),
              wrap("<li><b>Hépatite B</b> : « Recommandée » suit les CDC (tout voyageur non "
