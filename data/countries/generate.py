@@ -636,6 +636,12 @@ TUVALU|P A R R L E N N
 VANUATU|P A R R R E N N
 WALLIS-ET-FUTUNA|P* A R R L N* N N
 
+# Places whose advice differs from their country's row
+CEUTA|N B N S N R N N
+GALAPAGOS|P A R R R R* N N
+HAWAI|N A N S N N N N
+ILE DE PAQUES|P* A R S L E N N
+MELILLA|N B N S N R N N
 """
 
 # Why each "*" value could not be confirmed, by column (the usual reason) and
@@ -668,9 +674,12 @@ ROW_GUESS_REASONS = {
     ("ILES COOK", "FIEVREJ"): "les sources lues se contredisent et aucune n'est officielle",
     ("TONGA", "FIEVREJ"): "aucun vaccin obligatoire selon Voyageurs du Monde, exigence non "
                           "confirmée ailleurs",
+    ("ILE DE PAQUES", "FIEVREJ"): "MesVaccins.net cite l'Île de Pâques parmi les exigences "
+                                  "notifiées à l'OMS, détail non lu",
     ("CAP-VERT", "RAGE"): "absent de la liste des CDC, archipel probablement indemne, non "
                           "confirmé : règle africaine gardée",
     ("PALESTINE", "RAGE"): "absent de la liste des CDC, règle de la région gardée",
+    ("GALAPAGOS", "RAGE"): "valeur de l'Équateur, situation propre aux îles non trouvée",
 }
 
 # Per row: sources beyond those of its values, and a note. Notes are plain
@@ -810,7 +819,7 @@ ROW_INFO = {
     "NAMIBIE": ([], _POLIO_ONE),
     "FINLANDE": (["HT-POLIO-2026"], _POLIO_ONE),
     "ESPAGNE": (["HT-POLIO-2026"],
-                _POLIO_ONE),
+                _POLIO_ONE + " Ceuta et Melilla : voir ces lignes (rage canine)."),
     # Japanese encephalitis
     "HONG KONG": (["VIB-EJ"],
                   "Encéphalite japonaise : citée par Vaccination-info.be, absente de la liste "
@@ -825,9 +834,25 @@ ROW_INFO = {
     "NORVEGE": (["UKHSA-RAGE-2025"],
                 "Svalbard et Jan Mayen : rage du renard polaire, classés à haut risque par "
                 "l'UKHSA (nom coupé dans la copie lue)."),
+    "ETATS-UNIS": ([], "Hawaï : voir HAWAI (territoire indemne de rage)."),
     "EQUATEUR": (["CDC-YB-2018"],
                  "Fièvre jaune : vaccination recommandée à l'est des Andes sous 2 300 m, pas à "
-                 "Quito, Guayaquil ni aux Galápagos."),
+                 "Quito, Guayaquil ni aux Galápagos (voir GALAPAGOS)."),
+    "CHILI": ([], "Île de Pâques : voir ILE DE PAQUES."),
+    "GALAPAGOS": (["CDC-YB-2018", "DHC-GALAPAGOS"],
+                  "Fièvre jaune : pas de risque aux Galápagos. Certificat exigé à l'entrée en "
+                  "Équateur des voyageurs venant d'un pays à risque."),
+    "HAWAI": (["PETTRAVEL-INDEMNES"],
+              "Hawaï : territoire indemne de rage, contrairement au reste des États-Unis."),
+    "ILE DE PAQUES": (["MESVACCINS-FJ"],
+                      "Île de Pâques : exigence de fièvre jaune propre à l'île, le reste du Chili "
+                      "n'en a pas."),
+    "CEUTA": (["PETTRAVEL-RAGE", "AB-RAGE-2023", "UKHSA-RAGE-2025"],
+              "Ville espagnole d'Afrique du Nord classée à haut risque de rage canine par les "
+              "CDC et par l'UKHSA, contrairement au reste de l'Espagne."),
+    "MELILLA": (["PETTRAVEL-RAGE"],
+                "Ville espagnole d'Afrique du Nord classée à haut risque de rage canine par les "
+                "CDC, contrairement au reste de l'Espagne."),
 }
 
 # The sources behind each value, whatever the row: the list or rule it was
@@ -1019,8 +1044,12 @@ def write_country_list(ordered):
             "ROYAUME-UNI, LA REUNION, GUYANE FRANCAISE, REPUBLIQUE DEMOCRATIQUE DU CONGO "
             "et CONGO (Brazzaville), SINT MAARTEN (partie néerlandaise) et SAINT-MARTIN "
             "(partie française).</p>",
-            "<p>Des lieux aux règles particulières (Zanzibar, Sahara occidental, Svalbard, "
-            "Iguazú) sont décrits dans la colonne NOTE de leur pays.</p>",
+            "<p>Quelques lieux ont leur propre ligne parce que le conseil y diffère de "
+            "celui de leur pays : CEUTA et MELILLA (Espagne, rage canine), GALAPAGOS "
+            "(Équateur, pas de fièvre jaune), HAWAI (États-Unis, pas de rage), ILE DE "
+            "PAQUES (Chili, exigence de fièvre jaune). D'autres lieux aux règles "
+            "particulières (Zanzibar, Sahara occidental, Svalbard, Iguazú) sont décrits "
+            "dans la colonne NOTE de leur pays.</p>",
             "<p>Chaque ligne porte aussi trois colonnes qui ne sont pas des "
             "recommandations : MAJ (jour où la ligne a été vérifiée), SOURCES et NOTE. "
             "Voir <a href=\"sources.html\">Sources et date des données</a>.</p>",
