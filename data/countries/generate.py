@@ -763,8 +763,7 @@ ROW_INFO = {
                   "Fièvre jaune : aucun vaccin obligatoire selon Voyageurs du Monde, certificat "
                   "possible après un séjour en pays à risque selon Monde du Voyage. Valeur la "
                   "plus protectrice retenue."),
-    "TONGA": (["VDM-COOK", "NATHNAC-2018"],
-              "Fièvre jaune : aucun vaccin obligatoire selon Voyageurs du Monde. " + _BATS),
+    "TONGA": (["VDM-COOK", "NATHNAC-2018"], _BATS),
     "ARABIE SAOUDITE": (["MSA-HAJJ-2020"],
                         "Pèlerinage (Hajj, Omra) : certificat ACWY exigé. Certificat de fièvre "
                         "jaune exigé des voyageurs venant d'un pays à risque."),
