@@ -34,6 +34,9 @@ OUTPUT = os.path.join(DATA, "Kelmorin-noms.csv")
 # English name is the usual one; every English name listed must lead to the
 # PAYS (check.py enforces it), even when it folds like the PAYS itself.
 ALIASES = """
+CEUTA | Ceuta | |
+HAWAI | Hawaii | | Hawaiian Islands; Îles Hawaï
+MELILLA | Melilla | |
 AFGHANISTAN | Afghanistan | AF AFG |
 AFRIQUE DU SUD | South Africa | ZA ZAF | RSA; République sud-africaine; Republic of South Africa
 ALBANIE | Albania | AL ALB |
@@ -165,7 +168,7 @@ MALAWI | Malawi | MW MWI | Nyassaland; Nyasaland
 MALDIVES | Maldives | MV MDV | Îles Maldives; Maldive Islands
 MALI | Mali | ML MLI | Soudan français; French Sudan
 MALTE | Malta | MT MLT |
-MAROC | Morocco | MA MAR |
+MAROC | Morocco | MA MAR | Sahara occidental; Western Sahara; Sahara espagnol
 MARTINIQUE | Martinique | MQ MTQ |
 MAURICE | Mauritius | MU MUS | Île Maurice
 MAURITANIE | Mauritania | MR MRT |
@@ -185,7 +188,7 @@ NICARAGUA | Nicaragua | NI NIC |
 NIGER | Niger | NE NER |
 NIGERIA | Nigeria | NG NGA |
 NIUE | Niue | NU NIU |
-NORVEGE | Norway | NO NOR | Norge
+NORVEGE | Norway | NO NOR | Norge; Svalbard; Jan Mayen
 NOUVELLE-CALEDONIE | New Caledonia | NC NCL |
 NOUVELLE-ZELANDE | New Zealand | NZ NZL | Aotearoa
 OMAN | Oman | OM OMN | Mascate et Oman; Muscat and Oman
@@ -242,7 +245,7 @@ SURINAME | Suriname; Surinam | SR SUR | Guyane néerlandaise; Dutch Guiana
 SYRIE | Syria | SY SYR |
 TADJIKISTAN | Tajikistan | TJ TJK |
 TAIWAN | Taiwan | TW TWN | Formose; Formosa
-TANZANIE | Tanzania | TZ TZA | Tanganyika
+TANZANIE | Tanzania | TZ TZA | Tanganyika; Zanzibar; Archipel de Zanzibar; Zanzibar Archipelago; Unguja
 TCHAD | Chad | TD TCD |
 THAILANDE | Thailand | TH THA | Siam
 TIMOR ORIENTAL | East Timor; Timor-Leste | TL TLS | Timor-Est
@@ -270,10 +273,8 @@ ZIMBABWE | Zimbabwe | ZW ZWE | Rhodésie; Rhodesia; Rhodésie du Sud; Southern R
 # their own, which leads nowhere until the table has the row (the checker
 # warns, and a practitioner's table may lack the row all the same).
 FUTURE = """
-ZANZIBAR | Zanzibar | | Archipel de Zanzibar; Zanzibar Archipelago; Unguja
 GALAPAGOS | Galápagos Islands; Galápagos | | Îles Galápagos; Archipel des Galápagos; Islas Galápagos; Archipiélago de Colón
 ILE DE PAQUES | Easter Island | | Rapa Nui; Isla de Pascua
-SAHARA OCCIDENTAL | Western Sahara | EH ESH | Sahara espagnol; Spanish Sahara
 """
 
 HEADER = "NOM;PAYS"

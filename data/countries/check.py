@@ -1,22 +1,27 @@
 #!/usr/bin/env python3
 """Checks the country table and the other names of its destinations before they ship.
 
-    python3 data/countries/check.py [TABLE.csv [VOCABULARY.csv [NOMS.csv]]]
+    python3 data/countries/check.py [TABLE.csv [VOCABULARY.csv [NOMS.csv [SOURCES.html]]]]
 
-Defaults to the files beside this script and, for NOMS.csv, Kelmorin-noms.csv
-beside the table. Exits 0 when every check passes, 1 with one line per fault
-otherwise; warnings go to standard error and do not fail. Standard library only.
+Defaults to the files beside this script, for NOMS.csv Kelmorin-noms.csv
+beside the table, and the help's sources page. Exits 0 when every check passes,
+1 with one line per fault otherwise; warnings go to standard error and do not
+fail. Standard library only.
 
 What it guards: the table must load in the application and save back byte for
 byte (the backup written at start-up must equal the shipped file), every name
-must be typeable and found by the exact search, and every value must come from
-its column's vocabulary and fit its field. The other names (format in
-docs/formats/aliases.md) must read without a damaged line, never take another
-destination's name nor lead to two, and every PAYS must be reached from its
-English names as listed in aliases.py. The fold that compares names and this
-checker test themselves on every run.
+must be typeable and found by the exact search, every value must come from
+its column's vocabulary and fit its field, and every row must say where its
+advice comes from: a real check date no later than the release, sources that
+the help defines, and an "À confirmer" note for each value generate.py marks
+as guessed. The other names (format in docs/formats/aliases.md) must read
+without a damaged line, never take another destination's name nor lead to
+two, and every PAYS must be reached from its English names as listed in
+aliases.py. The fold that compares names and this checker test themselves on
+every run.
 """
 
+import datetime
 import os
 import re
 import sys
@@ -24,9 +29,20 @@ import sys
 sys.dont_write_bytecode = True  # it imports aliases.py; keep the source folder clean
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+REPO = os.path.dirname(os.path.dirname(HERE))
 
-FIELDS = ["PAYS", "FIEVREJ", "DTPOLIO", "HVA", "HVB", "TYPHIM", "RAGE", "MENINGOAC", "ENCEPHALJ"]
+ADVICE_FIELDS = ["PAYS", "FIEVREJ", "DTPOLIO", "HVA", "HVB", "TYPHIM", "RAGE", "MENINGOAC",
+                 "ENCEPHALJ"]
+FIELDS = ADVICE_FIELDS + ["MAJ", "SOURCES", "NOTE"]
 VOCABULARY_HEADER = ["COLONNE", "VALEUR"]
+
+# No row can have been checked after the day this table ships.
+RELEASE_DAY = datetime.date(2026, 12, 16)
+MAJ_RE = re.compile(r"^\d{4}-\d{2}-\d{2}$")
+SOURCE_SEPARATOR = ", "
+UNCONFIRMED = "À confirmer"
+# A reference as the help's sources page defines it, once per reference.
+SOURCE_DEFINITION_RE = re.compile(r'<td class="ref">([^<]+)</td>')
 
 # The search field turns only a to z into capitals, and the search is exact:
 # a name with an accent or another sign could not be typed reliably.
@@ -190,7 +206,7 @@ def round_trip(raw_lines):
 def check_vocabulary(path, faults):
     """Returns {column: set of values} from the vocabulary file."""
     result = read_lines(path, faults)
-    vocabulary = {col: set() for col in FIELDS[1:]}
+    vocabulary = {col: set() for col in ADVICE_FIELDS[1:]}
     if result is None:
         return vocabulary
     _, _, lines = result
@@ -220,7 +236,66 @@ def check_vocabulary(path, faults):
     return vocabulary
 
 
-def check_table(path, vocabulary, faults):
+def read_source_references(path, faults):
+    """Returns the references the help's sources page defines, or None."""
+    try:
+        with open(path, "rb") as f:
+            text = f.read().decode("cp1252")
+    except (OSError, UnicodeDecodeError) as e:
+        faults.add(path, f"cannot read the sources page: {e}")
+        return None
+    refs = SOURCE_DEFINITION_RE.findall(text)
+    seen = set()
+    for ref in refs:
+        if ref in seen:
+            faults.add(os.path.basename(path), f"reference {ref!r} is defined twice")
+        seen.add(ref)
+    return seen
+
+
+def generated_guesses():
+    """Returns {name: [columns]} that generate.py marks as guessed."""
+    sys.path.insert(0, HERE)
+    try:
+        import generate
+    finally:
+        sys.path.pop(0)
+    return generate.guessed_values()
+
+
+def check_provenance(where, pays, maj, refs, note, sources, guessed, faults):
+    if not MAJ_RE.match(maj):
+        faults.add(where, f"{pays}: MAJ {maj!r} is not a date AAAA-MM-JJ")
+    else:
+        try:
+            day = datetime.date.fromisoformat(maj)
+        except ValueError:
+            faults.add(where, f"{pays}: MAJ {maj!r} is not a real date")
+        else:
+            if day > RELEASE_DAY:
+                faults.add(where, f"{pays}: MAJ {maj} is after the release day {RELEASE_DAY}")
+    names = refs.split(SOURCE_SEPARATOR) if refs else []
+    if not names:
+        faults.add(where, f"{pays}: no SOURCES reference")
+    for ref in names:
+        if not ref or ref != ref.strip():
+            faults.add(where, f"{pays}: SOURCES {refs!r} is not references separated by "
+                              f"{SOURCE_SEPARATOR!r}")
+        elif sources is not None and ref not in sources:
+            faults.add(where, f"{pays}: source {ref!r} is not defined in the help's sources page")
+    if len(names) != len(set(names)):
+        faults.add(where, f"{pays}: a SOURCES reference appears twice")
+    if note != note.strip():
+        faults.add(where, f"{pays}: NOTE with leading or trailing spaces")
+    if guessed and not note.startswith(UNCONFIRMED):
+        faults.add(where, f"{pays}: guessed {', '.join(guessed)} but the NOTE does not start "
+                          f"with {UNCONFIRMED!r}")
+    for column in guessed:
+        if f"{UNCONFIRMED} : {column} " not in note:
+            faults.add(where, f"{pays}: guessed {column} has no '{UNCONFIRMED} : {column}' note")
+
+
+def check_table(path, vocabulary, sources, guessed, faults):
     """Returns the PAYS names of the table, in its order."""
     result = read_lines(path, faults)
     if result is None:
@@ -231,7 +306,7 @@ def check_table(path, vocabulary, faults):
         faults.add(f"{name} line 1", f"header must be {';'.join(FIELDS)}")
     previous = None
     names = []
-    used = {col: set() for col in FIELDS[1:]}
+    used = {col: set() for col in ADVICE_FIELDS[1:]}
     for number, line in enumerate(lines[1:], 2):
         where = f"{name} line {number}"
         if "\\" in line:
@@ -253,11 +328,13 @@ def check_table(path, vocabulary, faults):
         if previous is not None and key < previous:
             faults.add(where, f"PAYS {pays!r} is out of alphabetical order")
         previous = key
-        for column, value in zip(FIELDS[1:], cells[1:]):
+        for column, value in zip(ADVICE_FIELDS[1:], cells[1:len(ADVICE_FIELDS)]):
             if value not in vocabulary[column]:
                 faults.add(where, f"{pays}: {column} value {value!r} is not in the vocabulary")
             else:
                 used[column].add(value)
+        maj, refs, note = cells[len(ADVICE_FIELDS):]
+        check_provenance(where, pays, maj, refs, note, sources, guessed.get(pays, ()), faults)
     if round_trip(raw_lines) != data:
         faults.add(name, "loading and saving the table would not give the same bytes")
     for column, values in vocabulary.items():
@@ -435,11 +512,13 @@ def main(argv):
     vocabulary_path = argv[2] if len(argv) > 2 else os.path.join(HERE, "vocabulary.csv")
     aliases_path = (argv[3] if len(argv) > 3
                     else os.path.join(os.path.dirname(os.path.abspath(table)), ALIASES_FILE))
+    sources_path = argv[4] if len(argv) > 4 else os.path.join(REPO, "help", "sources.html")
     faults = Faults()
     check_fold(faults)
     check_aliases_self_test(faults)
     vocabulary = check_vocabulary(vocabulary_path, faults)
-    names = check_table(table, vocabulary, faults)
+    sources = read_source_references(sources_path, faults)
+    names = check_table(table, vocabulary, sources, generated_guesses(), faults)
     import aliases  # the English names live with the list that makes the file
 
     aliases_count = 0

@@ -2,16 +2,18 @@
 """Builds the country table and its vocabulary from the data below.
 
 One source of truth for the shipped table: the rows, the vocabulary of each
-column and what each value means. Run it after any change here:
+column, what each value means, the sources behind the values and the notes
+that go with them. Run it after any change here:
 
     python3 data/countries/generate.py
 
 It writes data/Kelmorin.csv, data/countries/vocabulary.csv,
-data/countries/vocabulary.md, help/legende.html and help/pays.html, then
-data/countries/check.py should pass. Standard library only.
+data/countries/vocabulary.md, help/legende.html, help/pays.html and
+help/sources.html, then data/countries/check.py should pass. Standard library
+only.
 
 The reasons behind every choice (sources, regional rules, disagreements
-between sources) are in data/countries/sources.md.
+between sources, every value changed) are in data/countries/sources.md.
 """
 
 import html
@@ -23,9 +25,233 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(HERE))
 HELP = os.path.join(REPO, "help")
 
-FIELDS = ["PAYS", "FIEVREJ", "DTPOLIO", "HVA", "HVB", "TYPHIM", "RAGE", "MENINGOAC", "ENCEPHALJ"]
+# The eight recommendation columns the window shows, then where each row's
+# advice comes from: the day the row was last checked against its sources,
+# the short references of those sources (defined on help/sources.html) and a
+# free note (what could not be confirmed, special entry rules, disagreements).
+ADVICE_FIELDS = ["PAYS", "FIEVREJ", "DTPOLIO", "HVA", "HVB", "TYPHIM", "RAGE", "MENINGOAC",
+                 "ENCEPHALJ"]
+PROVENANCE_FIELDS = ["MAJ", "SOURCES", "NOTE"]
+FIELDS = ADVICE_FIELDS + PROVENANCE_FIELDS
 
-DATA_DATE = "15 décembre 2026"
+# The day this table was compiled and every row re-checked against the
+# sources below. Newer sources were not available; see NEWEST_SOURCE.
+CHECKED = "2026-12-16"
+CHECKED_TEXT = "16 décembre 2026"
+
+# What a NOTE starts with when a value could not be confirmed from a source.
+UNCONFIRMED = "À confirmer"
+SOURCE_SEPARATOR = ", "
+
+# Every source a row may cite, by short reference: (kind of advice, title,
+# publisher, date of the text read, address). Dates are those of the text as
+# read; "non datée" where the page gives none. The help page sources.html is
+# generated from this table, so a reference used in the table is always
+# defined there, once.
+SOURCES = {
+    # Yellow fever
+    "OMS-FJ-2021": ("Fièvre jaune", "International travel and health, country list: vaccination "
+                    "requirements and WHO recommendations (introduction et méthode)",
+                    "OMS (copie 1library.net)", "2021-05-12",
+                    "https://1library.net/document/yjd70evk-country-country-vaccination-requirements-"
+                    "recommendations-international-travellers-prophylaxis.html"),
+    "OMS-FJ-2020": ("Fièvre jaune", "International travel and health, country list (1er juillet 2020)",
+                    "OMS (copie fdocuments.in)", "2020-07-01",
+                    "https://fdocuments.in/document/international-travel-and-health-01-july-2020-"
+                    "country-.html"),
+    "OMS-FJ-RISQUE": ("Fièvre jaune", "Countries with high risk of yellow fever and polio (liste OMS "
+                      "des pays à risque de transmission de la fièvre jaune)",
+                      "Ambassade des États-Unis au Népal, d'après l'OMS", "non datée (après 2020)",
+                      "https://np.usembassy.gov/countries-with-high-risk-of-yellow-fever-and-polio/"),
+    "OMS-FJ-2017": ("Fièvre jaune", "Pays qui exigent une preuve de vaccination contre la fièvre "
+                    "jaune (liste OMS 2017 des pays l'exigeant de tous les voyageurs)",
+                    "Gevgelija Tourism, d'après l'OMS", "liste de 2017",
+                    "https://fr.gevgelija-tourism.com/blog/planning/countries-that-need-proof-of-"
+                    "yellow-fever-vaccination.html"),
+    "MESVACCINS-2020": ("Fièvre jaune", "Vingt pays ont modifié leurs exigences de vaccination "
+                        "contre la fièvre jaune", "MesVaccins.net, d'après l'OMS", "2020-08-11",
+                        "https://www.mesvaccins.net/web/news/16295-vingt-pays-ont-modifie-leurs-"
+                        "exigences-de-vaccination-contre-la-fievre-jaune"),
+    "MESVACCINS-FJ": ("Fièvre jaune", "Exigences en matière de vaccination contre la fièvre jaune : "
+                      "mise à jour", "MesVaccins.net, d'après l'OMS", "non datée",
+                      "https://www.mesvaccins.net/web/news/2825-exigences-en-matiere-de-vaccination-"
+                      "contre-la-fievre-jaune-mise-a-jour"),
+    "SPF-ANNEXE1": ("Fièvre jaune", "Annexe 1 : pays où il y a un risque de transmission de la "
+                    "fièvre jaune et pays exigeant la vaccination antiamarile (début du tableau)",
+                    "Santé publique France, HCSP (copie pdfslide.fr)", "non datée",
+                    "https://pdfslide.fr/documents/annexe-1-pays1-ou-il-y-a-un-risque-de-"
+                    "transmission-de-la-annexe-1-pays1.html"),
+    "SPF-2023": ("Fièvre jaune", "Voyage : nouveautés de l'édition 2023 des recommandations "
+                 "sanitaires pour les voyageurs", "Santé publique France", "2023-07-05",
+                 "https://www.santepubliquefrance.fr/determinants-de-sante/voyage"),
+    "CDC-YB-2018": ("Fièvre jaune", "Yellow Book, Yellow Fever & Malaria Information, by Country "
+                    "(pages Mali, Égypte, Somalie, Syrie, Équateur y compris les Galápagos)",
+                    "CDC (copie relief.unboundmedicine.com)", "édition 2018",
+                    "https://relief.unboundmedicine.com/relief/view/cdc-yellow-book/204487/all/"
+                    "Yellow_Fever_&_Malaria_Information__By_Country"),
+    "CDC-YB-2026": ("Fièvre jaune", "Yellow Book 2026, Yellow Fever Vaccine and Malaria Prevention "
+                    "Information, by Country (introduction et notes)", "CDC", "édition 2026",
+                    "https://wwwnc.cdc.gov/travel/yellowbook/2020/preparing-international-travelers/"
+                    "yellow-fever-vaccine-and-malaria-prophylaxis-information-by-country/ethiopia"),
+    "AP-OUGANDA-2024": ("Fièvre jaune", "Uganda tackles yellow fever with new travel requirement, "
+                        "vaccination campaign for millions", "Associated Press (copie KRDO)",
+                        "2024-05-27",
+                        "https://krdo.com/news/2024/05/27/uganda-tackles-yellow-fever-with-new-"
+                        "travel-requirement-vaccination-campaign-for-millions/"),
+    "FSC-NIGERIA-2019": ("Fièvre jaune", "Travel advice: yellow fever certificate required for "
+                         "Nigeria", "Fleet Street Clinic, d'après l'OMS", "2019-07-25",
+                         "https://fleetstreetclinic.com/blog-resources/travel-advice-yellow-fever-"
+                         "certificate-required-for-nigeria/"),
+    "VBT-NIGERIA-2021": ("Fièvre jaune", "Yellow fever vaccination required to enter Nigeria",
+                         "Vax-Before-Travel, d'après les CDC", "2021-03-05",
+                         "https://www.vax-before-travel.com/2021/03/05/yellow-fever-vaccination-"
+                         "required-enter-nigeria"),
+    "DIGWATCH-NIGERIA": ("Fièvre jaune", "Nigeria enforces e-yellow fever certificate",
+                         "Digital Watch Observatory", "non datée",
+                         "https://dig.watch/updates/nigeria-enforces-e-yellow-fever-certificate"),
+    "GN-TOURISME": ("Fièvre jaune", "Vaccins et traitement", "Ministère du Tourisme de Guinée",
+                    "non datée", "https://tourisme.gov.gn/venir-en-guinee/vaccins-et-traitement/"),
+    "SR-CONSULAT": ("Fièvre jaune", "Gele koorts inenting verplicht ?",
+                    "Consulat général du Suriname à Amsterdam, relayé par STGCOS", "non datée",
+                    "http://stgcos.nl/nieuws-item/gele-koorts-inenting-verplicht"),
+    "PHARMAWISE": ("Fièvre jaune", "Yellow card: what you need to know about yellow fever vaccine "
+                   "before travelling (listes de l'Union africaine)", "PharmaWise", "non datée",
+                   "https://pharmawiseonline.com/yellow-card-what-you-need-to-know-about-yellow-"
+                   "fever-vaccine-before-travelling"),
+    "MSA-HAJJ-2020": ("Fièvre jaune", "Health guidelines during Hajj: yellow fever",
+                      "Ministère de la Santé d'Arabie saoudite", "2020-01-14",
+                      "https://www.moh.gov.sa/en/Hajj/HealthGuidelines/HealthGuidelinesDuringHajj/"
+                      "Pages/YellowFever.aspx"),
+    "VDM-COOK": ("Fièvre jaune", "Îles Cook : santé", "Voyageurs du Monde", "non datée",
+                 "https://www.voyageursdumonde.fr/voyage-sur-mesure/voyages/guide-voyage/iles-cook/"
+                 "sante"),
+    "MDV-COOK": ("Fièvre jaune", "Formalités pour un voyage aux Îles Cook", "Monde du Voyage",
+                 "non datée", "https://www.monde-du-voyage.com/iles-cook/formalites"),
+    "ZNZ-2011": ("Fièvre jaune", "Yellow fever - update (avis du ministère de la Santé de "
+                 "Zanzibar)", "Pure Zanzibar", "2011-02-03",
+                 "http://purezanzibar.blogspot.com/2011/02/yellow-fever-update.html"),
+    "HELLOTZ": ("Fièvre jaune", "Yellow fever vaccination certificate when arriving in Tanzania "
+                "and Zanzibar", "Hello Tanzania", "non datée",
+                "https://hellotanzania.com/yellow-fever-vaccination/"),
+    "DHC-GALAPAGOS": ("Fièvre jaune", "Vaccine advice: Galápagos, Ecuador",
+                      "Destination Health Clinic", "non datée",
+                      "https://destinationhealthclinic.com/vaccine_advice_galapagos_ecuador"),
+    # Polio
+    "CDC-POLIO-2026": ("Poliomyélite", "Going abroad? CDC warns travelers about polio risk in "
+                       "several countries (avis de niveau 2 du 3 mars 2026)",
+                       "CDC, via HealthDay", "2026-03-10",
+                       "https://www.healthday.com/health-news/public-health/going-abroad-cdc-warns-"
+                       "travelers-about-polio-risk-in-several-countries"),
+    "HT-POLIO-2026": ("Poliomyélite", "Polio risk rising globally: CDC issues travel advisory for "
+                      "32 countries, full list", "CDC, via Hindustan Times", "2026-03-07",
+                      "https://www.hindustantimes.com/world-news/us-news/polio-risk-rising-globally-"
+                      "cdc-issues-travel-advisory-for-32-countries-full-list-finland-spain-israel-uk-"
+                      "101772830630959.html"),
+    "OMS-POLIO-44": ("Poliomyélite", "Declaration from the Forty-Fourth Session of the Polio IHR "
+                     "Emergency Committee (début seulement)", "OMS (copie hum-health.com)",
+                     "réunion du 2026-01-14", "https://hum-health.com/"),
+    "PHAC-POLIO-2025": ("Poliomyélite", "Polio: Advice for travellers (pays soumis aux "
+                        "recommandations temporaires de l'OMS)",
+                        "Agence de la santé publique du Canada (copie ygotravels.com)", "2025-11-21",
+                        "http://www.ygotravels.com/508.html"),
+    "PHAC-POLIO-2024": ("Poliomyélite", "Polio: Advice for travellers (listes WPV1, cVDPV1, "
+                        "cVDPV3 et cVDPV2)", "Agence de la santé publique du Canada", "2024-05-06",
+                        "https://travel.gc.ca/travelling/health-safety/travel-health-notices/508"),
+    "CDC-POLIO-2025": ("Poliomyélite", "CDC Level 2 travel health notice: global polio",
+                       "CDC, via FirstNews360", "2025-08-12", "https://firstnews360.com/?p=137"),
+    # Hepatitis A
+    "IMMUNIZE-VHA": ("Hépatite A", "Which travelers are recommended to receive HepA vaccine?",
+                     "Immunize.org", "2023-06-25",
+                     "https://www.immunize.org/ask-experts/which-travelers-are-recommended-to-"
+                     "receive-hepa-vaccine/"),
+    "ECDC-VHA-2025": ("Hépatite A", "Five European countries have high probability of sustained "
+                      "hepatitis A transmission (évaluation rapide de l'ECDC)",
+                      "ECDC, via World Today News et Vax-Before-Travel", "2025-06-18",
+                      "https://www.world-today-news.com/five-european-countries-have-high-"
+                      "probability-of-sustained-hepatitis-a-transmission-vax-before-travel/"),
+    "PHS-VHA-2025": ("Hépatite A", "Hepatitis A in the Czech Republic",
+                     "Public Health Scotland (Fit for Travel)", "2025-05-13",
+                     "https://www.fitfortravel.nhs.uk/news/newsdetail.aspx?id=24898"),
+    # French recommendations (hepatitis B, pilgrims, general rules)
+    "HCSP-2025": ("Toutes les vaccinations", "Recommandations aux voyageurs : quelles nouveautés "
+                  "en 2025 ? (recommandations sanitaires aux voyageurs 2025 du HCSP)",
+                  "La Revue du Praticien, d'après le HCSP", "2025",
+                  "https://www.larevuedupraticien.fr/article/recommandations-aux-voyageurs-quelles-"
+                  "nouveautes-en-2025"),
+    # Typhoid
+    "CDC-TYPH-2011": ("Fièvre typhoïde", "From the CDC: New Country-Specific Recommendations for "
+                      "Pre-Travel Typhoid Vaccination (J Travel Med 18(6):430-433)", "CDC",
+                      "2011-11-01", "http://jtm.oxfordjournals.org/content/18/6/430"),
+    # Meningitis
+    "OMS-MENINGITE-2009": ("Méningite", "Africa - Meningococcal disease",
+                           "OMS, Voyages internationaux et santé", "2009-03-20",
+                           "http://who.int/ith/updates/2009_03_20/en/"),
+    "HPSC-2012": ("Méningite", "Meningitis in sub-Saharan Africa - recommendations for "
+                  "vaccination", "Health Protection Surveillance Centre (Irlande)", "2012",
+                  "http://www.hpsc.ie/news/newsarchive/2012newsarchive/title-13289-en.html"),
+    # Japanese encephalitis
+    "SPF-EJ-2022": ("Encéphalite japonaise", "Encéphalite japonaise (pays concernés en 2022)",
+                    "Vaccination Info Service (Santé publique France)", "liste de 2022",
+                    "https://vaccination-info-service.fr/Les-maladies-et-leurs-vaccins/"
+                    "Encephalite-japonaise"),
+    "VIB-EJ": ("Encéphalite japonaise", "Vaccination contre l'encéphalite japonaise",
+               "Vaccination-info.be", "non datée",
+               "http://www.vaccination-info.be/vaccinations-du-voyageur/vaccination-contre-l-"
+               "encephalite-japonaise"),
+    # Rabies
+    "CDC-RAGE-2023": ("Rage", "High-Risk Countries for Dog Rabies (lue jusqu'à « Nigeria »)",
+                      "CDC", "2023-01-24",
+                      "https://www.cdc.gov/importation/bringing-an-animal-into-the-united-states/"
+                      "high-risk.html"),
+    "AB-RAGE-2023": ("Rage", "UAE, Saudi Arabia at 'high-risk' of rabies, US says (liste CDC "
+                     "des 110 pays)", "Arabian Business, d'après les CDC", "2023",
+                     "https://www.arabianbusiness.com/gcc/uae-saudi-arabia-at-high-risk-of-rabies-"
+                     "us-says"),
+    "CDC-RAGE-2021": ("Rage", "Liste CDC des pays à haut risque de rage canine du 14 juin 2021 "
+                      "(reproduite en entier)", "CDC, via infektologie.cz", "2021-07-11",
+                      "https://infektologie.cz/zprava21-39.htm"),
+    "PETTRAVEL-RAGE": ("Rage", "Rabies high risk countries (liste des États-Unis, avec Ceuta et "
+                       "Melilla)", "PetTravel, d'après les CDC", "non datée (après 2023)",
+                       "https://www.pettravel.com/rabies-high-risk-countries/"),
+    "PETTRAVEL-INDEMNES": ("Rage", "Rabies free countries (Nouvelle-Zélande, Australie, Islande, "
+                           "Singapour, Hawaï, Guam, Hong Kong, Japon, Nouvelle-Calédonie, Fidji, "
+                           "Polynésie française, Îles Marshall, Palaos, Maurice...)",
+                           "PetTravel, d'après les CDC et l'OMSA", "non datée",
+                           "https://www.pettravel.com/passports_rabies_free_countries.cfm"),
+    "UKHSA-RAGE-2025": ("Rage", "Which countries carry the highest rabies risk? (liste UKHSA des "
+                        "pays à haut risque, lue jusqu'à « Jan Mayen and S... »)",
+                        "UKHSA, via EIN News", "2025",
+                        "https://pinkslime.einnews.com/article/824040228"),
+    "DAILY8-RAGE-2025": ("Rage", "The countries where you're most at risk from rabies",
+                         "Daily8, d'après l'UKHSA", "2025",
+                         "https://www.daily8.com/en/article/97c882de0cd24c0dcf30fe1e175f3c82"),
+    "METRO-RAGE-2025": ("Rage", "Countries with rabies after woman dies post holiday (liste "
+                        "A-Z des risques)", "Metro, d'après l'UKHSA (copie alongwalker.com)", "2025",
+                        "https://my.alongwalker.com/z/15549.html"),
+    "NATHNAC-2018": ("Rage", "Country specific rabies risk and recommendations 2018 updated",
+                     "NaTHNaC (Travel Health Pro)", "2018-07-02",
+                     "https://travelhealthpro.org.uk/news/326/country-specific-rabies-risk-and-"
+                     "recommendations-2018-updated"),
+    "PHE-RAGE-2018": ("Rage", "Popular UK holiday destinations classed as 'high risk' for rabies",
+                      "The Independent, d'après Public Health England", "2018",
+                      "https://the-independent.com/travel/news-and-advice/rabies-travel-advice-uk-"
+                      "morocco-turkey-egypt-high-risk-foreign-office-a8633011.html"),
+}
+
+# The newest text read for each kind of advice, for the help's dates.
+NEWEST_SOURCE = [
+    ("Fièvre jaune", "27 mai 2024 (Ouganda) ; dernière liste OMS lue : 12 mai 2021 ; "
+     "dernier changement français lu : 5 juillet 2023"),
+    ("Poliomyélite", "10 mars 2026 (avis des CDC du 3 mars 2026) ; recommandations "
+     "temporaires de l'OMS : liste du 21 novembre 2025 (la 44e réunion du Comité "
+     "d'urgence, le 14 janvier 2026, n'a pu être lue qu'en partie)"),
+    ("Rage", "2025 (liste de l'UKHSA, lue en partie) ; liste des CDC : 24 janvier 2023"),
+    ("Hépatite A", "18 juin 2025 (ECDC)"),
+    ("Hépatite B et règles françaises", "2025 (recommandations du HCSP)"),
+    ("Fièvre typhoïde", "1er novembre 2011 (CDC)"),
+    ("Méningite", "2012 (HPSC) ; 20 mars 2009 (OMS)"),
+    ("Encéphalite japonaise", "liste de 2022 (Santé publique France)"),
+]
 
 # Per column: (title for the help, [(code, value, meaning)]). The values must
 # stay short: the eight recommendation fields of the window are 89 pixels wide
@@ -156,78 +382,80 @@ VOCABULARY = {
     ]),
 }
 
+
 # One line per destination: "NAME|codes", the codes in column order
 # FIEVREJ DTPOLIO HVA HVB TYPHIM RAGE MENINGOAC ENCEPHALJ, as defined above.
-# A trailing "*" on a name marks a row whose yellow fever requirement could not
-# be confirmed from a source and follows the conservative rule of its region
-# (see sources.md); the star is not part of the name.
+# A "*" after a code marks a value that could not be confirmed from a source read
+# (the rule of its region or an older value was kept): GUESSED below says why, and
+# the row's NOTE says so, starting with "À confirmer".
 ROWS = """
+
 # Africa
 AFRIQUE DU SUD|P A R R L R N N
 ALGERIE|P D R R R R N N
 ANGOLA|O B R R R R N N
 BENIN|O B R R R R S N
-BOTSWANA|P B R R R R N N
+BOTSWANA|P B* R R R R N N
 BURKINA FASO|O B R R R R S N
-BURUNDI|O B R R R R S N
+BURUNDI|O B* R R R R S N
 CAMEROUN|O D R R R R S N
-CAP-VERT|P A R R L R N N
-COMORES*|P A R R R R N N
-CONGO|O B R R R R N N
+CAP-VERT|P A R R L R* N N
+COMORES|P* A R R R R N N
+CONGO|O B* R R R R N N
 COTE D'IVOIRE|O B R R R R S N
 DJIBOUTI|P D R R R R N N
-EGYPTE|P B R R R R N N
+EGYPTE|P B* R R R R N N
 ERYTHREE|C A R R R R S N
 ESWATINI|P A R R R R N N
 ETHIOPIE|R B R R R R S N
 GABON|O A R R R R N N
-GAMBIE|R B R R R R S N
+GAMBIE|R B* R R R R S N
 GHANA|O B R R R R S N
-GUINEE*|O D R R R R S N
-GUINEE EQUATORIALE*|O B R R R R N N
+GUINEE|O D R R R R S N
+GUINEE EQUATORIALE|R B* R R R R N N
 GUINEE-BISSAU|O A R R R R S N
-KENYA|R B R R R R S N
-LA REUNION|P A R S N N N N
+KENYA|R B* R R R R S N
+LA REUNION|P A R S N N* N N
 LESOTHO|N A R R R R N N
-LIBERIA|O B R R R R N N
+LIBERIA|O B* R R R R N N
 LIBYE|P A R R R R N N
-MADAGASCAR|P B R R R R N N
-MALAWI|P B R R R R N N
-MALI|O B R R R R S N
+MADAGASCAR|P B* R R R R N N
+MALAWI|P B* R R R R N N
+MALI|O B* R R R R S N
 MAROC|N A R R R R N N
 MAURICE|P A R R L N N N
-MAURITANIE|Z B R R R R S N
-MAYOTTE|P A R R L N N N
-MOZAMBIQUE|P B R R R R N N
-NAMIBIE|P A R R R R N N
+MAURITANIE|Z B* R R R R S N
+MAYOTTE|P A R R L N* N N
+MOZAMBIQUE|P B* R R R R N N
+NAMIBIE|P B R R R R N N
 NIGER|O B R R R R S N
-NIGERIA*|O B R R R R S N
-OUGANDA|O B R R R R S N
+NIGERIA|O B R R R R S N
+OUGANDA|O B* R R R R S N
 REPUBLIQUE CENTRAFRICAINE|O B R R R R S N
 REPUBLIQUE DEMOCRATIQUE DU CONGO|O D R R R R S N
 RWANDA|C A R R R R S N
 SAO TOME-ET-PRINCIPE|C A R R R R N N
 SENEGAL|R B R R R R S N
-SEYCHELLES|P A R R L N N N
-SIERRA LEONE|O B R R R R N N
+SEYCHELLES|P A R R L N* N N
+SIERRA LEONE|O B* R R R R N N
 SOMALIE|C B R R R R N N
 SOUDAN|Z B R R R R S N
-SOUDAN DU SUD*|O B R R R R S N
+SOUDAN DU SUD|R B R R R R S N
 TANZANIE|C B R R R R S N
 TCHAD|R D R R R R S N
 TOGO|O A R R R R S N
-TUNISIE*|P A R R R R N N
-ZAMBIE|C B R R R R N N
+TUNISIE|P* A R R R R N N
+ZAMBIE|C B* R R R R N N
 ZIMBABWE|P B R R R R N N
 
 # Europe
-ALBANIE|P A R R N E N N
+ALBANIE|P A R R N R N N
 ALLEMAGNE|N B N S N E N N
 ANDORRE|N A N S N E N N
-AUTRICHE|N A N S N E N N
+AUTRICHE|N A R S N E N N
 BELGIQUE|N A N S N E N N
 BIELORUSSIE|N A R R N R N N
-BOSNIE-HERZEGOVINE|N A R R N E N N
+BOSNIE-HERZEGOVINE|N A R R N R N N
 BULGARIE|N A R R N E N N
 CHYPRE|N A N S N E N N
 CROATIE|N A R S N E N N
@@ -240,20 +468,20 @@ GIBRALTAR|N A N S N E N N
 GRECE|N A N S N E N N
 GROENLAND|N A R R N R N N
 HONGRIE|N A R S N E N N
-ILES FEROE|N A N S N N N N
+ILES FEROE|N A N S N N* N N
 IRLANDE|N A N S N E N N
 ISLANDE|N A N S N N N N
 ITALIE|N A N S N E N N
 KOSOVO|N A R R N E N N
 LETTONIE|N A R S N E N N
 LIECHTENSTEIN|N A N S N E N N
-LITUANIE|N A R S N E N N
+LITUANIE|N A R S N R N N
 LUXEMBOURG|N A N S N E N N
 MACEDOINE DU NORD|N A R R N E N N
 MALTE|P A N S N E N N
 MOLDAVIE|N A R R N R N N
 MONACO|N A N S N E N N
-MONTENEGRO|N A R R N E N N
+MONTENEGRO|N A R R N R N N
 NORVEGE|N A N S N E N N
 PAYS-BAS|N A N S N E N N
 POLOGNE|N B R S N E N N
@@ -263,7 +491,7 @@ ROUMANIE|N A R R N R N N
 ROYAUME-UNI|N B N S N E N N
 RUSSIE|N A R R N R N L
 SAINT-MARIN|N A N S N E N N
-SERBIE|N A R R N E N N
+SERBIE|N A R R N R N N
 SLOVAQUIE|N A R S N E N N
 SLOVENIE|N A R S N E N N
 SUEDE|N A N S N E N N
@@ -275,18 +503,18 @@ VATICAN|N A N S N E N N
 ARABIE SAOUDITE|P A R R L R P N
 ARMENIE|N A R R L R N N
 AZERBAIDJAN|N A R R L R N N
-BAHREIN*|P A R R L E N N
-EMIRATS ARABES UNIS|N A R R L E N N
+BAHREIN|P A R R L E N N
+EMIRATS ARABES UNIS|N A R R L R N N
 GEORGIE|N A R R L R N N
-IRAK|P A R R R R N N
+IRAK|N A R R R R N N
 IRAN|P A R R L R N N
-ISRAEL|N D R S N E N N
-JORDANIE*|P A R R L R N N
-KOWEIT|N A R R L E N N
-LIBAN*|P A R R L R N N
+ISRAEL|N D R S N R N N
+JORDANIE|N A R R L R N N
+KOWEIT|N A R R L R N N
+LIBAN|P* A R R L R N N
 OMAN|P A R R L R N N
-PALESTINE|N D R R L R N N
-QATAR|P A R R L E N N
+PALESTINE|N D R R L R* N N
+QATAR|P A R R L R N N
 SYRIE|P A R R R R N N
 TURQUIE|N A R R L R N N
 YEMEN|P B R R R R N N
@@ -296,118 +524,352 @@ AFGHANISTAN|P D R R R R N N
 BANGLADESH|P A R R R R N Z
 BHOUTAN|P A R R R R N Z
 INDE|P A R R R R N Z
-KAZAKHSTAN*|P A R R L R N N
+KAZAKHSTAN|P* A R R L R N N
 KIRGHIZISTAN|N A R R R R N N
-MALDIVES|P A R R L N N N
+MALDIVES|P A R R L N* N N
 NEPAL|P A R R R R N Z
 OUZBEKISTAN|N A R R R R N N
 PAKISTAN|P D R R R R N L
 SRI LANKA|P A R R R R N Z
-TADJIKISTAN*|P A R R R R N N
-TURKMENISTAN*|P A R R R R N N
+TADJIKISTAN|P* A R R R R N N
+TURKMENISTAN|P* A R R R R N N
 
 # East and South-East Asia
 BIRMANIE|P A R R R R N Z
-BRUNEI|P A R R L N N Z
+BRUNEI|P A R R L E N Z
 CAMBODGE|P A R R R R N Z
 CHINE|P A R R R R N Z
-COREE DU NORD*|P A R R R R N Z
+COREE DU NORD|P* A R R R R N Z
 COREE DU SUD|N A R R N E N L
 HONG KONG|N A R R N N N L
-INDONESIE|P B R R R R N Z
+INDONESIE|P B* R R R R N Z
 JAPON|N A N S N N N L
-LAOS|N A R R R R N Z
-MACAO|N A R R N N N L
+LAOS|N B R R R R N Z
+MACAO|N A R R N N* N L*
 MALAISIE|P A R R R R N Z
 MONGOLIE|N A R R L R N N
 PHILIPPINES|P A R R R R N Z
 SINGAPOUR|P A R R N N N L
-TAIWAN*|P A R R N E N Z
+TAIWAN|P* A R R N E N Z
 THAILANDE|P A R R R R N Z
 TIMOR ORIENTAL|P A R R R R N Z
 VIETNAM|P A R R R R N Z
 
 # North and Central America, Caribbean
-ANGUILLA|P A R S N N N N
-ANTIGUA-ET-BARBUDA|P A R S L N N N
-ARUBA*|P A R S N N N N
-BAHAMAS|P A R S L N N N
-BARBADE|P A R S L N N N
-BELIZE|P A R S R E N N
-BERMUDES|N A R S N N N N
-BONAIRE*|P A R S N N N N
+ANGUILLA|P A R S N N* N N
+ANTIGUA-ET-BARBUDA|P A R S L N* N N
+ARUBA|P* A R S N N* N N
+BAHAMAS|P A R S L N* N N
+BARBADE|P A R S L N* N N
+BELIZE|N A R S R R N N
+BERMUDES|N A R S N N* N N
+BONAIRE|P* A R S N N* N N
 CANADA|N A N S N E N N
-COSTA RICA|P A R S L E N N
+COSTA RICA|P A R S L R N N
 CUBA|P A R S R R N N
-CURACAO*|P A R S N N N N
-DOMINIQUE|P A R S L N N N
+CURACAO|P* A R S N N* N N
+DOMINIQUE|P A R S L N* N N
 ETATS-UNIS|N A N S N E N N
 GRENADE|P A R S L E N N
-GUADELOUPE|P A R S N N N N
+GUADELOUPE|P A R S N N* N N
 GUATEMALA|P A R S R R N N
 HAITI|P A R R R R N N
 HONDURAS|P A R S R R N N
-ILES CAIMANS*|P A R S N N N N
-ILES VIERGES AMERICAINES|N A R S N N N N
-ILES VIERGES BRITANNIQUES*|P A R S N N N N
-JAMAIQUE|P A R S R N N N
-MARTINIQUE|P A R S N N N N
-MEXIQUE|N A R S R E N N
-MONTSERRAT|P A R S L N N N
+ILES CAIMANS|P* A R S N N* N N
+ILES VIERGES AMERICAINES|N A R S N N* N N
+ILES VIERGES BRITANNIQUES|P* A R S N N* N N
+JAMAIQUE|P A R S R N* N N
+MARTINIQUE|P A R S N N* N N
+MEXIQUE|N A R S R R N N
+MONTSERRAT|P A R S L N* N N
 NICARAGUA|P A R S R R N N
 PANAMA|Z A R S R E N N
 PORTO RICO|N A R S N E N N
-REPUBLIQUE DOMINICAINE*|P A R R R R N N
-SAINT-BARTHELEMY*|P A R S N N N N
-SAINT-CHRISTOPHE-ET-NIEVES|P A R S L N N N
-SAINT-MARTIN*|P A R S N N N N
-SAINT-PIERRE-ET-MIQUELON|N A N S N N N N
-SAINT-VINCENT-ET-LES-GRENADINES|P A R S L N N N
-SAINTE-LUCIE|P A R S L N N N
+REPUBLIQUE DOMINICAINE|P* A R R R R N N
+SAINT-BARTHELEMY|P* A R S N N* N N
+SAINT-CHRISTOPHE-ET-NIEVES|P A R S L N* N N
+SAINT-MARTIN|P* A R S N N* N N
+SAINT-PIERRE-ET-MIQUELON|N A N S N N* N N
+SAINT-VINCENT-ET-LES-GRENADINES|P A R S L N* N N
+SAINTE-LUCIE|P A R S L N* N N
 SALVADOR|P A R S R R N N
-SINT MAARTEN*|P A R S N N N N
+SINT MAARTEN|P* A R S N N* N N
 TRINITE-ET-TOBAGO|Z A R S L E N N
-TURKS-ET-CAICOS*|P A R S N N N N
+TURKS-ET-CAICOS|P* A R S N N* N N
 
 # South America
-ARGENTINE|Z A R S L E N N
+ARGENTINE|Z A R S L R N N
 BOLIVIE|Z A R R R R N N
 BRESIL|R A R R R R N N
 CHILI|N A R S L E N N
 COLOMBIE|R A R R R R N N
 EQUATEUR|Z A R R R R N N
 GUYANA|R A R R R R N N
-GUYANE FRANCAISE|O B R R L R N N
+GUYANE FRANCAISE|O B* R R L R N N
 PARAGUAY|R A R S R E N N
 PEROU|Z A R R R R N N
-SURINAME*|O A R R R R N N
+SURINAME|O A R R R R N N
 URUGUAY|N A R S L E N N
 VENEZUELA|R A R R R R N N
 
 # Oceania
 AUSTRALIE|P A N S N E N L
 FIDJI|P A R R R N N N
-GUAM|N A R R N N N L
-ILES COOK*|P A R R L N N N
-ILES MARIANNES DU NORD|N A R R N N N L
-ILES MARSHALL|N A R R L N N N
-ILES SALOMON|P A R R R N N N
-KIRIBATI|P A R R R N N N
-MICRONESIE|N A R R L N N N
-NAURU|P A R R L N N N
-NIUE|P A R R L N N N
+GUAM|N A R R N N N L*
+ILES COOK|P* A R R L N* N N
+ILES MARIANNES DU NORD|N A R R N N* N L*
+ILES MARSHALL|N A R R L E N N
+ILES SALOMON|P A R R R E N N
+KIRIBATI|P* A R R R E N N
+MICRONESIE|N A R R L E N N
+NAURU|P A R R L E N N
+NIUE|P A R R L E N N
 NOUVELLE-CALEDONIE|P A R R N N N N
 NOUVELLE-ZELANDE|N A N S N N N N
 PALAOS|N A R R L N N N
-PAPOUASIE-NOUVELLE-GUINEE|P B R R R N N L
+PAPOUASIE-NOUVELLE-GUINEE|P B R R R E N L
 POLYNESIE FRANCAISE|P A R R N N N N
-SAMOA|P A R R R N N N
-SAMOA AMERICAINES|N A R R L N N N
-TONGA|P A R R L N N N
-TUVALU|P A R R L N N N
-VANUATU|P A R R R N N N
-WALLIS-ET-FUTUNA*|P A R R L N N N
+SAMOA|P A R R R N* N N
+SAMOA AMERICAINES|N A R R L E N N
+TONGA|P* A R R L E N N
+TUVALU|P A R R L E N N
+VANUATU|P A R R R E N N
+WALLIS-ET-FUTUNA|P* A R R L N* N N
+
+# Places whose advice differs from their country's row
+CEUTA|N B N S N R N N
+GALAPAGOS|P A R R R R* N N
+HAWAI|N A N S N N N N
+ILE DE PAQUES|P* A R S L E N N
+MELILLA|N B N S N R N N
 """
+
+# Why each "*" value could not be confirmed, by column (the usual reason) and
+# by (row, column) where the reason is the row's own. The note says it.
+GUESS_REASONS = {
+    "FIEVREJ": "exigence d'entrée non trouvée dans les sources lues, règle prudente de la "
+               "région appliquée",
+    "DTPOLIO": "poliovirus signalé en 2024-2025 (ASPC, CDC) mais pays absent de l'avis des CDC "
+               "de mars 2026, rappel gardé par prudence",
+    "RAGE": "absent de la liste des CDC des pays à haut risque de rage canine, mais absent aussi "
+            "des listes de territoires indemnes lues",
+    "ENCEPHALJ": "cas sporadiques signalés autrefois, territoire absent de la liste 2022 de "
+                 "Santé publique France",
+}
+ROW_GUESS_REASONS = {
+    ("KAZAKHSTAN", "FIEVREJ"): "Santé publique France (2023) cite un pays en « K » qui n'exige "
+                               "plus le certificat, nom coupé dans la copie lue (Kazakhstan ou "
+                               "Kiribati)",
+    ("KIRIBATI", "FIEVREJ"): "Santé publique France (2023) cite un pays en « K » qui n'exige "
+                             "plus le certificat, nom coupé dans la copie lue (Kazakhstan ou "
+                             "Kiribati)",
+    ("ARUBA", "FIEVREJ"): "exigence lue seulement dans l'annexe française, sous le nom ancien "
+                          "d'« Antilles néerlandaises »",
+    ("BONAIRE", "FIEVREJ"): "exigence lue seulement dans l'annexe française, sous le nom ancien "
+                            "d'« Antilles néerlandaises »",
+    ("CURACAO", "FIEVREJ"): "exigence lue seulement dans l'annexe française, sous le nom ancien "
+                            "d'« Antilles néerlandaises »",
+    ("SINT MAARTEN", "FIEVREJ"): "exigence lue seulement dans l'annexe française, sous le nom "
+                                 "ancien d'« Antilles néerlandaises »",
+    ("ILES COOK", "FIEVREJ"): "les sources lues se contredisent et aucune n'est officielle",
+    ("TONGA", "FIEVREJ"): "aucun vaccin obligatoire selon Voyageurs du Monde, exigence non "
+                          "confirmée ailleurs",
+    ("ILE DE PAQUES", "FIEVREJ"): "MesVaccins.net cite l'Île de Pâques parmi les exigences "
+                                  "notifiées à l'OMS, détail non lu",
+    ("CAP-VERT", "RAGE"): "absent de la liste des CDC, archipel probablement indemne, non "
+                          "confirmé : règle africaine gardée",
+    ("PALESTINE", "RAGE"): "absent de la liste des CDC, règle de la région gardée",
+    ("GALAPAGOS", "RAGE"): "valeur de l'Équateur, situation propre aux îles non trouvée",
+}
+
+# Per row: sources beyond those of its values, and a note. Notes are plain
+# Windows-1252 text without ";" or "\" (the CSV separator and escape).
+_CDC_DOG = "Rage : sur la liste des CDC des pays à haut risque de rage canine."
+_UKHSA = ("Rage : pays à haut risque selon l'UKHSA (tous animaux), absent de la liste des CDC "
+          "(rage canine). Valeur la plus protectrice retenue.")
+_PHE = ("Rage : pays à haut risque selon Public Health England (2018), absent de la liste des "
+        "CDC. Valeur la plus protectrice retenue, liste britannique actuelle non lue pour ce pays.")
+_BATS = "Rage : rage des chauves-souris seulement (NaTHNaC 2018)."
+_VHA = "Hépatite A : épidémie en 2025 (ECDC), vaccination conseillée."
+_FJ_DROPPED = "Fièvre jaune : certificat plus exigé depuis 2023 (Santé publique France)."
+_POLIO_ONE = ("Poliomyélite : cité par une seule des deux reprises lues de l'avis des CDC de "
+              "mars 2026. Valeur la plus protectrice retenue.")
+ROW_INFO = {
+    # Yellow fever: certificate of all travellers
+    "ANGOLA": (["OMS-FJ-2017", "SPF-ANNEXE1"], ""),
+    "BENIN": (["MESVACCINS-2020", "SPF-ANNEXE1"], ""),
+    "BURKINA FASO": (["MESVACCINS-2020", "SPF-ANNEXE1"], ""),
+    "BURUNDI": (["MESVACCINS-2020", "OMS-FJ-2017", "SPF-ANNEXE1"], ""),
+    "CAMEROUN": (["SPF-ANNEXE1"], ""),
+    "CONGO": (["OMS-FJ-2017", "SPF-ANNEXE1"], ""),
+    "COTE D'IVOIRE": (["OMS-FJ-2017", "SPF-ANNEXE1"], ""),
+    "GABON": (["OMS-FJ-2017"], ""),
+    "GHANA": (["OMS-FJ-2017", "HT-POLIO-2026"], ""),
+    "GUINEE-BISSAU": (["OMS-FJ-2017"], ""),
+    "LIBERIA": (["OMS-FJ-2017"], ""),
+    "NIGER": (["OMS-FJ-2017"], ""),
+    "REPUBLIQUE CENTRAFRICAINE": (["OMS-FJ-2017"], ""),
+    "REPUBLIQUE DEMOCRATIQUE DU CONGO": (["OMS-FJ-2017"], ""),
+    "SIERRA LEONE": (["OMS-FJ-2017"], ""),
+    "TOGO": (["OMS-FJ-2017"], ""),
+    "GUYANE FRANCAISE": (["OMS-FJ-2017", "UKHSA-RAGE-2025"],
+                         "Rage : à haut risque selon l'UKHSA, territoire absent de la liste des "
+                         "CDC."),
+    "MALI": (["OMS-FJ-2017", "CDC-YB-2018"],
+             "Fièvre jaune : certificat exigé dès 1 an, vaccination non recommandée pour un "
+             "séjour limité au Sahara."),
+    "GUINEE": (["GN-TOURISME", "OMS-FJ-2017"],
+               "Fièvre jaune : certificat exigé à l'arrivée selon le ministère guinéen du "
+               "Tourisme (non daté), pays absent de la liste OMS 2017 des pays l'exigeant de tous "
+               "les voyageurs. Valeur la plus protectrice retenue."),
+    "GUINEE EQUATORIALE": (["PHARMAWISE", "OMS-FJ-2017"],
+                           "Fièvre jaune : pays à risque (OMS), certificat exigé des voyageurs "
+                           "venant d'un pays à risque selon une source secondaire non datée, pays "
+                           "absent de la liste OMS 2017 des pays l'exigeant de tous."),
+    "SOUDAN DU SUD": (["OMS-FJ-2017"],
+                      "Fièvre jaune : pays à risque (OMS), absent de la liste OMS 2017 des pays "
+                      "exigeant le certificat de tous les voyageurs, exigence actuelle non lue. "
+                      "Se munir du certificat."),
+    "SURINAME": (["OMS-FJ-2017", "SR-CONSULAT"],
+                 "Fièvre jaune : certificat exigé de tous selon la liste OMS 2017, seulement des "
+                 "voyageurs venant d'un pays à risque selon le consulat du Suriname (non daté). "
+                 "Valeur la plus protectrice retenue."),
+    "NIGERIA": (["FSC-NIGERIA-2019", "VBT-NIGERIA-2021", "DIGWATCH-NIGERIA"],
+                "Fièvre jaune : certificat exigé de tous les voyageurs depuis le 1er juillet "
+                "2019, carte électronique contrôlée à l'entrée et à la sortie."),
+    "OUGANDA": (["AP-OUGANDA-2024"],
+                "Fièvre jaune : certificat exigé à l'entrée et à la sortie du pays depuis 2024."),
+    "TCHAD": (["MESVACCINS-2020"],
+              "Fièvre jaune : depuis 2020, certificat exigé des seuls voyageurs venant d'un pays "
+              "à risque. Vaccination recommandée."),
+    # Yellow fever: requirement dropped, added or read in a source of its own
+    "LESOTHO": (["MESVACCINS-2020"], "Fièvre jaune : certificat plus exigé depuis 2020."),
+    "KIRGHIZISTAN": (["MESVACCINS-2020"], "Fièvre jaune : certificat plus exigé depuis 2020."),
+    "LAOS": (["MESVACCINS-2020", "CDC-POLIO-2026"],
+             "Fièvre jaune : certificat plus exigé depuis 2020. " + _POLIO_ONE),
+    "BELIZE": (["SPF-2023"], _FJ_DROPPED + " " + _CDC_DOG),
+    "IRAK": (["SPF-2023"], _FJ_DROPPED),
+    "JORDANIE": (["SPF-2023"], _FJ_DROPPED),
+    "DJIBOUTI": (["SPF-2023"], ""),
+    "PHILIPPINES": (["SPF-2023"], ""),
+    "QATAR": (["SPF-2023"], _CDC_DOG),
+    "NEPAL": (["OMS-FJ-RISQUE"], ""),
+    "MAYOTTE": (["MESVACCINS-FJ"], ""),
+    "MALTE": (["MESVACCINS-FJ"], ""),
+    "MAURICE": (["MESVACCINS-FJ"], ""),
+    "SEYCHELLES": (["MESVACCINS-FJ"], ""),
+    "FIDJI": (["VDM-COOK"], ""),
+    "ILES COOK": (["VDM-COOK", "MDV-COOK"],
+                  "Fièvre jaune : aucun vaccin obligatoire selon Voyageurs du Monde, certificat "
+                  "possible après un séjour en pays à risque selon Monde du Voyage. Valeur la "
+                  "plus protectrice retenue."),
+    "TONGA": (["VDM-COOK", "NATHNAC-2018"], _BATS),
+    "ARABIE SAOUDITE": (["MSA-HAJJ-2020"],
+                        "Pèlerinage (Hajj, Omra) : certificat ACWY exigé. Certificat de fièvre "
+                        "jaune exigé des voyageurs venant d'un pays à risque."),
+    # Rabies
+    "EMIRATS ARABES UNIS": ([], _CDC_DOG),
+    "KOWEIT": ([], _CDC_DOG),
+    "ALBANIE": (["UKHSA-RAGE-2025"], _UKHSA),
+    "ARGENTINE": (["UKHSA-RAGE-2025"], _UKHSA + " Fièvre jaune : nord-est (Misiones, chutes "
+                  "d'Iguazú) seulement."),
+    "BOSNIE-HERZEGOVINE": (["UKHSA-RAGE-2025"], _UKHSA),
+    "COSTA RICA": (["UKHSA-RAGE-2025", "DAILY8-RAGE-2025"], _UKHSA),
+    "ISRAEL": (["UKHSA-RAGE-2025"], _UKHSA),
+    "MEXIQUE": (["DAILY8-RAGE-2025"], _UKHSA),
+    "LITUANIE": (["PHE-RAGE-2018"], _PHE),
+    "MONTENEGRO": (["PHE-RAGE-2018"], _PHE),
+    "SERBIE": (["PHE-RAGE-2018"], _PHE),
+    "ROUMANIE": (["PHE-RAGE-2018"],
+                 "Rage : absent de la liste des CDC, à haut risque selon Public Health England "
+                 "(2018)."),
+    "GROENLAND": (["UKHSA-RAGE-2025"],
+                  "Rage : à haut risque selon l'UKHSA (renard polaire, chiens de traîneau), "
+                  "absent de la liste des CDC."),
+    "BHOUTAN": (["UKHSA-RAGE-2025", "CDC-RAGE-2021"],
+                "Rage : sur la liste des CDC de 2021 mais plus sur celle de 2023, à haut risque "
+                "selon l'UKHSA."),
+    "BRUNEI": (["CDC-RAGE-2021", "METRO-RAGE-2025"],
+               "Rage : sur la liste des CDC de 2021 mais plus sur celle de 2023, risque faible "
+               "selon l'UKHSA : « Non » corrigé en « Si exposition »."),
+    "BAHREIN": (["METRO-RAGE-2025"],
+                "Rage : risque faible selon l'UKHSA, absent de la liste des CDC."),
+    "SAMOA AMERICAINES": (["NATHNAC-2018"], _BATS),
+    "KIRIBATI": (["NATHNAC-2018"], _BATS),
+    "MICRONESIE": (["NATHNAC-2018"], _BATS),
+    "NAURU": (["NATHNAC-2018"], _BATS),
+    "NIUE": (["NATHNAC-2018"], _BATS),
+    "PAPOUASIE-NOUVELLE-GUINEE": (["NATHNAC-2018"], _BATS),
+    "ILES SALOMON": (["NATHNAC-2018"], _BATS),
+    "TUVALU": (["NATHNAC-2018"], _BATS),
+    "VANUATU": (["NATHNAC-2018"], _BATS),
+    "ILES MARSHALL": (["NATHNAC-2018"],
+                      _BATS + " La liste des territoires indemnes le compte parmi eux. Valeur la "
+                      "plus protectrice retenue."),
+    # Hepatitis A
+    "AUTRICHE": (["ECDC-VHA-2025"], _VHA),
+    "HONGRIE": (["ECDC-VHA-2025"], _VHA),
+    "SLOVAQUIE": (["ECDC-VHA-2025"], _VHA),
+    "REPUBLIQUE TCHEQUE": (["ECDC-VHA-2025", "PHS-VHA-2025"], _VHA),
+    "ALLEMAGNE": (["ECDC-VHA-2025"],
+                  "Hépatite A : trois cas liés à l'épidémie d'Europe centrale en 2025, sans "
+                  "épidémie déclarée (ECDC)."),
+    # Polio
+    "NAMIBIE": ([], _POLIO_ONE),
+    "FINLANDE": (["HT-POLIO-2026"], _POLIO_ONE),
+    "ESPAGNE": (["HT-POLIO-2026"],
+                _POLIO_ONE + " Ceuta et Melilla : voir ces lignes (rage canine)."),
+    # Japanese encephalitis
+    "HONG KONG": (["VIB-EJ"],
+                  "Encéphalite japonaise : citée par Vaccination-info.be, absente de la liste "
+                  "2022 de Santé publique France."),
+    # Places with rules of their own, said in their country's row or their own
+    "TANZANIE": (["ZNZ-2011", "HELLOTZ"],
+                 "Zanzibar : même conseil. Le certificat de fièvre jaune y est contrôlé à "
+                 "l'arrivée pour les voyageurs venant d'un pays à risque ou y ayant transité "
+                 "plus de 12 heures."),
+    "MAROC": (["CDC-RAGE-2021"],
+              "Sahara occidental : même conseil (rage canine : sur la liste des CDC)."),
+    "NORVEGE": (["UKHSA-RAGE-2025"],
+                "Svalbard et Jan Mayen : rage du renard polaire, classés à haut risque par "
+                "l'UKHSA (nom coupé dans la copie lue)."),
+    "ETATS-UNIS": ([], "Hawaï : voir HAWAI (territoire indemne de rage)."),
+    "EQUATEUR": (["CDC-YB-2018"],
+                 "Fièvre jaune : vaccination recommandée à l'est des Andes sous 2 300 m, pas à "
+                 "Quito, Guayaquil ni aux Galápagos (voir GALAPAGOS)."),
+    "CHILI": ([], "Île de Pâques : voir ILE DE PAQUES."),
+    "GALAPAGOS": (["CDC-YB-2018", "DHC-GALAPAGOS"],
+                  "Fièvre jaune : pas de risque aux Galápagos. Certificat exigé à l'entrée en "
+                  "Équateur des voyageurs venant d'un pays à risque."),
+    "HAWAI": (["PETTRAVEL-INDEMNES"],
+              "Hawaï : territoire indemne de rage, contrairement au reste des États-Unis."),
+    "ILE DE PAQUES": (["MESVACCINS-FJ"],
+                      "Île de Pâques : exigence de fièvre jaune propre à l'île, le reste du Chili "
+                      "n'en a pas."),
+    "CEUTA": (["PETTRAVEL-RAGE", "AB-RAGE-2023", "UKHSA-RAGE-2025"],
+              "Ville espagnole d'Afrique du Nord classée à haut risque de rage canine par les "
+              "CDC et par l'UKHSA, contrairement au reste de l'Espagne."),
+    "MELILLA": (["PETTRAVEL-RAGE"],
+                "Ville espagnole d'Afrique du Nord classée à haut risque de rage canine par les "
+                "CDC, contrairement au reste de l'Espagne."),
+}
+
+# The sources behind each value, whatever the row: the list or rule it was
+# checked against. A row adds its own in ROW_INFO.
+VALUE_SOURCES = {
+    "FIEVREJ": {"O": [], "R": ["OMS-FJ-RISQUE"], "Z": ["OMS-FJ-RISQUE", "CDC-YB-2018"],
+                "C": ["CDC-YB-2026", "CDC-YB-2018"], "P": ["SPF-ANNEXE1", "OMS-FJ-2020"],
+                "N": ["OMS-FJ-RISQUE", "OMS-FJ-2020"]},
+    "DTPOLIO": {"A": ["CDC-POLIO-2026"], "B": ["CDC-POLIO-2026", "CDC-POLIO-2025", "PHAC-POLIO-2024"],
+                "D": ["PHAC-POLIO-2025"]},
+    "HVA": {"R": ["IMMUNIZE-VHA"], "N": ["IMMUNIZE-VHA"]},
+    "HVB": {"R": ["HCSP-2025"], "S": ["HCSP-2025"]},
+    "TYPHIM": {"R": ["CDC-TYPH-2011"], "L": ["CDC-TYPH-2011", "HCSP-2025"], "N": ["CDC-TYPH-2011"]},
+    "RAGE": {"R": ["CDC-RAGE-2023", "AB-RAGE-2023"], "E": ["CDC-RAGE-2023", "AB-RAGE-2023"],
+             "N": ["PETTRAVEL-INDEMNES", "CDC-RAGE-2023"]},
+    "MENINGOAC": {"S": ["OMS-MENINGITE-2009", "HPSC-2012"], "P": ["HCSP-2025"], "N": []},
+    "ENCEPHALJ": {"Z": ["SPF-EJ-2022"], "L": ["SPF-EJ-2022"], "N": []},
+}
 
 
 def vocabulary_by_code():
@@ -417,27 +879,61 @@ def vocabulary_by_code():
 
 
 def parse_rows():
-    """Returns [(name, uncertain, [values])] in the order written above."""
+    """Returns [(name, [guessed columns], [values])] in the order written above."""
     codes = vocabulary_by_code()
-    columns = FIELDS[1:]
+    columns = ADVICE_FIELDS[1:]
     rows = []
     for number, line in enumerate(ROWS.splitlines(), 1):
         line = line.strip()
         if not line or line.startswith("#"):
             continue
         name, _, rest = line.partition("|")
-        uncertain = name.endswith("*")
-        name = name.rstrip("*")
         row_codes = rest.split()
         if len(row_codes) != len(columns):
             sys.exit(f"ROWS line {number}: {name} has {len(row_codes)} codes")
-        values = []
+        values, guessed = [], []
         for col, code in zip(columns, row_codes):
+            if code.endswith("*"):
+                code = code[:-1]
+                guessed.append(col)
             if code not in codes[col]:
                 sys.exit(f"ROWS line {number}: {name}: no code {code!r} in {col}")
             values.append(codes[col][code])
-        rows.append((name, uncertain, values))
+        rows.append((name, guessed, values))
     return rows
+
+
+def guessed_values():
+    """Returns {name: [guessed columns]}: what check.py holds the notes to."""
+    return {name: guessed for name, guessed, _ in parse_rows() if guessed}
+
+
+def provenance(name, guessed, values):
+    """Returns the row's [MAJ, SOURCES, NOTE]."""
+    codes = {col: {value: code for code, value, _ in VOCABULARY[col][1]}
+             for col in ADVICE_FIELDS[1:]}
+    extra, note = ROW_INFO.get(name, ([], ""))
+    refs = []
+    for col, value in zip(ADVICE_FIELDS[1:], values):
+        refs += VALUE_SOURCES[col][codes[col][value]]
+    refs += extra
+    refs = list(dict.fromkeys(refs))
+    if not refs:
+        sys.exit(f"{name}: no source")
+    for ref in refs:
+        if ref not in SOURCES:
+            sys.exit(f"{name}: source {ref!r} is not defined in SOURCES")
+    unconfirmed = []
+    for col in guessed:
+        value = values[ADVICE_FIELDS.index(col) - 1]
+        reason = ROW_GUESS_REASONS.get((name, col), GUESS_REASONS[col])
+        unconfirmed.append(f"{UNCONFIRMED} : {col} « {value} », {reason}.")
+    text = " ".join(unconfirmed + ([note] if note else []))
+    for bad in (";", "\\", "\r", "\n"):
+        if bad in text:
+            sys.exit(f"{name}: the note holds {bad!r}")
+    text.encode("cp1252")  # fails loudly on a character the table cannot hold
+    return [CHECKED, SOURCE_SEPARATOR.join(refs), text]
 
 
 def write_bytes(path, text, encoding="cp1252"):
@@ -452,14 +948,15 @@ def csv_text(lines):
 
 def write_table(rows):
     ordered = sorted(rows, key=lambda r: r[0].encode("cp1252"))
-    lines = [FIELDS] + [[name] + values for name, _, values in ordered]
+    lines = [FIELDS] + [[name] + values + provenance(name, guessed, values)
+                        for name, guessed, values in ordered]
     write_bytes(os.path.join(HERE, os.pardir, "Kelmorin.csv"), csv_text(lines))
     return ordered
 
 
 def write_vocabulary_csv():
     lines = [["COLONNE", "VALEUR"]]
-    for col in FIELDS[1:]:
+    for col in ADVICE_FIELDS[1:]:
         for _, value, _ in VOCABULARY[col][1]:
             lines.append([col, value])
     write_bytes(os.path.join(HERE, "vocabulary.csv"), csv_text(lines))
@@ -471,7 +968,7 @@ def write_vocabulary_md():
            "Chaque colonne de recommandation n'admet que les valeurs ci-dessous "
            "(liste lisible par programme : `vocabulary.csv`). Les valeurs sont "
            "courtes pour tenir entières dans les champs de la fenêtre.", ""]
-    for col in FIELDS[1:]:
+    for col in ADVICE_FIELDS[1:]:
         title, entries = VOCABULARY[col]
         out += [f"## {col} : {title}", "", "| Valeur | Signification pour le voyageur |",
                 "|---|---|"]
@@ -516,19 +1013,19 @@ def write_legend():
             "liée à cette destination ; les vaccinations du calendrier vaccinal "
             "doivent de toute façon être à jour.</p>",
             "<ul>"]
-    for col in FIELDS[1:]:
+    for col in ADVICE_FIELDS[1:]:
         body.append(f'<li><a href="#{col.lower()}">{html.escape(VOCABULARY[col][0])}</a> '
                     f"({col})</li>")
     body.append("</ul>")
-    body = ["\n".join(textwrap.wrap(part, 88)) if part.startswith("<p>") else part
+    body = ["\n".join(textwrap.wrap(part, 88, break_on_hyphens=False)) if part.startswith("<p>") else part
             for part in body]
-    for col in FIELDS[1:]:
+    for col in ADVICE_FIELDS[1:]:
         title, entries = VOCABULARY[col]
         body.append(f'<h2 id="{col.lower()}">{html.escape(title)} ({col})</h2>')
         body.append('<table class="legende">')
         body.append("<tr><th>Valeur</th><th>Signification</th></tr>")
         for _, value, meaning in entries:
-            cell = "\n".join(textwrap.wrap(html.escape(meaning, quote=False), 88))
+            cell = "\n".join(textwrap.wrap(html.escape(meaning, quote=False), 88, break_on_hyphens=False))
             body.append(f"<tr><td class=\"valeur\">{html.escape(value)}</td>\n<td>{cell}</td></tr>")
         body.append("</table>")
     write_page("legende.html", "Légende des colonnes", "\n".join(body) + "\n")
@@ -546,12 +1043,118 @@ def write_country_list(ordered):
             "ROYAUME-UNI, LA REUNION, GUYANE FRANCAISE, REPUBLIQUE DEMOCRATIQUE DU CONGO "
             "et CONGO (Brazzaville), SINT MAARTEN (partie néerlandaise) et SAINT-MARTIN "
             "(partie française).</p>",
+            "<p>Quelques lieux ont leur propre ligne parce que le conseil y diffère de "
+            "celui de leur pays : CEUTA et MELILLA (Espagne, rage canine), GALAPAGOS "
+            "(Équateur, pas de fièvre jaune), HAWAI (États-Unis, pas de rage), ILE DE "
+            "PAQUES (Chili, exigence de fièvre jaune). D'autres lieux aux règles "
+            "particulières (Zanzibar, Sahara occidental, Svalbard, Iguazú) sont décrits "
+            "dans la colonne NOTE de leur pays.</p>",
+            "<p>Chaque ligne porte aussi trois colonnes qui ne sont pas des "
+            "recommandations : MAJ (jour où la ligne a été vérifiée), SOURCES et NOTE. "
+            "Voir <a href=\"sources.html\">Sources et date des données</a>.</p>",
             '<p class="liste">']
-    body = ["\n".join(textwrap.wrap(part, 88)) if part.startswith("<p>") else part
+    body = ["\n".join(textwrap.wrap(part, 88, break_on_hyphens=False)) if part.startswith("<p>") else part
             for part in body]
     body.append("<br>\n".join(html.escape(name) for name, _, _ in ordered))
     body.append("</p>")
     write_page("pays.html", "Liste des destinations", "\n".join(body) + "\n")
+
+
+def wrap(text):
+    return "\n".join(textwrap.wrap(text, 88, break_on_hyphens=False))
+
+
+def write_sources_page(ordered):
+    guessed = {}
+    for name, cols, _ in ordered:
+        for col in cols:
+            guessed.setdefault(col, []).append(name)
+    body = ["<h1>Sources et date des données</h1>",
+            "<h2>Deux dates à ne pas confondre</h2>",
+            wrap(f"<p><b>Table compilée le {CHECKED_TEXT}.</b> Ce jour-là, chaque ligne a été "
+                 f"comparée aux sources lues, source par source, pour tous les pays à la fois. "
+                 f"La table livrée compte {len(ordered)} destinations.</p>"),
+            wrap("<p>Le conseil n'est pourtant pas plus récent que les sources elles-mêmes, et "
+                 "elles sont plus anciennes que la table. Voici, pour chaque sorte de "
+                 "conseil, la date du texte le plus récent qui a pu être lu :</p>"),
+            "<table>", "<tr><th>Conseil</th><th>Source la plus récente lue</th></tr>"]
+    for kind, when in NEWEST_SOURCE:
+        body.append(f"<tr><td>{html.escape(kind)}</td>\n<td>{wrap(html.escape(when, quote=False))}</td></tr>")
+    body += ["</table>",
+             wrap("<p>Les exigences d'entrée des pays et la liste de l'OMS pour la "
+                  "poliomyélite (revue tous les trois mois) changent plus vite que cette "
+                  "table : vérifiez-les auprès de l'ambassade du pays et dans les éditions en "
+                  "vigueur avant de conseiller un voyageur.</p>"),
+             "<h2>Lire les colonnes MAJ, SOURCES et NOTE</h2>",
+             "<ul>",
+             wrap("<li><b>MAJ</b> (AAAA-MM-JJ) : le jour où la ligne a été vérifiée pour la "
+                  "dernière fois contre les sources qu'elle cite. Ce n'est pas la date de ces "
+                  "sources : une ligne vérifiée en 2026 peut reposer sur une liste de 2021. "
+                  "Pour dater une information, regardez la date de ses sources ci-dessous.</li>"),
+             wrap("<li><b>SOURCES</b> : les références des sources de la ligne, séparées par "
+                  "des virgules. Chacune est décrite une seule fois dans le tableau "
+                  "ci-dessous (titre, éditeur, date, adresse).</li>"),
+             wrap(f"<li><b>NOTE</b> : souvent vide. Une note qui commence par « {UNCONFIRMED} » "
+                  "signale une valeur qui n'a pas pu être confirmée par une source lue : elle "
+                  "dit quelle colonne et pourquoi. La note dit aussi les règles d'entrée "
+                  "particulières (îles, villes, parcs) qu'une seule valeur ne peut pas dire, et "
+                  "les désaccords entre sources.</li>"),
+             "</ul>",
+             wrap("<p>Une ligne ajoutée ou modifiée à la main dans Kelmorin n'a été vérifiée "
+                  "par personne, quelle que soit sa date.</p>"),
+             "<h2>Quand les sources divergent</h2>",
+             wrap("<p>Le tableau retient toujours le conseil le plus protecteur et le dit "
+                  "dans la colonne NOTE de la ligne. Les cas principaux :</p>"),
+             "<ul>",
+             wrap("<li><b>Rage</b> : les CDC ne classent à haut risque que les pays de rage "
+                  "canine, l'UKHSA britannique tous les pays à haut risque quel que soit "
+                  "l'animal. Un pays classé à haut risque par l'une des deux a la valeur "
+                  "« Séjour à risque » (Albanie, Argentine, Bosnie-Herzégovine, Costa Rica, "
+                  "Israël, Mexique, Groenland...).</li>"),
+             wrap("<li><b>Fièvre jaune</b> : quand un pays exige le certificat de tous les "
+                  "voyageurs selon une source et des seuls voyageurs venant d'un pays à risque "
+                  "selon une autre, la valeur « Obligatoire » est gardée (Guinée, "
+                  "Suriname).</li>"),
+             wrap("<li><b>Poliomyélite</b> : les reprises lues de l'avis des CDC de mars 2026 "
+                  "ne citent pas toutes les mêmes pays, un pays cité par l'une d'elles a la "
+                  "valeur « Rappel polio ».</li>"),
+             wrap("<li><b>Typhoïde</b> : « Recommandée » suit les CDC, « Séjour long » la règle "
+                  "française pour les destinations à risque modéré.</li>"),
+             wrap("<li><b>Hépatite B</b> : « Recommandée » suit les CDC (tout voyageur non "
+                  "vacciné vers un pays où 2 % de la population au moins est porteuse).</li>"),
+             wrap("<li><b>Méningite</b> : la ceinture retenue est la liste élargie de l'OMS "
+                  "(26 pays).</li>"),
+             "</ul>",
+             "<h2>Valeurs à confirmer</h2>",
+             wrap(f"<p>Ces valeurs n'ont pas pu être confirmées par une source lue ; leur note "
+                  f"commence par « {UNCONFIRMED} » :</p>"),
+             "<ul>"]
+    for col in ADVICE_FIELDS[1:]:
+        if col in guessed:
+            names = ", ".join(guessed[col])
+            body.append(wrap(f"<li><b>{html.escape(VOCABULARY[col][0])}</b> ({col}) : "
+                             f"{html.escape(names, quote=False)}.</li>"))
+    body += ["</ul>",
+             "<h2>Références</h2>",
+             wrap("<p>Chaque source a été lue dans une copie publique enregistrée ; seul le "
+                  "début des pages longues a pu être lu, ce que le titre précise quand c'est "
+                  "le cas. « Non datée » : la page ne donne pas de date.</p>"),
+             '<table class="sources">',
+             "<tr><th>Référence</th><th>Conseil</th><th>Titre</th><th>Éditeur</th>"
+             "<th>Date</th><th>Adresse</th></tr>"]
+    for ref, (kind, title, publisher, date, url) in SOURCES.items():
+        body.append(f'<tr id="src-{ref.lower()}"><td class="ref">{ref}</td>'
+                    f"<td>{html.escape(kind)}</td>\n<td>{wrap(html.escape(title, quote=False))}</td>\n"
+                    f"<td>{html.escape(publisher, quote=False)}</td><td>{html.escape(date)}</td>\n"
+                    f'<td class="adresse">{html.escape(url)}</td></tr>')
+    body += ["</table>",
+             wrap("<p>Le détail de ce qui a été tiré de chaque source, et chaque valeur changée "
+                  "lors de la dernière vérification, sont tenus avec les données (fichier "
+                  "<code>sources.md</code> du dossier <code>data/countries</code> des sources "
+                  "de Kelmorin).</p>"),
+             "<p>Voir aussi la <a href=\"legende.html\">légende des colonnes</a> et\n"
+             "l'<a href=\"avertissement.html\">avertissement</a>.</p>"]
+    write_page("sources.html", "Sources et date des données", "\n".join(body) + "\n")
 
 
 def main():
@@ -559,14 +1162,23 @@ def main():
     names = [name for name, _, _ in rows]
     if len(names) != len(set(names)):
         sys.exit("duplicate names in ROWS")
+    for name, _ in ROW_GUESS_REASONS:
+        if name not in names:
+            sys.exit(f"ROW_GUESS_REASONS names {name!r}, which is not in ROWS")
+    for name in ROW_INFO:
+        if name not in names:
+            sys.exit(f"ROW_INFO names {name!r}, which is not in ROWS")
+    for (name, col) in ROW_GUESS_REASONS:
+        if col not in dict((n, g) for n, g, _ in rows)[name]:
+            sys.exit(f"{name}: a reason for {col}, whose value is not marked '*'")
     ordered = write_table(rows)
     write_vocabulary_csv()
     write_vocabulary_md()
     write_legend()
     write_country_list(ordered)
-    uncertain = [name for name, flag, _ in ordered if flag]
-    print(f"{len(ordered)} rows written; yellow fever requirement by regional rule for "
-          f"{len(uncertain)}: {', '.join(uncertain)}")
+    write_sources_page(ordered)
+    uncertain = [name for name, guessed, _ in ordered if guessed]
+    print(f"{len(ordered)} rows written, {len(uncertain)} with a value to confirm")
 
 
 if __name__ == "__main__":

@@ -25,11 +25,12 @@ protected:
     TMlb2 table;
 };
 
-TEST_F(ShippedTable, HasTheNineFieldsTheWindowShows) {
-    const char* names[] = {"PAYS",   "FIEVREJ", "DTPOLIO",   "HVA",      "HVB",
-                           "TYPHIM", "RAGE",    "MENINGOAC", "ENCEPHALJ"};
-    ASSERT_EQ(table.FieldCount(), 9);
-    for (int column = 1; column <= 9; ++column)
+// The nine fields the window shows, then where each row's advice comes from.
+TEST_F(ShippedTable, HasTheNineFieldsTheWindowShowsThenTheirProvenance) {
+    const char* names[] = {"PAYS", "FIEVREJ",   "DTPOLIO",   "HVA", "HVB",     "TYPHIM",
+                           "RAGE", "MENINGOAC", "ENCEPHALJ", "MAJ", "SOURCES", "NOTE"};
+    ASSERT_EQ(table.FieldCount(), 12);
+    for (int column = 1; column <= 12; ++column)
         EXPECT_EQ(table.GetFieldName(column), names[column - 1]);
     // Every UN member state and the usual other destinations.
     EXPECT_GE(table.RowCount(), 220);
