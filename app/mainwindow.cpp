@@ -835,6 +835,9 @@ void TfrmKelmoran::Listedesdestinations1Click() {
         connect(destinations_, &TfrmDestinations::Chosen, this, [this](int row) {
             ShowRow(row);
             lastSearch_.reset();
+            // The list may cover this window: bring the destination into view.
+            raise();
+            activateWindow();
         });
     }
     Finder();

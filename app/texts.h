@@ -102,8 +102,8 @@ inline constexpr char8_t kSearchDescription[] =
     u8"recherche.";
 inline constexpr char8_t kResultDescription[] = u8"Valeur pour la destination affichée.";
 inline constexpr char8_t kNotFoundTitle[] = u8"Destination introuvable";
-inline constexpr char8_t kNotFound[] = u8"Aucune destination ne correspond à « ";
-inline constexpr char8_t kNotFoundEnd[] = u8" ».";
+inline constexpr char8_t kNotFound[] = u8"Aucune destination ne correspond à «\u00A0";
+inline constexpr char8_t kNotFoundEnd[] = u8"\u00A0».";
 inline constexpr char8_t kNotFoundChoose[] =
     u8"\nDestinations aux noms proches : choisissez-en une, ou Annuler pour garder la "
     u8"destination affichée.";

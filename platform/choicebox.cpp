@@ -32,7 +32,10 @@ int TChoiceBox::Choose(QWidget* owner, const TRequest& request, const QString& t
     list->addItems(request.choices);
     list->setAccessibleName(request.text);
     text->setBuddy(list);
-    if (list->count() > 0) list->setCurrentRow(0);
+    if (list->count() > 0) {
+        list->setCurrentRow(0);
+        list->setMaximumHeight(list->sizeHintForRow(0) * list->count() + 2 * list->frameWidth());
+    }
 
     auto* buttons = new QDialogButtonBox(&dialog);
     QPushButton* take = buttons->addButton(takeCaption, QDialogButtonBox::AcceptRole);

@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(choices_.size(), std::size_t{1});
         QCOMPARE(choices_[0].title, QStringLiteral("Destination introuvable"));
         QVERIFY2(choices_[0].text.startsWith(
-                     QStringLiteral("Aucune destination ne correspond \u00E0 \u00AB XYZZY \u00BB.")),
+                     QStringLiteral("Aucune destination ne correspond \u00E0 \u00AB\u00A0XYZZY\u00A0\u00BB.")),
                  qPrintable(choices_[0].text));
         QCOMPARE(choices_[0].choices.size(), 3);  // three destinations in all
 
