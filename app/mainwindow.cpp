@@ -2,6 +2,7 @@
 
 #include <qdrawutil.h>
 #include <QApplication>
+#include <QDate>
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
@@ -24,6 +25,8 @@
 #include "about/about.h"
 #include "app/application.h"
 #include "app/texts.h"
+#include "app/update.h"
+#include "app/updatedialog.h"
 #include "engine/mlb2.h"
 #include "engine/mlbc.h"
 #include "platform/choicebox.h"
@@ -238,6 +241,11 @@ void TfrmKelmoran::createActions() {
          &TfrmKelmoran::Aproposde1Click},
         {&TfrmKelmoran::Listedesdestinations1_, "Listedesdestinations1", texts::kListItem,
          texts::kListHint, nullptr, &TfrmKelmoran::Listedesdestinations1Click},
+        {&TfrmKelmoran::Provenancedeladestination1_, "Provenancedeladestination1",
+         texts::kProvenanceItem, texts::kProvenanceHint, nullptr,
+         &TfrmKelmoran::Provenancedeladestination1Click},
+        {&TfrmKelmoran::Miseajourdelatable1_, "Miseajourdelatable1", texts::kUpdateItem,
+         texts::kUpdateHint, nullptr, &TfrmKelmoran::Miseajourdelatable1Click},
     };
     for (const TCommand& command : commands) {
         auto* action = new QAction(Text(command.caption), this);
@@ -302,6 +310,9 @@ void TfrmKelmoran::createMenus() {
     // Our own commands come after the original menus, which keep their places.
     QMenu* outils = addMenu("Outils1", texts::kToolsMenu);
     outils->addAction(Listedesdestinations1_);
+    outils->addAction(Provenancedeladestination1_);
+    outils->addSeparator()->setObjectName(Name("N5"));
+    outils->addAction(Miseajourdelatable1_);
 }
 
 void TfrmKelmoran::createToolBar(QWidget* central) {
@@ -385,6 +396,12 @@ void TfrmKelmoran::createPanels(QWidget* central) {
         previous = edit;
         results_[i] = edit;
     }
+    // Under the fields, where the values are read: when and from what the row was checked.
+    lblProvenance_ = new QLabel(group);
+    lblProvenance_->setObjectName(Name("lblProvenance"));
+    lblProvenance_->setGeometry(16, 176, 353, 14);
+    lblProvenance_->setTextFormat(Qt::PlainText);
+    lblProvenance_->setAccessibleName(Text(texts::kProvenanceName));
     createSuggestions(central);
 }
 
@@ -424,6 +441,7 @@ void TfrmKelmoran::Kelmorane() {
         ReportFileError(texts::kBackupWriteError, error);
     }
     ReadOtherNames();
+    CheckUpdate(true);
 }
 
 void TfrmKelmoran::createComponents() {
@@ -455,6 +473,7 @@ void TfrmKelmoran::RefreshRecord() {
         // Show a long value from its beginning.
         results_[i]->setCursorPosition(0);
     }
+    RefreshProvenance();
     counterPanel_->setText(Text(texts::kRecordCounter) + QString::number(table_->GetPosition()) +
                            QLatin1Char('/') + QString::number(table_->RowCount()));
 }
@@ -579,6 +598,9 @@ void TfrmKelmoran::tlbtnAjouterClick() {
         table_->SetData(kResultFields[index].field,
                         win1252::FromUnicode(results_[index]->text()).value_or(std::string()));
     }
+    // A row of the practitioner's own: dated today, and said to be theirs.
+    table_->SetData("MAJ", QDate::currentDate().toString(Qt::ISODate).toStdString());
+    table_->SetData("SOURCES", TextBytes(texts::kLocalEntry));
     TableChanged();
     SaveData();
     table_->GoLast();
@@ -845,4 +867,106 @@ void TfrmKelmoran::Listedesdestinations1Click() {
     destinations_->show();
     destinations_->raise();
     destinations_->activateWindow();
+}
+
+QString TfrmKelmoran::ProvenanceText(bool* marked) const {
+    *marked = false;
+    if (table_->GetPosition() == 0) return {};
+    const QString day = win1252::ToUnicode(table_->GetData("MAJ"));
+    const QString sources = win1252::ToUnicode(table_->GetData("SOURCES"));
+    const QString note = win1252::ToUnicode(table_->GetData("NOTE"));
+    if (day.isEmpty() && sources.isEmpty() && note.isEmpty()) {
+        *marked = true;
+        return Text(texts::kNoProvenance);
+    }
+    QString text;
+    const QDate checked = QDate::fromString(day, Qt::ISODate);
+    if (note.startsWith(Text(texts::kToConfirm))) {
+        text += Text(texts::kToConfirmMark);
+        *marked = true;
+    } else if (!checked.isValid() || checked.addYears(1) < QDate::currentDate()) {
+        text += Text(texts::kOldMark);
+        *marked = true;
+    }
+    QStringList parts;
+    if (!day.isEmpty()) parts << Text(texts::kCheckedOn) + day;
+    if (!sources.isEmpty()) parts << Text(texts::kSourcesLabel) + sources;
+    if (!note.isEmpty()) parts << Text(texts::kNoteLabel) + note;
+    return text + parts.join(QStringLiteral(" \u2013 "));
+}
+
+void TfrmKelmoran::RefreshProvenance() {
+    bool marked = false;
+    const QString text = ProvenanceText(&marked);
+    // One line in the window; the whole text in the tooltip and for screen readers.
+    lblProvenance_->setText(
+        lblProvenance_->fontMetrics().elidedText(text, Qt::ElideRight, lblProvenance_->width()));
+    lblProvenance_->setToolTip(text.isEmpty() ? QString() : QStringLiteral("<p>") +
+                                                                text.toHtmlEscaped() +
+                                                                QStringLiteral("</p>"));
+    lblProvenance_->setAccessibleDescription(text);
+    QPalette palette = lblProvenance_->palette();
+    palette.setColor(QPalette::WindowText,
+                     marked ? QColor(0xA0, 0x10, 0x10) : this->palette().color(QPalette::WindowText));
+    lblProvenance_->setPalette(palette);
+    QFont font = lblProvenance_->font();
+    font.setBold(marked);
+    lblProvenance_->setFont(font);
+    Provenancedeladestination1_->setEnabled(table_->GetPosition() > 0);
+}
+
+void TfrmKelmoran::Provenancedeladestination1Click() {
+    bool marked = false;
+    const QString text = ProvenanceText(&marked);
+    if (text.isEmpty()) return;
+    TMessageBox::Show(this,
+                      win1252::ToUnicode(table_->GetData(kResultFields[0].field)) +
+                          QStringLiteral("\n\n") + text,
+                      Text(texts::kProvenanceTitle), TMessageBox::TKind::Information);
+}
+
+void TfrmKelmoran::CheckUpdate(bool startUp) {
+    if (dataFile_.Unread()) return;
+    TTableUpdate update;
+    const QString title = Text(texts::kUpdateTitle);
+    switch (update.Check(*table_)) {
+        case TTableUpdate::TState::None:
+            if (!startUp) {
+                const char* variable = std::getenv(TTableUpdate::kShippedDirVariable);
+                const bool known = variable != nullptr && *variable != '\0';
+                TMessageBox::Show(this, Text(known ? texts::kUpdateNothing : texts::kUpdateUnavailable),
+                                  title, TMessageBox::TKind::Information);
+            }
+            return;
+        case TTableUpdate::TState::BadShipped:
+            TMessageBox::Show(this, Text(texts::kUpdateBadShipped), title, TMessageBox::TKind::Stop);
+            return;
+        case TTableUpdate::TState::BadBase:
+            TMessageBox::Show(this, Text(texts::kUpdateBadBase), title, TMessageBox::TKind::Stop);
+            return;
+        case TTableUpdate::TState::Declined:
+            if (startUp) return;
+            break;
+        case TTableUpdate::TState::Offer:
+            break;
+    }
+    const std::optional<std::set<int>> taken = TUpdateDialog::Ask(this, update.Changes());
+    if (!taken) {
+        update.Decline();
+        return;
+    }
+    std::string copyName;
+    if (const std::error_code error = update.Apply(*table_, *taken, copyName)) {
+        TMessageBox::Show(this,
+                          Text(texts::kUpdateFailed) + SystemReason(error) + Text(texts::kUpdateFailedEnd),
+                          title, TMessageBox::TKind::Stop);
+        return;
+    }
+    TableChanged();
+    table_->GoFirst();
+    RefreshRecord();
+}
+
+void TfrmKelmoran::Miseajourdelatable1Click() {
+    CheckUpdate(false);
 }

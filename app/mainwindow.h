@@ -69,6 +69,8 @@ private slots:
     void Aproposde1Click();
     void ApplicationHint();
     void Listedesdestinations1Click();
+    void Provenancedeladestination1Click();
+    void Miseajourdelatable1Click();
 
 private:
     static constexpr int kResultCount = 9;
@@ -113,6 +115,14 @@ private:
     // Handles the keys that drive the suggestion list; returns whether key was used.
     bool SuggestionKey(int key);
     std::vector<TfrmDestinations::TRow> TableRows() const;
+
+    // The provenance of the current row (MAJ, SOURCES, NOTE): its text, and whether it
+    // must be marked (a value to confirm, a check older than a year, none at all).
+    QString ProvenanceText(bool* marked) const;
+    void RefreshProvenance();
+    // Offers the corrections of the shipped table; at start-up, quietly when there is
+    // nothing new or the practitioner declined this release.
+    void CheckUpdate(bool startUp);
     // Tells the user that a start-up file could not be read or written.
     void ReportFileError(const char8_t* what, const std::error_code& error);
 
@@ -132,6 +142,8 @@ private:
     QAction* Rubriquesdelaide1_ = nullptr;
     QAction* Aproposde1_ = nullptr;
     QAction* Listedesdestinations1_ = nullptr;
+    QAction* Provenancedeladestination1_ = nullptr;
+    QAction* Miseajourdelatable1_ = nullptr;
     // The help command has a toolbar button but no menu item: opening the menu runs it.
     QAction* helpAction_ = nullptr;
 
@@ -140,6 +152,7 @@ private:
     std::array<QLineEdit*, kResultCount> results_{};
     QLabel* counterPanel_ = nullptr;
     QLabel* hintPanel_ = nullptr;
+    QLabel* lblProvenance_ = nullptr;
     TAboutBox* AboutBox1_ = nullptr;
     // The help viewer's entry point, looked up once; null when there is no viewer.
     THtmlHelpEntry htmlHelp_ = nullptr;

@@ -122,4 +122,59 @@ inline constexpr char8_t kOtherNamesBadHeader[] =
 inline constexpr char8_t kOtherNamesUnreadable[] =
     u8"Le fichier Kelmorin-noms.csv n'a pas pu être lu : ";
 
+// Provenance of the shown row, under the results.
+inline constexpr char8_t kProvenanceName[] = u8"Provenance";
+inline constexpr char8_t kCheckedOn[] = u8"Vérifiée le ";
+inline constexpr char8_t kSourcesLabel[] = u8"Sources : ";
+inline constexpr char8_t kNoteLabel[] = u8"Note : ";
+inline constexpr char8_t kNoProvenance[] = u8"Provenance non indiquée pour cette destination.";
+inline constexpr char8_t kToConfirmMark[] = u8"À CONFIRMER – ";
+inline constexpr char8_t kOldMark[] = u8"VÉRIFICATION DE PLUS D'UN AN – ";
+inline constexpr char8_t kToConfirm[] = u8"À confirmer";
+inline constexpr char8_t kProvenanceItem[] = u8"&Provenance de la destination...";
+inline constexpr char8_t kProvenanceHint[] =
+    u8"Date de vérification, sources et note de la destination affichée.";
+inline constexpr char8_t kProvenanceTitle[] = u8"Provenance de la destination";
+inline constexpr char8_t kLocalEntry[] = u8"Saisie locale";
+
+// Updates of the table.
+inline constexpr char8_t kUpdateItem[] = u8"&Mise à jour de la table...";
+inline constexpr char8_t kUpdateHint[] =
+    u8"Reprendre les corrections de la table livrée, en gardant vos modifications.";
+inline constexpr char8_t kUpdateTitle[] = u8"Mise à jour de la table des vaccinations";
+inline constexpr char8_t kUpdateIntro[] =
+    u8"La version installée de Kelmorin apporte des changements à la table des "
+    u8"vaccinations. Vos propres modifications sont gardées. Quand vous avez modifié la "
+    u8"même valeur (conflit, en gras), votre valeur est gardée, sauf si vous cochez la "
+    u8"ligne pour prendre la valeur livrée.\nAvant d'appliquer, une copie de votre table "
+    u8"est faite sous le nom Kelmorin-AAAA-MM-JJ.csv (date du jour).";
+inline constexpr char8_t kUpdateListName[] = u8"Changements de la table livrée";
+inline constexpr char8_t kUpdateListDescription[] =
+    u8"Espace coche ou décoche un conflit ; Entrée applique.";
+inline constexpr const char8_t* kUpdateColumns[] = {
+    u8"Changement", u8"Destination", u8"Champ", u8"Avant (livrée)", u8"Nouvelle (livrée)",
+    u8"Votre valeur",
+};
+inline constexpr char8_t kUpdateAdded[] = u8"Destination ajoutée";
+inline constexpr char8_t kUpdateRemoved[] = u8"Destination retirée";
+inline constexpr char8_t kUpdateChanged[] = u8"Valeur corrigée";
+inline constexpr char8_t kUpdateConflict[] = u8"Conflit";
+inline constexpr char8_t kUpdateYourRow[] = u8"(destination modifiée par vous)";
+inline constexpr char8_t kUpdateApply[] = u8"&Appliquer";
+inline constexpr char8_t kUpdateLater[] = u8"&Pas maintenant";
+inline constexpr char8_t kUpdateNothing[] =
+    u8"La table est à jour : la table livrée n'apporte aucun changement.";
+inline constexpr char8_t kUpdateBadShipped[] =
+    u8"La mise à jour de la table est impossible : la table livrée avec le programme ne "
+    u8"peut pas être lue ou n'a pas les neuf champs. Votre table n'est pas modifiée.";
+inline constexpr char8_t kUpdateBadBase[] =
+    u8"La mise à jour de la table est impossible : le fichier Kelmorin-base.csv ne peut pas "
+    u8"être lu ou n'a pas les neuf champs. Votre table n'est pas modifiée.";
+inline constexpr char8_t kUpdateFailed[] =
+    u8"La mise à jour n'a pas pu être enregistrée : ";
+inline constexpr char8_t kUpdateFailedEnd[] = u8".\nVotre table n'est pas modifiée.";
+inline constexpr char8_t kUpdateUnavailable[] =
+    u8"Aucune table livrée n'est connue : lancez Kelmorin par sa commande kelmorin pour "
+    u8"recevoir les mises à jour de la table.";
+
 }  // namespace texts

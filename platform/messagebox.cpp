@@ -15,8 +15,11 @@ TMessageBox::THook& Hook() {
 TMessageBox::TAnswer TMessageBox::Show(QWidget* owner, const QString& text, const QString& title,
                                        TKind kind) {
     if (Hook()) return Hook()(TRequest{text, title, kind});
-    const bool stop = kind == TKind::Stop;
-    QMessageBox box(stop ? QMessageBox::Critical : QMessageBox::Question, title, text,
+    const bool stop = kind != TKind::Question;
+    QMessageBox box(kind == TKind::Stop       ? QMessageBox::Critical
+                    : kind == TKind::Question ? QMessageBox::Question
+                                              : QMessageBox::Information,
+                    title, text,
                     stop ? QMessageBox::StandardButtons(QMessageBox::Ok)
                          : QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No),
                     owner);

@@ -13,8 +13,9 @@ class QWidget;
 class TMessageBox {
 public:
     enum class TKind {
-        Stop,      // the stop icon and a single OK button
-        Question,  // the question icon, Yes and No, Yes the default
+        Stop,         // the stop icon and a single OK button
+        Question,     // the question icon, Yes and No, Yes the default
+        Information,  // the information icon and a single OK button
     };
     enum class TAnswer { Ok, Yes, No };
 
@@ -25,7 +26,7 @@ public:
     };
     using THook = std::function<TAnswer(const TRequest&)>;
 
-    // Returns Ok for a stop box, Yes or No for a question (No when the box is closed).
+    // Returns Ok for a stop or information box, Yes or No for a question (No when the box is closed).
     static TAnswer Show(QWidget* owner, const QString& text, const QString& title, TKind kind);
     // Answers every later box through hook; an empty hook shows real boxes again.
     static void SetHook(THook hook);

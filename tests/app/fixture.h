@@ -67,7 +67,7 @@ protected:
         });
         TMessageBox::SetHook([this](const TMessageBox::TRequest& request) {
             messages_.push_back(request);
-            if (request.kind == TMessageBox::TKind::Stop) return TMessageBox::TAnswer::Ok;
+            if (request.kind != TMessageBox::TKind::Question) return TMessageBox::TAnswer::Ok;
             if (answers_.empty()) return TMessageBox::TAnswer::Yes;
             const TMessageBox::TAnswer answer = answers_.front();
             answers_.pop_front();

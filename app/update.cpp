@@ -1,0 +1,104 @@
+#include "app/update.h"
+
+#include <QDate>
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/datafile.h"
+#include "engine/mlb2.h"
+
+namespace {
+
+constexpr std::array<const char*, 9> kNineFields = {
+    "PAYS", "FIEVREJ", "DTPOLIO", "HVA", "HVB", "TYPHIM", "RAGE", "MENINGOAC", "ENCEPHALJ"};
+
+bool HasNineFields(const TTableData& data) {
+    return std::all_of(kNineFields.begin(), kNineFields.end(), [&data](const char* field) {
+        return std::find(data.fields.begin(), data.fields.end(), field) != data.fields.end();
+    });
+}
+
+// Reads file into data; false when it cannot be read whole or lacks a field.
+bool ReadChecked(const std::string& file, TTableData& data) {
+    TMlb2 table;
+    try {
+        if (!table.LoadFromFile(file)) return false;
+    } catch (const TMlb2IOError&) {
+        return false;
+    }
+    data = ReadTable(table);
+    return HasNineFields(data);
+}
+
+bool Same(const TTableData& a, const TTableData& b) {
+    return a.fields == b.fields && a.rows == b.rows;
+}
+
+std::error_code Save(const TTableData& data, const std::string& file) {
+    TMlb2 table;
+    WriteTable(data, table);
+    try {
+        if (!table.SaveToFile(file)) return table.SystemError();
+    } catch (const TMlb2IOError& error) {
+        return error.code();
+    }
+    return {};
+}
+
+}  // namespace
+
+TTableUpdate::TState TTableUpdate::Check(TMlb2& mine, const std::string& shippedDir) {
+    changes_.clear();
+    std::string folder = shippedDir;
+    if (folder.empty()) {
+        const char* variable = std::getenv(kShippedDirVariable);
+        if (variable == nullptr || *variable == '\0') return TState::None;
+        folder = variable;
+    }
+    shippedFile_ = (std::filesystem::path(folder) / TDataFile::kDataFile).string();
+    if (!ReadChecked(shippedFile_, shipped_)) return TState::BadShipped;
+    mine_ = ReadTable(mine);
+    std::error_code ignored;
+    if (std::filesystem::exists(kBaseFile, ignored)) {
+        if (!ReadChecked(kBaseFile, base_)) return TState::BadBase;
+    } else {
+        base_ = mine_;
+    }
+    if (Same(base_, shipped_)) return TState::None;
+    changes_ = DiffTables(base_, mine_, shipped_);
+    if (changes_.empty()) {
+        // Already as shipped: the base only has to follow.
+        Save(shipped_, kBaseFile);
+        return TState::None;
+    }
+    TTableData declined;
+    if (std::filesystem::exists(kDeclinedFile, ignored) && ReadChecked(kDeclinedFile, declined) &&
+        Same(declined, shipped_)) {
+        return TState::Declined;
+    }
+    return TState::Offer;
+}
+
+std::error_code TTableUpdate::Apply(TMlb2& mine, const std::set<int>& taken,
+                                    std::string& copyName) {
+    const std::string day = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+    copyName = "Kelmorin-" + day + ".csv";
+    std::error_code ignored;
+    for (int n = 2; std::filesystem::exists(copyName, ignored); ++n) {
+        copyName = "Kelmorin-" + day + "-" + std::to_string(n) + ".csv";
+    }
+    if (std::error_code error = Save(mine_, copyName)) return error;
+    const TTableData merged = ApplyChanges(mine_, shipped_, changes_, taken);
+    if (std::error_code error = Save(merged, TDataFile::kDataFile)) return error;
+    WriteTable(merged, mine);
+    // The table is updated; a base left behind only makes the next start offer nothing new.
+    Save(shipped_, kBaseFile);
+    std::filesystem::remove(kDeclinedFile, ignored);
+    return {};
+}
+
+std::error_code TTableUpdate::Decline() {
+    return Save(shipped_, kDeclinedFile);
+}
