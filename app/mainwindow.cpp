@@ -869,7 +869,7 @@ void TfrmKelmoran::Listedesdestinations1Click() {
     destinations_->activateWindow();
 }
 
-QString TfrmKelmoran::ProvenanceText(bool* marked) const {
+QString TfrmKelmoran::ProvenanceText(bool* marked, const QString& separator) const {
     *marked = false;
     if (table_->GetPosition() == 0) return {};
     const QString day = win1252::ToUnicode(table_->GetData("MAJ"));
@@ -888,19 +888,17 @@ QString TfrmKelmoran::ProvenanceText(bool* marked) const {
         text += Text(texts::kOldMark);
         *marked = true;
     }
+    // The note before the sources: it says what a reader most needs to know.
     QStringList parts;
     if (!day.isEmpty()) parts << Text(texts::kCheckedOn) + day;
-    if (!sources.isEmpty()) parts << Text(texts::kSourcesLabel) + sources;
     if (!note.isEmpty()) parts << Text(texts::kNoteLabel) + note;
-    return text + parts.join(QStringLiteral(" \u2013 "));
+    if (!sources.isEmpty()) parts << Text(texts::kSourcesLabel) + sources;
+    return text + parts.join(separator);
 }
 
 void TfrmKelmoran::RefreshProvenance() {
     bool marked = false;
-    const QString text = ProvenanceText(&marked);
-    // One line in the window; the whole text in the tooltip and for screen readers.
-    lblProvenance_->setText(
-        lblProvenance_->fontMetrics().elidedText(text, Qt::ElideRight, lblProvenance_->width()));
+    const QString text = ProvenanceText(&marked, QStringLiteral(" \u2013 "));
     lblProvenance_->setToolTip(text.isEmpty() ? QString() : QStringLiteral("<p>") +
                                                                 text.toHtmlEscaped() +
                                                                 QStringLiteral("</p>"));
@@ -912,12 +910,15 @@ void TfrmKelmoran::RefreshProvenance() {
     QFont font = lblProvenance_->font();
     font.setBold(marked);
     lblProvenance_->setFont(font);
+    // One line in the window; the whole text in the tooltip and for screen readers.
+    lblProvenance_->setText(
+        QFontMetrics(font).elidedText(text, Qt::ElideRight, lblProvenance_->width()));
     Provenancedeladestination1_->setEnabled(table_->GetPosition() > 0);
 }
 
 void TfrmKelmoran::Provenancedeladestination1Click() {
     bool marked = false;
-    const QString text = ProvenanceText(&marked);
+    const QString text = ProvenanceText(&marked, QStringLiteral("\n"));
     if (text.isEmpty()) return;
     TMessageBox::Show(this,
                       win1252::ToUnicode(table_->GetData(kResultFields[0].field)) +

@@ -118,7 +118,7 @@ private:
 
     // The provenance of the current row (MAJ, SOURCES, NOTE): its text, and whether it
     // must be marked (a value to confirm, a check older than a year, none at all).
-    QString ProvenanceText(bool* marked) const;
+    QString ProvenanceText(bool* marked, const QString& separator) const;
     void RefreshProvenance();
     // Offers the corrections of the shipped table; at start-up, quietly when there is
     // nothing new or the practitioner declined this release.

@@ -61,12 +61,18 @@ TTableUpdate::TState TTableUpdate::Check(TMlb2& mine, const std::string& shipped
     if (!ReadChecked(shippedFile_, shipped_)) return TState::BadShipped;
     mine_ = ReadTable(mine);
     std::error_code ignored;
-    if (std::filesystem::exists(kBaseFile, ignored)) {
+    const bool hasBase = std::filesystem::exists(kBaseFile, ignored);
+    if (hasBase) {
         if (!ReadChecked(kBaseFile, base_)) return TState::BadBase;
     } else {
         base_ = mine_;
     }
-    if (Same(base_, shipped_)) return TState::None;
+    if (Same(base_, shipped_)) {
+        // A first run: the table is the shipped one, which becomes the base, so that the
+        // practitioner's later edits are known as theirs.
+        if (!hasBase) Save(shipped_, kBaseFile);
+        return TState::None;
+    }
     changes_ = DiffTables(base_, mine_, shipped_);
     if (changes_.empty()) {
         // Already as shipped: the base only has to follow.
