@@ -1,5 +1,6 @@
 // The window's commands beyond navigation: search, edit state, add, remove, and errors
 // raised by a command.
+#include <QDate>
 #include <QListWidget>
 #include <QMenu>
 #include <QTableView>
@@ -370,6 +371,40 @@ private slots:
         Run("tlbtnEditer");
         Run("tlbtnRetirer");
         QCOMPARE(view->model()->rowCount(), 4);
+    }
+
+    // Under the results: when and from what the row was checked; marked when a value is
+    // to be confirmed, the check is over a year old, or nothing says where it comes from.
+    void provenanceOfTheShownRow() {
+        const QString today = QDate::currentDate().toString(Qt::ISODate);
+        Write(QStringLiteral("Kelmorin.csv"),
+              "PAYS;FIEVREJ;DTPOLIO;HVA;HVB;TYPHIM;RAGE;MENINGOAC;ENCEPHALJ;MAJ;SOURCES;NOTE\r\n"
+              "A;a;b;c;d;e;f;g;h;" + today.toLatin1() + ";OMS-FJ, CDC;\r\n"
+              "B;a;b;c;d;e;f;g;h;" + today.toLatin1() + ";OMS-FJ;\xC0 confirmer : RAGE.\r\n"
+              "C;a;b;c;d;e;f;g;h;2020-01-01;OMS-FJ;Parcs nationaux.\r\n"
+              "D;a;b;c;d;e;f;g;h;;;\r\n");
+        Start();
+        auto* line = Find<QLabel>("lblProvenance");
+        const auto shows = [&](const QString& start, bool marked) {
+            QVERIFY2(line->accessibleDescription().startsWith(start),
+                     qPrintable(line->accessibleDescription()));
+            QCOMPARE(line->font().bold(), marked);
+        };
+        shows(QStringLiteral("V\u00E9rifi\u00E9e le ") + today + QStringLiteral(" \u2013 Sources : OMS-FJ, CDC"), false);
+        Run("tlbtnNext");
+        shows(QStringLiteral("\u00C0 CONFIRMER \u2013 V\u00E9rifi\u00E9e le ") + today +
+                  QStringLiteral(" \u2013 Note : \u00C0 confirmer : RAGE."),
+              true);
+        Run("tlbtnNext");
+        shows(QStringLiteral("V\u00C9RIFICATION DE PLUS D'UN AN \u2013 V\u00E9rifi\u00E9e le 2020-01-01"), true);
+        Run("tlbtnNext");
+        shows(QStringLiteral("Provenance non indiqu\u00E9e"), true);
+
+        // A row of one's own is dated today and said to be a local entry.
+        Run("tlbtnEditer");
+        Run("tlbtnAjouter");
+        QVERIFY(Read(QStringLiteral("Kelmorin.csv")).endsWith(";" + today.toLatin1() + ";Saisie locale;\r\n"));
+        shows(QStringLiteral("V\u00E9rifi\u00E9e le ") + today + QStringLiteral(" \u2013 Sources : Saisie locale"), false);
     }
 
     // A screen reader names each field after its label.
