@@ -60,7 +60,8 @@ TOtherNames TDataFile::LoadOtherNames(std::error_code& reason) {
     std::string bytes;
     try {
         char block[65536];
-        for (std::size_t got; (got = source.Read(block, sizeof block)) > 0;) bytes.append(block, got);
+        for (std::size_t got; (got = source.Read(block, sizeof block)) > 0;)
+            bytes.append(block, got);
     } catch (const TMlb2IOError& error) {
         reason = error.code();
         return {};

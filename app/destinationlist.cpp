@@ -88,7 +88,8 @@ private:
         if (order_ == Qt::AscendingOrder) {
             std::stable_sort(shown_.begin(), shown_.end(), before);
         } else {
-            std::stable_sort(shown_.begin(), shown_.end(), [&](int a, int b) { return before(b, a); });
+            std::stable_sort(shown_.begin(), shown_.end(),
+                             [&](int a, int b) { return before(b, a); });
         }
     }
 

@@ -19,8 +19,8 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <algorithm>
-#include <string_view>
 #include <limits>
+#include <string_view>
 
 #include "about/about.h"
 #include "app/application.h"
@@ -107,8 +107,7 @@ const std::array<TResultField, 9> kResultFields = {{
 }};
 // clang-format on
 
-QLabel* AddLabel(QWidget* parent, const char* name, const char8_t* caption,
-                 const QRect& planned) {
+QLabel* AddLabel(QWidget* parent, const char* name, const char8_t* caption, const QRect& planned) {
     auto* label = new QLabel(Text(caption), parent);
     label->setObjectName(Name(name));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -368,7 +367,8 @@ void TfrmKelmoran::createToolBar(QWidget* central) {
 
 void TfrmKelmoran::createPanels(QWidget* central) {
     QFrame* panel1 = AddPanel(central, "Panel1", {8, 40, 401, 38});
-    QLabel* searchLabel = AddLabel(panel1, "Label1", texts::kSearchLabel, {16, 12, 62, kLabelHeight});
+    QLabel* searchLabel =
+        AddLabel(panel1, "Label1", texts::kSearchLabel, {16, 12, 62, kLabelHeight});
     edRechercher_ = AddEdit(panel1, "edRechercher", {88, 8, 305, kEditHeight});
     edRechercher_->installEventFilter(this);
     searchLabel->setBuddy(edRechercher_);
@@ -463,8 +463,8 @@ void TfrmKelmoran::FormDestroy() {
 }
 
 void TfrmKelmoran::ReportFileError(const char8_t* what, const std::error_code& error) {
-    TMessageBox::Show(this, Text(what) + SystemReason(error),
-                      Text(texts::kFileErrorTitle), TMessageBox::TKind::Stop);
+    TMessageBox::Show(this, Text(what) + SystemReason(error), Text(texts::kFileErrorTitle),
+                      TMessageBox::TKind::Stop);
 }
 
 void TfrmKelmoran::RefreshRecord() {
@@ -749,10 +749,20 @@ void TfrmKelmoran::ShowRow(int row) {
 }
 
 void TfrmKelmoran::NotFound(const std::string& typed) {
-    const QString text = Text(texts::kNotFound) + win1252::ToUnicode(typed).trimmed() +
-                         Text(texts::kNotFoundEnd);
-    const std::vector<TFound> nearest =
-        FoldName(typed).empty() ? std::vector<TFound>() : Finder().Nearest(typed, 5);
+    const QString text =
+        Text(texts::kNotFound) + win1252::ToUnicode(typed).trimmed() + Text(texts::kNotFoundEnd);
+    // Destinations whose names start so come first (a beginning several share), then the
+    // nearest by spelling.
+    std::vector<TFound> nearest;
+    if (!FoldName(typed).empty()) {
+        nearest = Finder().Suggest(typed, 5);
+        for (const TFound& found : Finder().Nearest(typed, 5)) {
+            if (nearest.size() == 5) break;
+            const bool listed = std::any_of(nearest.begin(), nearest.end(),
+                                            [&](const TFound& f) { return f.pays == found.pays; });
+            if (!listed) nearest.push_back(found);
+        }
+    }
     if (nearest.empty()) {
         TMessageBox::Show(this, text, Text(texts::kNotFoundTitle), TMessageBox::TKind::Stop);
         return;
@@ -794,8 +804,8 @@ void TfrmKelmoran::UpdateSuggestions() {
     const QWidget* panel = edRechercher_->parentWidget();
     const QPoint below = panel->mapTo(suggestions_->parentWidget(),
                                       edRechercher_->geometry().bottomLeft() + QPoint(0, 1));
-    const int height = suggestions_->sizeHintForRow(0) * suggestions_->count() +
-                       2 * suggestions_->frameWidth();
+    const int height =
+        suggestions_->sizeHintForRow(0) * suggestions_->count() + 2 * suggestions_->frameWidth();
     suggestions_->setGeometry(below.x(), below.y(), edRechercher_->width(), height);
     suggestions_->show();
     suggestions_->raise();
@@ -899,13 +909,13 @@ QString TfrmKelmoran::ProvenanceText(bool* marked, const QString& separator) con
 void TfrmKelmoran::RefreshProvenance() {
     bool marked = false;
     const QString text = ProvenanceText(&marked, QStringLiteral(" \u2013 "));
-    lblProvenance_->setToolTip(text.isEmpty() ? QString() : QStringLiteral("<p>") +
-                                                                text.toHtmlEscaped() +
-                                                                QStringLiteral("</p>"));
+    lblProvenance_->setToolTip(text.isEmpty() ? QString()
+                                              : QStringLiteral("<p>") + text.toHtmlEscaped() +
+                                                    QStringLiteral("</p>"));
     lblProvenance_->setAccessibleDescription(text);
     QPalette palette = lblProvenance_->palette();
-    palette.setColor(QPalette::WindowText,
-                     marked ? QColor(0xA0, 0x10, 0x10) : this->palette().color(QPalette::WindowText));
+    palette.setColor(QPalette::WindowText, marked ? QColor(0xA0, 0x10, 0x10)
+                                                  : this->palette().color(QPalette::WindowText));
     lblProvenance_->setPalette(palette);
     QFont font = lblProvenance_->font();
     font.setBold(marked);
@@ -920,10 +930,10 @@ void TfrmKelmoran::Provenancedeladestination1Click() {
     bool marked = false;
     const QString text = ProvenanceText(&marked, QStringLiteral("\n"));
     if (text.isEmpty()) return;
-    TMessageBox::Show(this,
-                      win1252::ToUnicode(table_->GetData(kResultFields[0].field)) +
-                          QStringLiteral("\n\n") + text,
-                      Text(texts::kProvenanceTitle), TMessageBox::TKind::Information);
+    TMessageBox::Show(
+        this,
+        win1252::ToUnicode(table_->GetData(kResultFields[0].field)) + QStringLiteral("\n\n") + text,
+        Text(texts::kProvenanceTitle), TMessageBox::TKind::Information);
 }
 
 void TfrmKelmoran::CheckUpdate(bool startUp) {
@@ -935,12 +945,14 @@ void TfrmKelmoran::CheckUpdate(bool startUp) {
             if (!startUp) {
                 const char* variable = std::getenv(TTableUpdate::kShippedDirVariable);
                 const bool known = variable != nullptr && *variable != '\0';
-                TMessageBox::Show(this, Text(known ? texts::kUpdateNothing : texts::kUpdateUnavailable),
+                TMessageBox::Show(this,
+                                  Text(known ? texts::kUpdateNothing : texts::kUpdateUnavailable),
                                   title, TMessageBox::TKind::Information);
             }
             return;
         case TTableUpdate::TState::BadShipped:
-            TMessageBox::Show(this, Text(texts::kUpdateBadShipped), title, TMessageBox::TKind::Stop);
+            TMessageBox::Show(this, Text(texts::kUpdateBadShipped), title,
+                              TMessageBox::TKind::Stop);
             return;
         case TTableUpdate::TState::BadBase:
             TMessageBox::Show(this, Text(texts::kUpdateBadBase), title, TMessageBox::TKind::Stop);
@@ -958,9 +970,9 @@ void TfrmKelmoran::CheckUpdate(bool startUp) {
     }
     std::string copyName;
     if (const std::error_code error = update.Apply(*table_, *taken, copyName)) {
-        TMessageBox::Show(this,
-                          Text(texts::kUpdateFailed) + SystemReason(error) + Text(texts::kUpdateFailedEnd),
-                          title, TMessageBox::TKind::Stop);
+        TMessageBox::Show(
+            this, Text(texts::kUpdateFailed) + SystemReason(error) + Text(texts::kUpdateFailedEnd),
+            title, TMessageBox::TKind::Stop);
         return;
     }
     TableChanged();

@@ -72,8 +72,8 @@ std::size_t Distance(std::string_view a, std::string_view b) {
         row[0] = i;
         for (std::size_t j = 1; j <= b.size(); ++j) {
             const std::size_t above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1,
-                               diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            row[j] =
+                std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
             diagonal = above;
         }
     }
@@ -252,8 +252,9 @@ std::vector<TFound> TNameFinder::Suggest(std::string_view typed, std::size_t lim
         const TKey& key = keys_[std::get<3>(score)];
         if (seen[static_cast<std::size_t>(key.row)]) continue;
         seen[static_cast<std::size_t>(key.row)] = true;
-        found.push_back({key.row, pays_[static_cast<std::size_t>(key.row)],
-                         key.other < 0 ? std::string() : others_[static_cast<std::size_t>(key.other)]});
+        found.push_back(
+            {key.row, pays_[static_cast<std::size_t>(key.row)],
+             key.other < 0 ? std::string() : others_[static_cast<std::size_t>(key.other)]});
         if (found.size() == limit) break;
     }
     return found;
@@ -276,8 +277,9 @@ std::vector<TFound> TNameFinder::Nearest(std::string_view typed, std::size_t lim
         const std::string& name = pays_[static_cast<std::size_t>(key.row)];
         if (std::find(names.begin(), names.end(), name) != names.end()) continue;
         names.push_back(name);
-        found.push_back({key.row, name,
-                         key.other < 0 ? std::string() : others_[static_cast<std::size_t>(key.other)]});
+        found.push_back(
+            {key.row, name,
+             key.other < 0 ? std::string() : others_[static_cast<std::size_t>(key.other)]});
         if (found.size() == limit) break;
     }
     return found;

@@ -17,8 +17,9 @@ std::string TTableData::Value(std::size_t row, const std::string& field) const {
     const int column = FieldIndex(fields, field);
     if (column < 0 || row >= rows.size()) return {};
     const auto& values = rows[row];
-    return static_cast<std::size_t>(column) < values.size() ? values[static_cast<std::size_t>(column)]
-                                                            : std::string();
+    return static_cast<std::size_t>(column) < values.size()
+               ? values[static_cast<std::size_t>(column)]
+               : std::string();
 }
 
 int TTableData::Find(const std::string& pays) const {
@@ -72,7 +73,8 @@ std::vector<TTableChange> DiffTables(const TTableData& base, const TTableData& m
             continue;
         }
         for (const std::string& field : shipped.fields) {
-            const std::string b = inBase < 0 ? std::string() : base.Value(static_cast<std::size_t>(inBase), field);
+            const std::string b =
+                inBase < 0 ? std::string() : base.Value(static_cast<std::size_t>(inBase), field);
             const std::string m = mine.Value(static_cast<std::size_t>(inMine), field);
             const std::string s = shipped.Value(row, field);
             // Unchanged by the release, already as shipped, or changed by the release alone.
@@ -89,7 +91,8 @@ std::vector<TTableChange> DiffTables(const TTableData& base, const TTableData& m
         }
         bool edited = false;
         for (const std::string& field : base.fields) {
-            edited = edited || base.Value(row, field) != mine.Value(static_cast<std::size_t>(inMine), field);
+            edited = edited ||
+                     base.Value(row, field) != mine.Value(static_cast<std::size_t>(inMine), field);
         }
         changes.push_back({edited ? TKind::Conflict : TKind::RemoveRow, pays, {}, {}, {}, {}});
     }
@@ -143,7 +146,8 @@ TTableData ApplyChanges(const TTableData& mine, const TTableData& shipped,
                 break;
             }
         }
-        result.rows.insert(result.rows.begin() + static_cast<std::ptrdiff_t>(at), std::move(values));
+        result.rows.insert(result.rows.begin() + static_cast<std::ptrdiff_t>(at),
+                           std::move(values));
     }
     return result;
 }

@@ -54,7 +54,8 @@ inline constexpr char8_t kAboutHint[] = u8"Boite a propos.";
 // follows the colon.
 inline constexpr char8_t kFileErrorTitle[] = u8"Erreur de fichier";
 inline constexpr char8_t kDataReadError[] = u8"Impossible de lire le fichier Kelmorin.csv : ";
-inline constexpr char8_t kBackupWriteError[] = u8"Impossible d'écrire la copie de sauvegarde Kelmorin.bak : ";
+inline constexpr char8_t kBackupWriteError[] =
+    u8"Impossible d'écrire la copie de sauvegarde Kelmorin.bak : ";
 
 // The commands' message boxes, blanks included.
 inline constexpr char8_t kNoOtherName[] = u8"Pas d'autre nom identique sur la Table ! ";
@@ -65,10 +66,14 @@ inline constexpr char8_t kAttentionTitle[] = u8" Attention... ";
 
 // A confirmed change could not be written: the system's reason stands between the two.
 inline constexpr char8_t kDataWriteError[] = u8"Impossible d'écrire le fichier Kelmorin.csv : ";
-inline constexpr char8_t kDataWriteErrorEnd[] = u8".\nLa modification est gardée en mémoire mais n'est pas enregistrée.";
+inline constexpr char8_t kDataWriteErrorEnd[] =
+    u8".\nLa modification est gardée en mémoire mais n'est pas enregistrée.";
 
 // A confirmed change while the data file could not be read at start-up.
-inline constexpr char8_t kDataKept[] = u8"Le fichier Kelmorin.csv n'a pas pu être lu au démarrage : il n'est pas remplacé, pour que son contenu ne soit pas perdu.\nLa modification est gardée en mémoire mais n'est pas enregistrée.";
+inline constexpr char8_t kDataKept[] =
+    u8"Le fichier Kelmorin.csv n'a pas pu être lu au démarrage : il n'est pas remplacé, pour que "
+    u8"son contenu ne soit pas perdu.\nLa modification est gardée en mémoire mais n'est pas "
+    u8"enregistrée.";
 
 // An error raised by a command, with the system's message after the colon.
 inline constexpr char8_t kCommandErrorTitle[] = u8"Erreur";
@@ -90,8 +95,8 @@ inline constexpr char8_t kListTableName[] = u8"Destinations";
 inline constexpr char8_t kListTableDescription[] =
     u8"Entrée ou un double-clic affiche la destination dans la fenêtre principale.";
 inline constexpr const char8_t* kListColumns[] = {
-    u8"Destination", u8"Fièvre jaune", u8"D.T.Polio", u8"Hépatite A", u8"Hépatite B",
-    u8"Typhoïde", u8"Rage", u8"Méningite A-C", u8"Enc. japonaise",
+    u8"Destination", u8"Fièvre jaune", u8"D.T.Polio",     u8"Hépatite A",     u8"Hépatite B",
+    u8"Typhoïde",    u8"Rage",         u8"Méningite A-C", u8"Enc. japonaise",
 };
 
 // The search: suggestions, and a name that leads nowhere. The typed text stands between
@@ -152,8 +157,8 @@ inline constexpr char8_t kUpdateListName[] = u8"Changements de la table livrée"
 inline constexpr char8_t kUpdateListDescription[] =
     u8"Espace coche ou décoche un conflit ; Entrée applique.";
 inline constexpr const char8_t* kUpdateColumns[] = {
-    u8"Changement", u8"Destination", u8"Champ", u8"Avant (livrée)", u8"Nouvelle (livrée)",
-    u8"Votre valeur",
+    u8"Changement",     u8"Destination",       u8"Champ",
+    u8"Avant (livrée)", u8"Nouvelle (livrée)", u8"Votre valeur",
 };
 inline constexpr char8_t kUpdateAdded[] = u8"Destination ajoutée";
 inline constexpr char8_t kUpdateRemoved[] = u8"Destination retirée";
@@ -170,8 +175,7 @@ inline constexpr char8_t kUpdateBadShipped[] =
 inline constexpr char8_t kUpdateBadBase[] =
     u8"La mise à jour de la table est impossible : le fichier Kelmorin-base.csv ne peut pas "
     u8"être lu ou n'a pas les neuf champs. Votre table n'est pas modifiée.";
-inline constexpr char8_t kUpdateFailed[] =
-    u8"La mise à jour n'a pas pu être enregistrée : ";
+inline constexpr char8_t kUpdateFailed[] = u8"La mise à jour n'a pas pu être enregistrée : ";
 inline constexpr char8_t kUpdateFailedEnd[] = u8".\nVotre table n'est pas modifiée.";
 inline constexpr char8_t kUpdateUnavailable[] =
     u8"Aucune table livrée n'est connue : lancez Kelmorin par sa commande kelmorin pour "

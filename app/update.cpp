@@ -74,6 +74,13 @@ TTableUpdate::TState TTableUpdate::Check(TMlb2& mine, const std::string& shipped
         return TState::None;
     }
     changes_ = DiffTables(base_, mine_, shipped_);
+    if (!hasBase) {
+        // Without a base, a destination the release no longer has cannot be told from one
+        // the practitioner added: it stays.
+        std::erase_if(changes_, [](const TTableChange& change) {
+            return change.kind == TTableChange::TKind::RemoveRow;
+        });
+    }
     if (changes_.empty()) {
         // Already as shipped: the base only has to follow.
         Save(shipped_, kBaseFile);
@@ -89,7 +96,8 @@ TTableUpdate::TState TTableUpdate::Check(TMlb2& mine, const std::string& shipped
 
 std::error_code TTableUpdate::Apply(TMlb2& mine, const std::set<int>& taken,
                                     std::string& copyName) {
-    const std::string day = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+    const std::string day =
+        QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
     copyName = "Kelmorin-" + day + ".csv";
     std::error_code ignored;
     for (int n = 2; std::filesystem::exists(copyName, ignored); ++n) {

@@ -26,7 +26,7 @@ QString Bytes(const std::string& value) {
 }  // namespace
 
 std::optional<std::set<int>> TUpdateDialog::Ask(QWidget* owner,
-                                                 const std::vector<TTableChange>& changes) {
+                                                const std::vector<TTableChange>& changes) {
     if (Hook()) return Hook()(changes);
     using TKind = TTableChange::TKind;
     QDialog dialog(owner);
@@ -61,7 +61,8 @@ std::optional<std::set<int>> TUpdateDialog::Ask(QWidget* owner,
         item->setText(3, Bytes(change.base));
         item->setText(4, Bytes(change.shipped));
         if (change.kind == TKind::Conflict) {
-            item->setText(5, change.field.empty() ? Text(texts::kUpdateYourRow) : Bytes(change.mine));
+            item->setText(5,
+                          change.field.empty() ? Text(texts::kUpdateYourRow) : Bytes(change.mine));
             // Unchecked: the practitioner's value stays unless they choose the shipped one.
             item->setCheckState(0, Qt::Unchecked);
             QFont bold = item->font(0);
@@ -73,7 +74,8 @@ std::optional<std::set<int>> TUpdateDialog::Ask(QWidget* owner,
     for (int column = 0; column < 6; ++column) list->resizeColumnToContents(column);
 
     auto* buttons = new QDialogButtonBox(&dialog);
-    QPushButton* apply = buttons->addButton(Text(texts::kUpdateApply), QDialogButtonBox::AcceptRole);
+    QPushButton* apply =
+        buttons->addButton(Text(texts::kUpdateApply), QDialogButtonBox::AcceptRole);
     buttons->addButton(Text(texts::kUpdateLater), QDialogButtonBox::RejectRole);
     apply->setDefault(true);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

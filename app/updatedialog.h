@@ -18,6 +18,7 @@ class TUpdateDialog {
 public:
     using THook = std::function<std::optional<std::set<int>>(const std::vector<TTableChange>&)>;
 
-    static std::optional<std::set<int>> Ask(QWidget* owner, const std::vector<TTableChange>& changes);
+    static std::optional<std::set<int>> Ask(QWidget* owner,
+                                            const std::vector<TTableChange>& changes);
     static void SetHook(THook hook);
 };

@@ -46,8 +46,8 @@ int main(int argc, char* argv[]) {
     TNameFinder finder;
     auto start = TClock::now();
     finder.Reset(pays, others);
-    std::printf("%d destinations, %zu other names: finder built in %.1f ms\n", count,
-                others.size(), Milliseconds(TClock::now() - start));
+    std::printf("%d destinations, %zu other names: finder built in %.1f ms\n", count, others.size(),
+                Milliseconds(TClock::now() - start));
 
     TfrmDestinations window(nullptr, finder);
     window.show();

@@ -83,7 +83,8 @@ private slots:
     // offers the nearest names, one of which can be shown.
     void searchAboveAndNotFound() {
         Write(QStringLiteral("Kelmorin.csv"), kTable);
-        Write(QStringLiteral("Kelmorin-noms.csv"), "NOM;PAYS\r\nMalien;mali\r\n");
+        Write(QStringLiteral("Kelmorin-noms.csv"),
+              "NOM;PAYS\r\nMalien;mali\r\nMarseille;FRANCE\r\n");
         Start();
         auto* field = Find<QLineEdit>("edRechercher");
         Run("tlbtnLast");
@@ -99,17 +100,26 @@ private slots:
         QVERIFY(messages_.empty());
         QCOMPARE(choices_.size(), std::size_t{1});
         QCOMPARE(choices_[0].title, QStringLiteral("Destination introuvable"));
-        QVERIFY2(choices_[0].text.startsWith(
-                     QStringLiteral("Aucune destination ne correspond \u00E0 \u00AB\u00A0XYZZY\u00A0\u00BB.")),
+        QVERIFY2(choices_[0].text.startsWith(QStringLiteral(
+                     "Aucune destination ne correspond \u00E0 \u00AB\u00A0XYZZY\u00A0\u00BB.")),
                  qPrintable(choices_[0].text));
         QCOMPARE(choices_[0].choices.size(), 3);  // three destinations in all
+
+        // A beginning that two destinations share offers them first.
+        Run("tlbtnNew");
+        Type(field, QStringLiteral("ma"));
+        Run("tlbtnRechercher");
+        QCOMPARE(choices_.size(), std::size_t{2});
+        QCOMPARE(choices_[1].choices.mid(0, 2),
+                 (QStringList{QStringLiteral("mali"), QStringLiteral("FRANCE (Marseille)")}));
+        QCOMPARE(Counter(), QStringLiteral("Enr : 1/5"));
 
         Run("tlbtnNew");
         Type(field, QStringLiteral("malienn"));
         choiceAnswers_ = {0};
         Run("tlbtnRechercher");
-        QCOMPARE(choices_.size(), std::size_t{2});
-        QCOMPARE(choices_[1].choices.front(), QStringLiteral("mali (Malien)"));
+        QCOMPARE(choices_.size(), std::size_t{3});
+        QCOMPARE(choices_[2].choices.front(), QStringLiteral("mali (Malien)"));
         QCOMPARE(Counter(), QStringLiteral("Enr : 4/5"));
         QCOMPARE(field->text(), QStringLiteral("mali"));
     }
@@ -282,8 +292,9 @@ private slots:
         Type(Find<QLineEdit>("edJaune"), QStringLiteral("Recommand\u00E9e"));
         Type(Find<QLineEdit>("edEncJaponaise"), QStringLiteral("Non"));
         Run("tlbtnAjouter");
-        QCOMPARE(Read(QStringLiteral("Kelmorin.csv")),
-                 kHeader + "PEROU;Recommand\xE9" "e;;;;;;;Non\r\n");
+        QCOMPARE(Read(QStringLiteral("Kelmorin.csv")), kHeader +
+                                                           "PEROU;Recommand\xE9"
+                                                           "e;;;;;;;Non\r\n");
         QCOMPARE(Counter(), QStringLiteral("Enr : 1/1"));
         QCOMPARE(Field("edPays"), QStringLiteral("PEROU"));
     }
@@ -356,7 +367,8 @@ private slots:
         filter->clear();
         view->sortByColumn(2, Qt::DescendingOrder);
         QStringList column;
-        for (int line = 0; line < 5; ++line) column << view->model()->index(line, 2).data().toString();
+        for (int line = 0; line < 5; ++line)
+            column << view->model()->index(line, 2).data().toString();
         QCOMPARE(column, (QStringList{QStringLiteral("Rappel"), QStringLiteral("Non"),
                                       QStringLiteral("\u00C0 jour"), QStringLiteral("\u00C0 jour"),
                                       QStringLiteral("\u00C0 jour")}));
@@ -379,10 +391,14 @@ private slots:
         const QString today = QDate::currentDate().toString(Qt::ISODate);
         Write(QStringLiteral("Kelmorin.csv"),
               "PAYS;FIEVREJ;DTPOLIO;HVA;HVB;TYPHIM;RAGE;MENINGOAC;ENCEPHALJ;MAJ;SOURCES;NOTE\r\n"
-              "A;a;b;c;d;e;f;g;h;" + today.toLatin1() + ";OMS-FJ, CDC;\r\n"
-              "B;a;b;c;d;e;f;g;h;" + today.toLatin1() + ";OMS-FJ;\xC0 confirmer : RAGE.\r\n"
-              "C;a;b;c;d;e;f;g;h;2020-01-01;OMS-FJ;Parcs nationaux.\r\n"
-              "D;a;b;c;d;e;f;g;h;;;\r\n");
+              "A;a;b;c;d;e;f;g;h;" +
+                  today.toLatin1() +
+                  ";OMS-FJ, CDC;\r\n"
+                  "B;a;b;c;d;e;f;g;h;" +
+                  today.toLatin1() +
+                  ";OMS-FJ;\xC0 confirmer : RAGE.\r\n"
+                  "C;a;b;c;d;e;f;g;h;2020-01-01;OMS-FJ;Parcs nationaux.\r\n"
+                  "D;a;b;c;d;e;f;g;h;;;\r\n");
         Start();
         auto* line = Find<QLabel>("lblProvenance");
         const auto shows = [&](const QString& start, bool marked) {
@@ -390,29 +406,35 @@ private slots:
                      qPrintable(line->accessibleDescription()));
             QCOMPARE(line->font().bold(), marked);
         };
-        shows(QStringLiteral("V\u00E9rifi\u00E9e le ") + today + QStringLiteral(" \u2013 Sources : OMS-FJ, CDC"), false);
+        shows(QStringLiteral("V\u00E9rifi\u00E9e le ") + today +
+                  QStringLiteral(" \u2013 Sources : OMS-FJ, CDC"),
+              false);
         Run("tlbtnNext");
         shows(QStringLiteral("\u00C0 CONFIRMER \u2013 V\u00E9rifi\u00E9e le ") + today +
                   QStringLiteral(" \u2013 Note : \u00C0 confirmer : RAGE."),
               true);
         Run("tlbtnNext");
-        shows(QStringLiteral("V\u00C9RIFICATION DE PLUS D'UN AN \u2013 V\u00E9rifi\u00E9e le 2020-01-01"), true);
+        shows(QStringLiteral(
+                  "V\u00C9RIFICATION DE PLUS D'UN AN \u2013 V\u00E9rifi\u00E9e le 2020-01-01"),
+              true);
         Run("tlbtnNext");
         shows(QStringLiteral("Provenance non indiqu\u00E9e"), true);
 
         // A row of one's own is dated today and said to be a local entry.
         Run("tlbtnEditer");
         Run("tlbtnAjouter");
-        QVERIFY(Read(QStringLiteral("Kelmorin.csv")).endsWith(";" + today.toLatin1() + ";Saisie locale;\r\n"));
-        shows(QStringLiteral("V\u00E9rifi\u00E9e le ") + today + QStringLiteral(" \u2013 Sources : Saisie locale"), false);
+        QVERIFY(Read(QStringLiteral("Kelmorin.csv"))
+                    .endsWith(";" + today.toLatin1() + ";Saisie locale;\r\n"));
+        shows(QStringLiteral("V\u00E9rifi\u00E9e le ") + today +
+                  QStringLiteral(" \u2013 Sources : Saisie locale"),
+              false);
     }
 
     // A screen reader names each field after its label.
     void fieldsCarryAccessibleNames() {
         Start();
         QCOMPARE(Find<QLineEdit>("edPays")->accessibleName(), QStringLiteral("Destination"));
-        QCOMPARE(Find<QLineEdit>("edJaune")->accessibleName(),
-                 QStringLiteral("Fi\u00E8vre jaune"));
+        QCOMPARE(Find<QLineEdit>("edJaune")->accessibleName(), QStringLiteral("Fi\u00E8vre jaune"));
         QCOMPARE(Find<QLineEdit>("edRechercher")->accessibleName(), QStringLiteral("Rechercher"));
         for (const char* name : kResultEdits) {
             QVERIFY(!Find<QLineEdit>(name)->accessibleDescription().isEmpty());

@@ -32,7 +32,9 @@ struct TStartCase {
 
 class DataFileTest : public testing::TestWithParam<TStartCase> {
 protected:
-    static void Write(const char* name, const std::string& bytes) { support::WriteFile(name, bytes); }
+    static void Write(const char* name, const std::string& bytes) {
+        support::WriteFile(name, bytes);
+    }
     static std::string Read(const char* name) {
         return fs::exists(name) ? support::ReadFile(name) : "<missing>";
     }
@@ -45,10 +47,17 @@ protected:
 TEST_P(DataFileTest, StartReadsTheDataAndKeepsTheOnlyCopy) {
     const TStartCase& c = GetParam();
     switch (c.data) {
-        case TData::Table: Write(TDataFile::kDataFile, kFrance); break;
-        case TData::None: break;
-        case TData::Folder: fs::create_directory(TDataFile::kDataFile); break;
-        case TData::ReadError: fs::create_symlink("/proc/self/mem", TDataFile::kDataFile); break;
+        case TData::Table:
+            Write(TDataFile::kDataFile, kFrance);
+            break;
+        case TData::None:
+            break;
+        case TData::Folder:
+            fs::create_directory(TDataFile::kDataFile);
+            break;
+        case TData::ReadError:
+            fs::create_symlink("/proc/self/mem", TDataFile::kDataFile);
+            break;
     }
     if (c.backup) Write(TDataFile::kBackupFile, kPerou);
 

@@ -17,14 +17,23 @@ TEST(FoldName, FoldsLettersSignsAndBlanks) {
         {"C\xD4TE D'IVOIRE", "COTE D IVOIRE"},
         {"  cap--vert. ", "CAP VERT"},
         {"Saint-Christophe-et-Ni\xE9ves", "SAINT CHRISTOPHE ET NIEVES"},
-        {"\x8C" "uf \x9C" "il", "OEUF OEIL"},
+        {"\x8C"
+         "uf \x9C"
+         "il",
+         "OEUF OEIL"},
         {"\xC6gypte \xE6", "AEGYPTE AE"},
-        {"Stra\xDF" "e", "STRASSE"},
+        {"Stra\xDF"
+         "e",
+         "STRASSE"},
         {"\xFF\x9F\xDD\xFD", "YYYY"},
         {"\x8A\x9A\x8E\x9E", "SSZZ"},
         {"\xC7\xE7\xD1\xF1\xD0\xF0\xD8\xF8", "CCNNDDOO"},
-        {"a\xA0" "b\tc", "A B C"},  // no-break space and tab
-        {"R\xE9union\x96" "974", "REUNION 974"},
+        {"a\xA0"
+         "b\tc",
+         "A B C"},  // no-break space and tab
+        {"R\xE9union\x96"
+         "974",
+         "REUNION 974"},
         {"\xDE\xFE\xAA\xBA", ""},  // no base letter: signs
         {"", ""},
         {"-- .", ""},
@@ -55,8 +64,9 @@ TEST(OtherNames, ReadsLinesAndReportsDamagedOnes) {
 }
 
 TEST(OtherNames, AFileWithoutItsHeaderIsNotRead) {
-    for (const char* bytes : {"", "USA;ETATS-UNIS\r\n", "\xEF\xBB\xBFNOM;PAYS\r\nUSA;ETATS-UNIS\r\n",
-                              "NOM;PAYS;X\r\nUSA;ETATS-UNIS\r\n"}) {
+    for (const char* bytes :
+         {"", "USA;ETATS-UNIS\r\n", "\xEF\xBB\xBFNOM;PAYS\r\nUSA;ETATS-UNIS\r\n",
+          "NOM;PAYS;X\r\nUSA;ETATS-UNIS\r\n"}) {
         const TOtherNames read = ParseOtherNames(bytes);
         EXPECT_TRUE(read.badHeader) << bytes;
         EXPECT_TRUE(read.names.empty());
@@ -68,8 +78,7 @@ class NameFinderTest : public testing::Test {
 protected:
     void SetUp() override {
         finder.Reset({"BIRMANIE", "COTE D'IVOIRE", "ETATS-UNIS", "FRANCE", "GUYANA",
-                      "GUYANE FRANCAISE", "LA REUNION", "PEROU", "FRANCE", "THAILANDE",
-                      "p\xE9rou"},
+                      "GUYANE FRANCAISE", "LA REUNION", "PEROU", "FRANCE", "THAILANDE", "p\xE9rou"},
                      {{"USA", "ETATS-UNIS"},
                       {"United States", "ETATS-UNIS"},
                       {"Myanmar", "BIRMANIE"},
@@ -85,19 +94,19 @@ protected:
 
 TEST_F(NameFinderTest, MatchesExactThenFoldedThenOtherThenOneBeginning) {
     const std::pair<const char*, std::vector<int>> cases[] = {
-        {"FRANCE", {3, 8}},      // both rows of a name held twice
-        {"  FRANCE", {3, 8}},    // leading blanks, as ever
-        {"p\xE9rou", {10}},      // byte for byte wins over folding
+        {"FRANCE", {3, 8}},    // both rows of a name held twice
+        {"  FRANCE", {3, 8}},  // leading blanks, as ever
+        {"p\xE9rou", {10}},    // byte for byte wins over folding
         {"PEROU", {7}},
-        {"Perou ", {7, 10}},     // folded: both
+        {"Perou ", {7, 10}},  // folded: both
         {"cote d ivoire", {1}},
         {"usa", {2}},
         {"united  states", {2}},
         {"MYANMAR", {0}},
         {"r\xE9union", {6}},
         {"guyane", {5}},
-        {"thai", {9}},           // the start of one destination's name
-        {"guy", {}},             // the start of two
+        {"thai", {9}},  // the start of one destination's name
+        {"guy", {}},    // the start of two
         {"hexagone", {3, 8}},
         {"zanzibar", {}},
         {"xyzzy", {}},
@@ -117,15 +126,11 @@ TEST(NextMatch, FreshShowsTheFirstRepeatedMovesOnAndWraps) {
         int row;
     };
     const TCase cases[] = {
-        {{3, 8}, 5, true, TKind::Show, 3},   // a row above the shown one is found
-        {{3, 8}, 3, false, TKind::Show, 8},
-        {{3, 8}, 8, false, TKind::Show, 3},  // wraps
-        {{3, 8}, 9, false, TKind::Show, 3},
-        {{7}, 7, false, TKind::NoOther, 7},
-        {{7}, 7, true, TKind::Show, 7},
-        {{7}, 2, false, TKind::Show, 7},
-        {{}, 4, true, TKind::NotFound, -1},
-        {{}, -1, false, TKind::NotFound, -1},
+        {{3, 8}, 5, true, TKind::Show, 3},  // a row above the shown one is found
+        {{3, 8}, 3, false, TKind::Show, 8}, {{3, 8}, 8, false, TKind::Show, 3},  // wraps
+        {{3, 8}, 9, false, TKind::Show, 3}, {{7}, 7, false, TKind::NoOther, 7},
+        {{7}, 7, true, TKind::Show, 7},     {{7}, 2, false, TKind::Show, 7},
+        {{}, 4, true, TKind::NotFound, -1}, {{}, -1, false, TKind::NotFound, -1},
     };
     for (const TCase& c : cases) {
         const TSearchStep step = NextMatch(c.matches, c.current, c.fresh);

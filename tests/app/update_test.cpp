@@ -26,7 +26,8 @@ private slots:
     void init() {
         EnterFolder();
         QVERIFY(QDir().mkdir(QStringLiteral("livree")));
-        qputenv("KELMORIN_SHIPPED_DIR", QDir::current().filePath(QStringLiteral("livree")).toLocal8Bit());
+        qputenv("KELMORIN_SHIPPED_DIR",
+                QDir::current().filePath(QStringLiteral("livree")).toLocal8Bit());
         asked_.clear();
         answer_ = std::set<int>{};
         TUpdateDialog::SetHook([this](const std::vector<TTableChange>& changes) {
@@ -54,7 +55,9 @@ private slots:
         edited.replace("Non;Non;Non;Non;Non;Non", "Non;Non;Non;Mien;Non;Non");
         Write(QStringLiteral("Kelmorin.csv"), kHeader + edited + kMali);
         QByteArray corrected = kMali;
-        corrected.replace("Obligatoire", "Recommand\xE9" "e");
+        corrected.replace("Obligatoire",
+                          "Recommand\xE9"
+                          "e");
         Ship(kHeader + kFrance + corrected);
         Start();
         QCOMPARE(asked_.size(), std::size_t{1});
@@ -86,7 +89,8 @@ private slots:
         QVERIFY(asked_[0][0].kind == TTableChange::TKind::Conflict);
         QCOMPARE(asked_[0][0].mine, std::string("Mien"));
         QCOMPARE(asked_[0][0].shipped, std::string("Livr\xE9"));
-        QVERIFY(Read(QStringLiteral("Kelmorin.csv")).contains(take ? "MALI;Livr\xE9;" : "MALI;Mien;"));
+        QVERIFY(
+            Read(QStringLiteral("Kelmorin.csv")).contains(take ? "MALI;Livr\xE9;" : "MALI;Mien;"));
     }
 
     // Put off: nothing changes, the same release asks no more at start, the menu still
@@ -111,11 +115,29 @@ private slots:
         QCOMPARE(Read(QStringLiteral("Kelmorin.csv")), kHeader + kFrance + kMali);
     }
 
+    // A folder from before updates has no base: the table as it stands stands for it, so
+    // every shipped change is offered as a correction, but no destination is removed.
+    void withoutABaseNothingIsRemoved() {
+        const QByteArray mine = "ZOO;a;b;c;d;e;f;g;h;2026-01-01;Saisie locale;\r\n";
+        Write(QStringLiteral("Kelmorin.csv"), kHeader + kFrance + kMali + mine);
+        QByteArray corrected = kMali;
+        corrected.replace("Obligatoire",
+                          "Recommand\xE9"
+                          "e");
+        Ship(kHeader + kFrance + corrected);
+        Start();
+        QCOMPARE(asked_.size(), std::size_t{1});
+        QCOMPARE(asked_[0].size(), std::size_t{1});
+        QVERIFY(asked_[0][0].kind == TTableChange::TKind::Field);
+        QCOMPARE(Read(QStringLiteral("Kelmorin.csv")), kHeader + kFrance + corrected + mine);
+    }
+
     // A shipped table or a base that cannot serve skips the update with one message.
     void badFilesSkipTheUpdate_data() {
         QTest::addColumn<QByteArray>("shipped");
         QTest::addColumn<QByteArray>("base");
-        QTest::newRow("shipped without the nine fields") << QByteArray("NOM;PRIX\r\nA;1\r\n") << QByteArray();
+        QTest::newRow("shipped without the nine fields")
+            << QByteArray("NOM;PRIX\r\nA;1\r\n") << QByteArray();
         QTest::newRow("shipped missing") << QByteArray() << QByteArray();
         QTest::newRow("base without the nine fields") << kHeader + kMali << QByteArray("X\r\n");
     }
@@ -128,13 +150,16 @@ private slots:
         Start();
         QVERIFY(asked_.empty());
         QCOMPARE(messages_.size(), std::size_t{1});
-        QVERIFY(messages_[0].text.startsWith(QStringLiteral("La mise \u00E0 jour de la table est impossible")));
+        QVERIFY(messages_[0].text.startsWith(
+            QStringLiteral("La mise \u00E0 jour de la table est impossible")));
         QCOMPARE(Read(QStringLiteral("Kelmorin.csv")), kHeader + kFrance);
         QCOMPARE(Counter(), QStringLiteral("Enr : 1/1"));
     }
 
 private:
-    static void Ship(const QByteArray& bytes) { Write(QStringLiteral("livree/Kelmorin.csv"), bytes); }
+    static void Ship(const QByteArray& bytes) {
+        Write(QStringLiteral("livree/Kelmorin.csv"), bytes);
+    }
     static QString DatedCopy() {
         return QStringLiteral("Kelmorin-%1.csv").arg(QDate::currentDate().toString(Qt::ISODate));
     }

@@ -102,8 +102,8 @@ private slots:
                                  << QStringLiteral("line 3: bad value for Flag");
         QTest::newRow("escape") << QByteArray("[S1: TSample]\nBytes = \"\\q\"\n")
                                 << QStringLiteral("line 2: bad value for Bytes");
-        QTest::newRow("no section") << QByteArray("Flag = true\n")
-                                    << QStringLiteral("line 1: bad line");
+        QTest::newRow("no section")
+            << QByteArray("Flag = true\n") << QStringLiteral("line 1: bad line");
     }
     void faultsAreReportedWithTheirLine() {
         QFETCH(QByteArray, description);
