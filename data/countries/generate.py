@@ -1033,25 +1033,34 @@ def write_legend():
 
 def write_country_list(ordered):
     body = ["<h1>Liste des destinations</h1>",
-            f"<p>La table livrée compte {len(ordered)} destinations. La recherche "
-            "compare le nom entier, lettre pour lettre : tapez le nom exactement comme "
-            "ci-dessous, sans accent (les lettres a à z se mettent d'elles-mêmes en "
-            "capitales). Voir <a href=\"rechercher.html\">Rechercher un pays</a>.</p>",
-            "<p>Quelques noms à connaître : BIRMANIE (et non Myanmar), BIELORUSSIE, "
-            "ESWATINI (ancien Swaziland), MACEDOINE DU NORD, REPUBLIQUE TCHEQUE, "
-            "TIMOR ORIENTAL, SAINT-CHRISTOPHE-ET-NIEVES, ETATS-UNIS, PAYS-BAS, "
-            "ROYAUME-UNI, LA REUNION, GUYANE FRANCAISE, REPUBLIQUE DEMOCRATIQUE DU CONGO "
-            "et CONGO (Brazzaville), SINT MAARTEN (partie néerlandaise) et SAINT-MARTIN "
-            "(partie française).</p>",
+            f"<p>La table livrée compte {len(ordered)} destinations, sous les noms "
+            "ci-dessous. Pour chercher une destination, il n'est pas nécessaire de taper "
+            "son nom exactement comme ici : capitales, accents, traits d'union et "
+            "apostrophes ne comptent pas, le début du nom suffit quand une seule "
+            "destination commence ainsi, et les noms anglais, les anciens noms, les "
+            "abréviations et les codes ISO sont compris. Voir <a href=\"rechercher.html\">"
+            "Rechercher un pays</a>.</p>",
+            "<p>Quelques noms de la table diffèrent de l'usage ; l'autre nom y mène aussi : "
+            "BIRMANIE (Myanmar), BIELORUSSIE (Bélarus), ESWATINI (ancien Swaziland), "
+            "MACEDOINE DU NORD, REPUBLIQUE TCHEQUE (Tchéquie), TIMOR ORIENTAL "
+            "(Timor-Leste), SAINT-CHRISTOPHE-ET-NIEVES (Saint-Kitts-et-Nevis), ETATS-UNIS, "
+            "PAYS-BAS, ROYAUME-UNI, LA REUNION, GUYANE FRANCAISE. À ne pas confondre : "
+            "REPUBLIQUE DEMOCRATIQUE DU CONGO (RDC, Zaïre) et CONGO (Brazzaville), que "
+            "trouve « Congo » ; SINT MAARTEN (partie néerlandaise) et SAINT-MARTIN (partie "
+            "française).</p>",
             "<p>Quelques lieux ont leur propre ligne parce que le conseil y diffère de "
             "celui de leur pays : CEUTA et MELILLA (Espagne, rage canine), GALAPAGOS "
             "(Équateur, pas de fièvre jaune), HAWAI (États-Unis, pas de rage), ILE DE "
             "PAQUES (Chili, exigence de fièvre jaune). D'autres lieux aux règles "
             "particulières (Zanzibar, Sahara occidental, Svalbard, Iguazú) sont décrits "
-            "dans la colonne NOTE de leur pays.</p>",
+            "dans la colonne NOTE de leur pays ; chercher Zanzibar, Sahara occidental ou "
+            "Svalbard mène à la ligne de ce pays (TANZANIE, MAROC, NORVEGE).</p>",
             "<p>Chaque ligne porte aussi trois colonnes qui ne sont pas des "
             "recommandations : MAJ (jour où la ligne a été vérifiée), SOURCES et NOTE. "
-            "Voir <a href=\"sources.html\">Sources et date des données</a>.</p>",
+            "Voir <a href=\"sources.html\">Sources et date des données</a> ; la fenêtre "
+            "les montre sous les résultats (voir <a href=\"provenance.html\">Provenance "
+            "d'une destination</a>). Pour comparer les valeurs de toutes les destinations, "
+            "ouvrez <a href=\"liste.html\">Outils &gt; Liste des destinations</a>.</p>",
             '<p class="liste">']
     body = ["\n".join(textwrap.wrap(part, 88, break_on_hyphens=False)) if part.startswith("<p>") else part
             for part in body]
@@ -1100,8 +1109,14 @@ def write_sources_page(ordered):
                   "particulières (îles, villes, parcs) qu'une seule valeur ne peut pas dire, et "
                   "les désaccords entre sources.</li>"),
              "</ul>",
+             wrap("<p>Dans la fenêtre de Kelmorin, ces trois colonnes se lisent sur la ligne "
+                  "de provenance, sous les résultats ; elle est en rouge quand une valeur est à "
+                  "confirmer ou que la vérification date de plus d'un an (voir "
+                  "<a href=\"provenance.html\">Provenance d'une destination</a>).</p>"),
              wrap("<p>Une ligne ajoutée ou modifiée à la main dans Kelmorin n'a été vérifiée "
-                  "par personne, quelle que soit sa date.</p>"),
+                  "par personne, quelle que soit sa date. Une destination ajoutée par la "
+                  "commande Ajouter enregistrement porte la date de l'ajout et la source "
+                  "« Saisie locale ».</p>"),
              "<h2>Quand les sources divergent</h2>",
              wrap("<p>Le tableau retient toujours le conseil le plus protecteur et le dit "
                   "dans la colonne NOTE de la ligne. Les cas principaux :</p>"),
