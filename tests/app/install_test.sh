@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs into a scratch prefix and checks what a desktop needs: the entry passes
-# desktop-file-validate, and the installed command seeds the user's data folder once.
+# desktop-file-validate, and the installed command seeds the user's data folder once and
+# passes its arguments to the program.
 set -euo pipefail
 build=$1
 source=$2
@@ -25,4 +26,23 @@ cmp "$scratch/home/kelmorin/Kelmorin.csv" "$source/data/Kelmorin.csv"
 echo "PAYS" >"$scratch/home/kelmorin/Kelmorin.csv"
 "$scratch/usr/bin/kelmorin" >/dev/null 2>&1 || true
 [[ $(cat "$scratch/home/kelmorin/Kelmorin.csv") == PAYS ]]
+
+# With options the program answers without a display, in the data folder, which the first
+# run seeds as before; only the program's answer reaches stdout.
+rm -rf "$scratch/home/kelmorin"
+[[ $("$scratch/usr/bin/kelmorin" --version 2>/dev/null) == "Kelmorin "* ]]
+cmp "$scratch/home/kelmorin/Kelmorin.csv" "$source/data/Kelmorin.csv"
+"$scratch/usr/bin/kelmorin" --help >"$scratch/out" 2>"$scratch/err"
+grep -q -- '--version' "$scratch/out"
+[[ ! -s "$scratch/err" ]] || { cat "$scratch/err"; exit 1; }
+status=0
+"$scratch/usr/bin/kelmorin" --help 'a b' >"$scratch/out" 2>"$scratch/err" || status=$?
+[[ $status -eq 2 ]] || { echo "an unexpected argument should give 2, got $status"; exit 1; }
+[[ ! -s "$scratch/out" ]]
+grep -q 'argument inattendu « a b »' "$scratch/err"
+# Output that cannot be written is not a success.
+status=0
+"$scratch/usr/bin/kelmorin" --help >/dev/full 2>"$scratch/err" || status=$?
+[[ $status -eq 1 ]] || { echo "a failed write should give 1, got $status"; exit 1; }
+grep -q "erreur d'écriture" "$scratch/err"
 echo "install test passed"
