@@ -2,7 +2,7 @@
 # Builds the Debian package: installs what building it needs (with sudo when not root),
 # builds it with dpkg-buildpackage from a copy of this checkout, tests included, and checks
 # it with lintian. The results go to dist/: kelmorin_<version>_<arch>.deb, its debug
-# symbols (.ddeb), and the .changes and .buildinfo files.
+# symbols (kelmorin-dbgsym), and the .changes and .buildinfo files.
 #
 # DEB_BUILD_OPTIONS passes on (nocheck skips the tests; parallel=N, by default the number of
 # processors). KELMORIN_LINTIAN=0 skips lintian.
