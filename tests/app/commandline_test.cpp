@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,13 @@ struct TCase {
     TAction action;
     std::string error;
 };
+
+// Names a case by its arguments in ctest's list.
+void PrintTo(const TCase& c, std::ostream* out) {
+    *out << '[';
+    for (const std::string& argument : c.arguments) *out << " '" << argument << "'";
+    *out << " ]";
+}
 
 class CommandLineTest : public testing::TestWithParam<TCase> {};
 
