@@ -25,7 +25,8 @@ constexpr char8_t kHelp[] =
     u8"  -h, --help     affiche cette aide et termine\n"
     u8"      --version  affiche la version et termine\n"
     u8"\n"
-    u8"Code de sortie : 0 si tout va bien, 2 pour une option ou un argument incorrect.\n"
+    u8"Code de sortie : 0 si tout va bien, 1 sans affichage pour la fenêtre ou si une\n"
+    u8"écriture échoue, 2 pour une option ou un argument incorrect.\n"
     u8"Voir aussi : man kelmorin\n";
 
 std::string Bytes(const char8_t* utf8) {
