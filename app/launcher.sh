@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Starts Kelmorin in the per-user data folder, $XDG_DATA_HOME/kelmorin, filled from the
 # shipped files the first time only: after that the files there are the user's own and are
-# never replaced.
+# never replaced. The arguments after the two folders go to the program as they are.
 #
-#     launcher.sh PROGRAM SHIPPED_DATA_FOLDER
+#     launcher.sh PROGRAM SHIPPED_DATA_FOLDER [ARGUMENT...]
 set -euo pipefail
 program=$1
 shipped=$2
+shift 2
 data=${XDG_DATA_HOME:-$HOME/.local/share}/kelmorin
 
 if [[ ! -e "$data" ]]; then
@@ -20,10 +21,13 @@ if [[ ! -e "$data" ]]; then
     chmod 700 "$seed"
     mv -T "$seed" "$data"
     trap - EXIT
-    echo "Data folder created: $data"
+    # On stderr, so that what the program prints (its --version) stays alone on stdout.
+    echo "Data folder created: $data" >&2
 fi
 
-if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+# Only the window needs a display: with options (--help, --version) the program answers on
+# the terminal.
+if [[ $# -eq 0 && -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
     cat >&2 <<MESSAGE
 There is no display to show Kelmorin's window on: DISPLAY and WAYLAND_DISPLAY are both
 empty (a session without a desktop, or over ssh without X forwarding).
@@ -40,4 +44,4 @@ MESSAGE
 fi
 
 cd "$data"
-exec "$program"
+exec "$program" "$@"

@@ -1,8 +1,44 @@
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "app/application.h"
+#include "app/commandline.h"
 #include "app/mainwindow.h"
 #include "app/texts.h"
 
+namespace {
+
+// Writes text and returns status, or 1 when the text could not be written (a full disk):
+// output that never arrived is not a success.
+int Print(std::FILE* stream, const std::string& text, int status) {
+    std::fputs(text.c_str(), stream);
+    if (std::fflush(stream) != 0 || std::ferror(stream)) {
+        const int error = errno;
+        std::fputs(WriteErrorText(error).c_str(), stderr);
+        return status == 0 ? 1 : status;
+    }
+    return status;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    // The options are read before the toolkit starts: --help and --version need no display.
+    const TCommandLine commandLine = ParseCommandLine(
+        argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>());
+    switch (commandLine.action) {
+        case TCommandLine::TAction::Help:
+            return Print(stdout, HelpText(), 0);
+        case TCommandLine::TAction::Version:
+            return Print(stdout, VersionText(), 0);
+        case TCommandLine::TAction::Error:
+            return Print(stderr, ErrorText(commandLine.error), 2);
+        case TCommandLine::TAction::Run:
+            break;
+    }
+
     TApplication application(argc, argv);
     // The application's title, which the desktop groups its windows under. Not the display
     // name: Qt would append that to the caption of every other window, message boxes included.

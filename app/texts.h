@@ -2,11 +2,13 @@
 // literals that Text() (platform/text.h) turns into what Qt shows.
 #pragma once
 
+#include "app/version.h"
 #include "platform/text.h"
 
 namespace texts {
 
-inline constexpr char8_t kTitle[] = u8"Kelmorin 1.0";
+// "Kelmorin 1.0": the name and the project's version.
+inline constexpr const auto& kTitle = version::kProgram;
 inline constexpr char8_t kRecordCounter[] = u8"Enr : ";
 
 inline constexpr char8_t kSearchLabel[] = u8"Rechercher :";

@@ -7,7 +7,7 @@ packages=(
     g++ cmake make pkg-config python3
     libgtest-dev clang libclang-rt-14-dev
     qt6-base-dev libgl-dev libchm-dev
-    fonts-dejavu-core fonts-liberation desktop-file-utils
+    fonts-dejavu-core fonts-liberation desktop-file-utils appstream groff-base man-db
 )
 
 missing=()

@@ -97,6 +97,11 @@ def write_png(path, rows):
         out.write(png)
 
 
+def enlarge(rows, scale):
+    """Draws each pixel as a square of scale pixels: the same picture, still crisp."""
+    return ["".join(c * scale for c in row) for row in rows for _ in range(scale)]
+
+
 def flip_vertical(rows):
     return list(reversed(rows))
 
@@ -371,6 +376,9 @@ def main():
         "quit": overlay((DOOR, 0, 0), (EXIT_ARROW, 0, 6)),
         "globe": globe(),
     }
+    # Desktops and software centres want the application's icon at 64 pixels and more.
+    for scale in (2, 4):
+        pictures["globe-%d" % (32 * scale)] = enlarge(pictures["globe"], scale)
     for name, rows in pictures.items():
         write_png(os.path.join(folder, name + ".png"), rows)
 

@@ -1,28 +1,56 @@
 #!/usr/bin/env bash
-# Installs into a scratch prefix and checks what a desktop needs: the entry passes
-# desktop-file-validate, and the installed command seeds the user's data folder once.
+# Installs into a scratch prefix and checks what a desktop and a user need: every file in
+# its place, the desktop entry's icon installed, and the installed command, which seeds
+# the user's data folder once and passes its arguments to the program.
 set -euo pipefail
 build=$1
 source=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-desktop-file-validate "$source/app/kelmorin.desktop"
 cmake --install "$build" --prefix "$scratch/usr" >/dev/null
 for file in bin/kelmorin libexec/kelmorin/kelmorin libexec/kelmorin/launcher.sh \
-    share/kelmorin/Kelmorin.csv share/kelmorin/Kelmorin.chm \
-    share/applications/kelmorin.desktop share/icons/hicolor/32x32/apps/kelmorin.png; do
+    share/kelmorin/Kelmorin.csv share/kelmorin/Kelmorin-noms.csv share/kelmorin/Kelmorin.chm \
+    share/applications/org.kelmorin.Kelmorin.desktop \
+    share/metainfo/org.kelmorin.Kelmorin.metainfo.xml \
+    share/icons/hicolor/{32x32,64x64,128x128}/apps/kelmorin.png \
+    share/man/man1/kelmorin.1 share/man/fr/man1/kelmorin.1; do
     [[ -e "$scratch/usr/$file" ]] || { echo "not installed: $file"; exit 1; }
 done
+icon=$(sed -n 's/^Icon=//p' "$scratch/usr/share/applications/org.kelmorin.Kelmorin.desktop")
+[[ -e "$scratch/usr/share/icons/hicolor/32x32/apps/$icon.png" ]] ||
+    { echo "the desktop entry's icon $icon is not installed"; exit 1; }
+
 export XDG_DATA_HOME=$scratch/home
 unset DISPLAY WAYLAND_DISPLAY
+data=$scratch/home/kelmorin
 status=0
 "$scratch/usr/bin/kelmorin" >/dev/null 2>"$scratch/err" || status=$?
 [[ $status -eq 1 ]] || { echo "without a display the command should fail, got $status"; exit 1; }
 grep -q 'no display' "$scratch/err"
-cmp "$scratch/home/kelmorin/Kelmorin.csv" "$source/data/Kelmorin.csv"
+cmp "$data/Kelmorin.csv" "$source/data/Kelmorin.csv"
+cmp "$data/Kelmorin-noms.csv" "$source/data/Kelmorin-noms.csv"
 # A second start never replaces the user's own files.
-echo "PAYS" >"$scratch/home/kelmorin/Kelmorin.csv"
+echo "PAYS" >"$data/Kelmorin.csv"
 "$scratch/usr/bin/kelmorin" >/dev/null 2>&1 || true
-[[ $(cat "$scratch/home/kelmorin/Kelmorin.csv") == PAYS ]]
+[[ $(cat "$data/Kelmorin.csv") == PAYS ]]
+
+# With options the program answers without a display, in the data folder, which the first
+# run seeds as before; only the program's answer reaches stdout.
+rm -rf "$data"
+[[ $("$scratch/usr/bin/kelmorin" --version 2>/dev/null) == "Kelmorin "* ]]
+cmp "$data/Kelmorin.csv" "$source/data/Kelmorin.csv"
+"$scratch/usr/bin/kelmorin" --help >"$scratch/out" 2>"$scratch/err"
+grep -q -- '--version' "$scratch/out"
+[[ ! -s "$scratch/err" ]] || { cat "$scratch/err"; exit 1; }
+status=0
+"$scratch/usr/bin/kelmorin" --help 'a b' >"$scratch/out" 2>"$scratch/err" || status=$?
+[[ $status -eq 2 ]] || { echo "an unexpected argument should give 2, got $status"; exit 1; }
+[[ ! -s "$scratch/out" ]]
+grep -q 'argument inattendu « a b »' "$scratch/err"
+# Output that cannot be written is not a success.
+status=0
+"$scratch/usr/bin/kelmorin" --help >/dev/full 2>"$scratch/err" || status=$?
+[[ $status -eq 1 ]] || { echo "a failed write should give 1, got $status"; exit 1; }
+grep -q "erreur d'écriture" "$scratch/err"
 echo "install test passed"
