@@ -43,5 +43,18 @@ MESSAGE
     exit 1
 fi
 
+# A data folder seeded before the other names of destinations were shipped gets them: the
+# search works without them, but knows only the table's own names. (To do without them,
+# keep the file with its first line alone.)
+if [[ ! -e "$data/Kelmorin-noms.csv" && -f "$shipped/Kelmorin-noms.csv" ]]; then
+    cp -p "$shipped/Kelmorin-noms.csv" "$data/"
+fi
+
+# The program compares the shipped table with the user's to offer its corrections, and
+# reads file names given on the command line from where the command was typed.
+KELMORIN_SHIPPED_DIR=$(cd "$shipped" && pwd)
+KELMORIN_CALLER_DIR=$PWD
+export KELMORIN_SHIPPED_DIR KELMORIN_CALLER_DIR
+
 cd "$data"
 exec "$program" "$@"

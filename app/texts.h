@@ -162,6 +162,14 @@ inline constexpr const char8_t* kUpdateColumns[] = {
     u8"Changement",     u8"Destination",       u8"Champ",
     u8"Avant (livrée)", u8"Nouvelle (livrée)", u8"Votre valeur",
 };
+inline constexpr const char8_t* kUpdateFields[] = {
+    u8"Destination",    u8"Fièvre jaune",
+    u8"D.T.Polio",      u8"Hépatite A",
+    u8"Hépatite B",     u8"Typhoïde",
+    u8"Rage",           u8"Méningite A-C",
+    u8"Enc. japonaise", u8"Date de vérification",
+    u8"Sources",        u8"Note",
+};
 inline constexpr char8_t kUpdateAdded[] = u8"Destination ajoutée";
 inline constexpr char8_t kUpdateRemoved[] = u8"Destination retirée";
 inline constexpr char8_t kUpdateChanged[] = u8"Valeur corrigée";

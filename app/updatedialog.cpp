@@ -23,6 +23,17 @@ QString Bytes(const std::string& value) {
     return win1252::ToUnicode(value);
 }
 
+// A field as the window names it; a field of the practitioner's own by its name.
+QString FieldCaption(const std::string& field) {
+    static constexpr const char* kFields[] = {"PAYS",      "FIEVREJ", "DTPOLIO", "HVA",
+                                              "HVB",       "TYPHIM",  "RAGE",    "MENINGOAC",
+                                              "ENCEPHALJ", "MAJ",     "SOURCES", "NOTE"};
+    for (std::size_t i = 0; i < std::size(kFields); ++i) {
+        if (field == kFields[i]) return Text(texts::kUpdateFields[i]);
+    }
+    return Bytes(field);
+}
+
 }  // namespace
 
 std::optional<std::set<int>> TUpdateDialog::Ask(QWidget* owner,
@@ -57,7 +68,7 @@ std::optional<std::set<int>> TUpdateDialog::Ask(QWidget* owner,
                                                                 : texts::kUpdateConflict;
         item->setText(0, Text(kind));
         item->setText(1, Bytes(change.pays));
-        item->setText(2, Bytes(change.field));
+        item->setText(2, FieldCaption(change.field));
         item->setText(3, Bytes(change.base));
         item->setText(4, Bytes(change.shipped));
         if (change.kind == TKind::Conflict) {

@@ -12,4 +12,4 @@ if [[ ! -f "$build/CMakeCache.txt" ]]; then
 fi
 cmake --build "$build" --target kelmorin -j "$(nproc)"
 
-exec "$root/app/launcher.sh" "$build/app/kelmorin" "$root/data"
+exec "$root/app/launcher.sh" "$build/app/kelmorin" "$root/data" "$@"
