@@ -35,12 +35,12 @@ class QAction;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QMenu;
 class QToolButton;
 class TAboutBox;
 class TMlb2;
 class TfrmDestinations;
+class TSuggestionList;
 
 class TfrmKelmoran final : public QMainWindow {
     Q_OBJECT
@@ -107,11 +107,11 @@ private:
     // Says that typed leads nowhere and offers the nearest names.
     void NotFound(const std::string& typed);
     void createSuggestions(QWidget* central);
-    void UpdateSuggestions();
-    void ChooseSuggestion(int index);
+    void ChooseSuggestion(const TFound& found);
     void HideSuggestions();
-    // Handles the keys that drive the suggestion list; returns whether key was used.
-    bool SuggestionKey(int key);
+    // Handles the keys that drive the suggestion list, and Enter as the search; returns
+    // whether key was used.
+    bool SuggestionKey(const QKeyEvent& key);
     std::vector<TfrmDestinations::TRow> TableRows() const;
     // Tells the user that a start-up file could not be read or written.
     void ReportFileError(const char8_t* what, const std::error_code& error);
@@ -150,7 +150,6 @@ private:
     bool finderStale_ = true;
     // The text of the last search, until a new search: the same text again moves on.
     std::optional<std::string> lastSearch_;
-    QListWidget* suggestions_ = nullptr;
-    std::vector<TFound> suggested_;
+    TSuggestionList* suggestions_ = nullptr;
     TfrmDestinations* destinations_ = nullptr;
 };
