@@ -22,6 +22,8 @@
 
 #include "about/about.h"
 #include "app/application.h"
+#include "app/itinerary.h"
+#include "app/merge.h"
 #include "app/suggestions.h"
 #include "app/texts.h"
 #include "engine/mlb2.h"
@@ -231,6 +233,8 @@ void TfrmKelmoran::createActions() {
          &TfrmKelmoran::Aproposde1Click},
         {&TfrmKelmoran::Listedesdestinations1_, "Listedesdestinations1", texts::kListItem,
          texts::kListHint, nullptr, &TfrmKelmoran::Listedesdestinations1Click},
+        {&TfrmKelmoran::Ficheduvoyageur1_, "Ficheduvoyageur1", texts::kItineraryItem,
+         texts::kItineraryHint, nullptr, &TfrmKelmoran::Ficheduvoyageur1Click},
     };
     for (const TCommand& command : commands) {
         auto* action = new QAction(Text(command.caption), this);
@@ -295,6 +299,7 @@ void TfrmKelmoran::createMenus() {
     // Our own commands come after the original menus, which keep their places.
     QMenu* outils = addMenu("Outils1", texts::kToolsMenu);
     outils->addAction(Listedesdestinations1_);
+    outils->addAction(Ficheduvoyageur1_);
 }
 
 void TfrmKelmoran::createToolBar(QWidget* central) {
@@ -682,10 +687,9 @@ const TNameFinder& TfrmKelmoran::Finder() {
 
 void TfrmKelmoran::TableChanged() {
     finderStale_ = true;
-    if (destinations_ != nullptr) {
-        Finder();
-        destinations_->Reload(TableRows());
-    }
+    if (destinations_ != nullptr || itinerary_ != nullptr) Finder();
+    if (destinations_ != nullptr) destinations_->Reload(TableRows());
+    if (itinerary_ != nullptr) itinerary_->TableChanged();
 }
 
 std::vector<TfrmDestinations::TRow> TfrmKelmoran::TableRows() const {
@@ -773,4 +777,17 @@ void TfrmKelmoran::Listedesdestinations1Click() {
     destinations_->show();
     destinations_->raise();
     destinations_->activateWindow();
+}
+
+void TfrmKelmoran::Ficheduvoyageur1Click() {
+    if (itinerary_ == nullptr) {
+        TfrmItinerary::TTableAccess access;
+        access.rows = [this] { return ReadSheetRows(*table_); };
+        access.shown = [this] { return table_->GetData(kResultFields[0].field); };
+        itinerary_ = new TfrmItinerary(this, Finder(), std::move(access));
+    }
+    Finder();
+    itinerary_->show();
+    itinerary_->raise();
+    itinerary_->activateWindow();
 }

@@ -40,6 +40,7 @@ class QToolButton;
 class TAboutBox;
 class TMlb2;
 class TfrmDestinations;
+class TfrmItinerary;
 class TSuggestionList;
 
 class TfrmKelmoran final : public QMainWindow {
@@ -69,6 +70,7 @@ private slots:
     void Aproposde1Click();
     void ApplicationHint();
     void Listedesdestinations1Click();
+    void Ficheduvoyageur1Click();
 
 private:
     static constexpr int kResultCount = 9;
@@ -132,6 +134,7 @@ private:
     QAction* Rubriquesdelaide1_ = nullptr;
     QAction* Aproposde1_ = nullptr;
     QAction* Listedesdestinations1_ = nullptr;
+    QAction* Ficheduvoyageur1_ = nullptr;
     // The help command has a toolbar button but no menu item: opening the menu runs it.
     QAction* helpAction_ = nullptr;
 
@@ -152,4 +155,5 @@ private:
     std::optional<std::string> lastSearch_;
     TSuggestionList* suggestions_ = nullptr;
     TfrmDestinations* destinations_ = nullptr;
+    TfrmItinerary* itinerary_ = nullptr;
 };
