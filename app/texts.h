@@ -159,7 +159,7 @@ inline constexpr char8_t kItineraryClear[] = u8"&Vider";
 inline constexpr char8_t kItineraryClearDescription[] =
     u8"Vide l'itinéraire et les notes, pour un autre voyageur.";
 inline constexpr char8_t kItineraryClearQuestion[] =
-    u8"Vider l'itinéraire et les notes sur le voyage ? ";
+    u8"Vider l'itinéraire et les notes sur le voyage ?";
 inline constexpr char8_t kItineraryNotesLabel[] =
     u8"&Notes sur le voyage (durée, saison, activités) :";
 inline constexpr char8_t kItineraryNotesName[] = u8"Notes sur le voyage";
@@ -184,7 +184,7 @@ inline constexpr char8_t kItineraryMissing[] = u8" (absente de la table)";
 inline constexpr char8_t kItineraryNotFoundChoose[] =
     u8"\nDestinations aux noms proches : choisissez-en une à ajouter, ou Annuler.";
 inline constexpr char8_t kItineraryNoneShown[] =
-    u8"La fenêtre principale n'affiche aucune destination. ";
+    u8"La fenêtre principale n'affiche aucune destination.";
 inline constexpr char8_t kItineraryPdfTitle[] = u8"Enregistrer la fiche en PDF";
 inline constexpr char8_t kItineraryPdfFilter[] = u8"Documents PDF (*.pdf)";
 inline constexpr char8_t kItineraryPdfName[] = u8"fiche-voyageur.pdf";

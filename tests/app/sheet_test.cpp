@@ -262,6 +262,11 @@ private slots:
         QVERIFY(!sheet.Html().contains(QStringLiteral("<b>ILE")));
         QVERIFY(!sheet.Html().contains(QStringLiteral("<script>")));
         QVERIFY(!sheet.Html().contains(QStringLiteral("<i>Trek")));
+        // Nothing found at all still makes a sheet, which says so on every line.
+        const QString none = TSheet({{"ATLANTIDE"}, {}, kConsultation}, rows).PlainText();
+        QCOMPARE(none.count(QStringLiteral("Aucune destination de l'itin\u00E9raire n'est dans "
+                                           "la table.")),
+                 8);
         // The unknown value leads the yellow fever line, the known ones follow it.
         const QString yellowFever =
             Between(text, QStringLiteral("Fi\u00E8vre jaune"), QStringLiteral("Dipht\u00E9rie"));
