@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -24,6 +23,9 @@
 
 #include "about/about.h"
 #include "app/application.h"
+#include "app/itinerary.h"
+#include "app/merge.h"
+#include "app/suggestions.h"
 #include "app/texts.h"
 #include "app/update.h"
 #include "app/updatedialog.h"
@@ -49,13 +51,6 @@ constexpr int kLabelHeight = 13;
 // The system colour for inactive caption text of the desktop the window was drawn on;
 // it sets the result fields apart from the search field.
 constexpr QColor kInactiveCaptionText(216, 228, 248);
-
-// A destination as the lists show it: its PAYS, and the other name that led to it.
-QString SuggestionText(const TFound& found) {
-    QString text = win1252::ToUnicode(found.pays);
-    if (!found.other.empty()) text += QStringLiteral(" (") + win1252::ToUnicode(found.other) + u')';
-    return text;
-}
 
 // The system's own words for a failure.
 QString SystemReason(const std::error_code& error) {
@@ -240,6 +235,8 @@ void TfrmKelmoran::createActions() {
          &TfrmKelmoran::Aproposde1Click},
         {&TfrmKelmoran::Listedesdestinations1_, "Listedesdestinations1", texts::kListItem,
          texts::kListHint, nullptr, &TfrmKelmoran::Listedesdestinations1Click},
+        {&TfrmKelmoran::Ficheduvoyageur1_, "Ficheduvoyageur1", texts::kItineraryItem,
+         texts::kItineraryHint, nullptr, &TfrmKelmoran::Ficheduvoyageur1Click},
         {&TfrmKelmoran::Provenancedeladestination1_, "Provenancedeladestination1",
          texts::kProvenanceItem, texts::kProvenanceHint, nullptr,
          &TfrmKelmoran::Provenancedeladestination1Click},
@@ -309,6 +306,7 @@ void TfrmKelmoran::createMenus() {
     // Our own commands come after the original menus, which keep their places.
     QMenu* outils = addMenu("Outils1", texts::kToolsMenu);
     outils->addAction(Listedesdestinations1_);
+    outils->addAction(Ficheduvoyageur1_);
     outils->addAction(Provenancedeladestination1_);
     outils->addSeparator()->setObjectName(Name("N5"));
     outils->addAction(Miseajourdelatable1_);
@@ -499,16 +497,8 @@ void TfrmKelmoran::showEvent(QShowEvent* event) {
 
 bool TfrmKelmoran::eventFilter(QObject* watched, QEvent* event) {
     if (watched == edRechercher_ && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
-            if (SuggestionKey(key->key())) return true;
-        }
+        if (SuggestionKey(*static_cast<QKeyEvent*>(event))) return true;
         return edRechercherKeyPress(static_cast<QKeyEvent*>(event));
-    }
-    // Tabbing or clicking away closes the list; a menu opening over it does not.
-    if (watched == edRechercher_ && event->type() == QEvent::FocusOut &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-        HideSuggestions();
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -719,10 +709,9 @@ const TNameFinder& TfrmKelmoran::Finder() {
 
 void TfrmKelmoran::TableChanged() {
     finderStale_ = true;
-    if (destinations_ != nullptr) {
-        Finder();
-        destinations_->Reload(TableRows());
-    }
+    if (destinations_ != nullptr || itinerary_ != nullptr) Finder();
+    if (destinations_ != nullptr) destinations_->Reload(TableRows());
+    if (itinerary_ != nullptr) itinerary_->TableChanged();
 }
 
 std::vector<TfrmDestinations::TRow> TfrmKelmoran::TableRows() const {
@@ -751,24 +740,13 @@ void TfrmKelmoran::ShowRow(int row) {
 void TfrmKelmoran::NotFound(const std::string& typed) {
     const QString text =
         Text(texts::kNotFound) + win1252::ToUnicode(typed).trimmed() + Text(texts::kNotFoundEnd);
-    // Destinations whose names start so come first (a beginning several share), then the
-    // nearest by spelling.
-    std::vector<TFound> nearest;
-    if (!FoldName(typed).empty()) {
-        nearest = Finder().Suggest(typed, 5);
-        for (const TFound& found : Finder().Nearest(typed, 5)) {
-            if (nearest.size() == 5) break;
-            const bool listed = std::any_of(nearest.begin(), nearest.end(),
-                                            [&](const TFound& f) { return f.pays == found.pays; });
-            if (!listed) nearest.push_back(found);
-        }
-    }
+    const std::vector<TFound> nearest = Finder().Alternatives(typed, 5);
     if (nearest.empty()) {
         TMessageBox::Show(this, text, Text(texts::kNotFoundTitle), TMessageBox::TKind::Stop);
         return;
     }
     QStringList choices;
-    for (const TFound& found : nearest) choices << SuggestionText(found);
+    for (const TFound& found : nearest) choices << TSuggestionList::Caption(found);
     const int chosen = TChoiceBox::Choose(
         this, {text + Text(texts::kNotFoundChoose), Text(texts::kNotFoundTitle), choices},
         Text(texts::kShowButton), Text(texts::kCancelButton));
@@ -780,74 +758,23 @@ void TfrmKelmoran::NotFound(const std::string& typed) {
 }
 
 void TfrmKelmoran::createSuggestions(QWidget* central) {
-    suggestions_ = new QListWidget(central);
-    suggestions_->setObjectName(Name("lstSuggestions"));
-    suggestions_->setAccessibleName(Text(texts::kSuggestionsName));
-    // The keyboard stays in the search field, which drives the list.
-    suggestions_->setFocusPolicy(Qt::NoFocus);
-    suggestions_->setSelectionMode(QAbstractItemView::SingleSelection);
-    suggestions_->hide();
-    connect(suggestions_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { ChooseSuggestion(suggestions_->row(item)); });
-    connect(edRechercher_, &QLineEdit::textEdited, this, &TfrmKelmoran::UpdateSuggestions);
+    suggestions_ = new TSuggestionList(
+        edRechercher_, central, [this]() -> const TNameFinder& { return Finder(); },
+        Name("lstSuggestions"));
+    connect(suggestions_, &TSuggestionList::Chosen, this, &TfrmKelmoran::ChooseSuggestion);
 }
 
-void TfrmKelmoran::UpdateSuggestions() {
-    const std::string typed = win1252::FromUnicode(edRechercher_->text()).value_or(std::string());
-    suggested_ = Finder().Suggest(typed, 8);
-    suggestions_->clear();
-    if (suggested_.empty()) {
-        suggestions_->hide();
-        return;
+bool TfrmKelmoran::SuggestionKey(const QKeyEvent& key) {
+    if (suggestions_->Key(key)) return true;
+    const bool plain = key.modifiers() == Qt::NoModifier || key.modifiers() == Qt::KeypadModifier;
+    if (plain && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)) {
+        RunCommand(&TfrmKelmoran::tlbtnRechercherClick);
+        return true;
     }
-    for (const TFound& found : suggested_) suggestions_->addItem(SuggestionText(found));
-    const QWidget* panel = edRechercher_->parentWidget();
-    const QPoint below = panel->mapTo(suggestions_->parentWidget(),
-                                      edRechercher_->geometry().bottomLeft() + QPoint(0, 1));
-    const int height =
-        suggestions_->sizeHintForRow(0) * suggestions_->count() + 2 * suggestions_->frameWidth();
-    suggestions_->setGeometry(below.x(), below.y(), edRechercher_->width(), height);
-    suggestions_->show();
-    suggestions_->raise();
+    return false;
 }
 
-bool TfrmKelmoran::SuggestionKey(int key) {
-    if (!suggestions_->isVisible()) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            RunCommand(&TfrmKelmoran::tlbtnRechercherClick);
-            return true;
-        }
-        return false;
-    }
-    const int count = suggestions_->count();
-    const int current = suggestions_->currentRow();
-    switch (key) {
-        case Qt::Key_Down:
-            suggestions_->setCurrentRow(current < 0 ? 0 : std::min(current + 1, count - 1));
-            return true;
-        case Qt::Key_Up:
-            suggestions_->setCurrentRow(std::max(current - 1, 0));
-            return true;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (current >= 0) {
-                ChooseSuggestion(current);
-            } else {
-                RunCommand(&TfrmKelmoran::tlbtnRechercherClick);
-            }
-            return true;
-        case Qt::Key_Escape:
-            HideSuggestions();
-            return true;
-        default:
-            return false;
-    }
-}
-
-void TfrmKelmoran::ChooseSuggestion(int index) {
-    if (index < 0 || index >= static_cast<int>(suggested_.size())) return;
-    const TFound found = suggested_[static_cast<std::size_t>(index)];
-    HideSuggestions();
+void TfrmKelmoran::ChooseSuggestion(const TFound& found) {
     edRechercher_->setText(win1252::ToUnicode(found.pays));
     lastSearch_ = found.pays;
     ShowRow(found.row);
@@ -855,10 +782,7 @@ void TfrmKelmoran::ChooseSuggestion(int index) {
 }
 
 void TfrmKelmoran::HideSuggestions() {
-    if (suggestions_ == nullptr) return;
-    suggestions_->hide();
-    suggestions_->clear();
-    suggested_.clear();
+    if (suggestions_ != nullptr) suggestions_->Hide();
 }
 
 void TfrmKelmoran::Listedesdestinations1Click() {
@@ -982,4 +906,17 @@ void TfrmKelmoran::CheckUpdate(bool startUp) {
 
 void TfrmKelmoran::Miseajourdelatable1Click() {
     CheckUpdate(false);
+}
+
+void TfrmKelmoran::Ficheduvoyageur1Click() {
+    if (itinerary_ == nullptr) {
+        TfrmItinerary::TTableAccess access;
+        access.rows = [this] { return ReadSheetRows(*table_); };
+        access.shown = [this] { return table_->GetData(kResultFields[0].field); };
+        itinerary_ = new TfrmItinerary(this, Finder(), std::move(access));
+    }
+    Finder();
+    itinerary_->show();
+    itinerary_->raise();
+    itinerary_->activateWindow();
 }

@@ -35,12 +35,13 @@ class QAction;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QMenu;
 class QToolButton;
 class TAboutBox;
 class TMlb2;
 class TfrmDestinations;
+class TfrmItinerary;
+class TSuggestionList;
 
 class TfrmKelmoran final : public QMainWindow {
     Q_OBJECT
@@ -71,6 +72,7 @@ private slots:
     void Listedesdestinations1Click();
     void Provenancedeladestination1Click();
     void Miseajourdelatable1Click();
+    void Ficheduvoyageur1Click();
 
 private:
     static constexpr int kResultCount = 9;
@@ -109,11 +111,11 @@ private:
     // Says that typed leads nowhere and offers the nearest names.
     void NotFound(const std::string& typed);
     void createSuggestions(QWidget* central);
-    void UpdateSuggestions();
-    void ChooseSuggestion(int index);
+    void ChooseSuggestion(const TFound& found);
     void HideSuggestions();
-    // Handles the keys that drive the suggestion list; returns whether key was used.
-    bool SuggestionKey(int key);
+    // Handles the keys that drive the suggestion list, and Enter as the search; returns
+    // whether key was used.
+    bool SuggestionKey(const QKeyEvent& key);
     std::vector<TfrmDestinations::TRow> TableRows() const;
 
     // The provenance of the current row (MAJ, SOURCES, NOTE): its text, and whether it
@@ -144,6 +146,7 @@ private:
     QAction* Listedesdestinations1_ = nullptr;
     QAction* Provenancedeladestination1_ = nullptr;
     QAction* Miseajourdelatable1_ = nullptr;
+    QAction* Ficheduvoyageur1_ = nullptr;
     // The help command has a toolbar button but no menu item: opening the menu runs it.
     QAction* helpAction_ = nullptr;
 
@@ -163,7 +166,7 @@ private:
     bool finderStale_ = true;
     // The text of the last search, until a new search: the same text again moves on.
     std::optional<std::string> lastSearch_;
-    QListWidget* suggestions_ = nullptr;
-    std::vector<TFound> suggested_;
+    TSuggestionList* suggestions_ = nullptr;
     TfrmDestinations* destinations_ = nullptr;
+    TfrmItinerary* itinerary_ = nullptr;
 };

@@ -284,3 +284,15 @@ std::vector<TFound> TNameFinder::Nearest(std::string_view typed, std::size_t lim
     }
     return found;
 }
+
+std::vector<TFound> TNameFinder::Alternatives(std::string_view typed, std::size_t limit) const {
+    if (FoldName(typed).empty()) return {};
+    std::vector<TFound> found = Suggest(typed, limit);
+    for (TFound& near : Nearest(typed, limit)) {
+        if (found.size() >= limit) break;
+        const bool listed = std::any_of(found.begin(), found.end(),
+                                        [&near](const TFound& f) { return f.pays == near.pays; });
+        if (!listed) found.push_back(std::move(near));
+    }
+    return found;
+}

@@ -72,6 +72,11 @@ public:
     // names and other names, nearest first.
     std::vector<TFound> Nearest(std::string_view typed, std::size_t limit) const;
 
+    // Returns up to limit destinations to offer for a text that matched none: those whose
+    // names start so first (a beginning several share), then the nearest by spelling. None
+    // for a text that folds to nothing.
+    std::vector<TFound> Alternatives(std::string_view typed, std::size_t limit) const;
+
     int RowCount() const { return static_cast<int>(pays_.size()); }
 
 private:

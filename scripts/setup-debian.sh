@@ -8,6 +8,7 @@ packages=(
     libgtest-dev clang libclang-rt-14-dev
     qt6-base-dev libgl-dev libchm-dev
     fonts-dejavu-core fonts-liberation desktop-file-utils appstream groff-base man-db
+    poppler-utils
 )
 
 missing=()

@@ -11,7 +11,9 @@ fail. Standard library only.
 What it guards: the table must load in the application and save back byte for
 byte (the backup written at start-up must equal the shipped file), every name
 must be typeable and found by the exact search, every value must come from
-its column's vocabulary and fit its field, and every row must say where its
+its column's vocabulary and fit its field, every value must have a rank of
+strictness of its own in its column (the traveller's sheet merges an itinerary
+by these ranks), and every row must say where its
 advice comes from: a real check date no later than the release, sources that
 the help defines, and an "À confirmer" note for each value generate.py marks
 as guessed. The other names (format in docs/formats/aliases.md) must read
@@ -34,7 +36,13 @@ REPO = os.path.dirname(os.path.dirname(HERE))
 ADVICE_FIELDS = ["PAYS", "FIEVREJ", "DTPOLIO", "HVA", "HVB", "TYPHIM", "RAGE", "MENINGOAC",
                  "ENCEPHALJ"]
 FIELDS = ADVICE_FIELDS + ["MAJ", "SOURCES", "NOTE"]
-VOCABULARY_HEADER = ["COLONNE", "VALEUR"]
+VOCABULARY_HEADER = ["COLONNE", "VALEUR", "RANG"]
+RANK_RE = re.compile(r"^[1-9][0-9]*$")
+# The itinerary rule of the traveller's sheet: a destination with this yellow
+# fever value requires the certificate after one with a risk value. Its line is
+# only meaningful beside the merged risk value, so it must rank below them all.
+YELLOW_FEVER_IF_COMING_FROM = "Si provenance"
+YELLOW_FEVER_RISK = ["Obligatoire", "Recommandée", "Zones à risque", "Au cas par cas"]
 
 # No row can have been checked after the day this table ships.
 RELEASE_DAY = datetime.date(2026, 12, 16)
@@ -213,19 +221,24 @@ def check_vocabulary(path, faults):
     name = os.path.basename(path)
     if lines[0].split(";") != VOCABULARY_HEADER:
         faults.add(f"{name} line 1", f"header must be {';'.join(VOCABULARY_HEADER)}")
+    ranks = {col: {} for col in ADVICE_FIELDS[1:]}  # column: {value: rank}
     for number, line in enumerate(lines[1:], 2):
         where = f"{name} line {number}"
         cells = line.split(";")
-        if len(cells) != 2 or "\\" in line:
-            faults.add(where, "expected COLUMN;VALUE without backslash")
+        if len(cells) != 3 or "\\" in line:
+            faults.add(where, "expected COLUMN;VALUE;RANK without backslash")
             continue
-        column, value = cells
+        column, value, rank = cells
+        if not RANK_RE.match(rank):
+            faults.add(where, f"rank {rank!r} is not a whole number from 1")
         if column not in vocabulary:
             faults.add(where, f"unknown column {column!r}")
         elif value in vocabulary[column]:
             faults.add(where, f"{value!r} listed twice for {column}")
         else:
             vocabulary[column].add(value)
+            if RANK_RE.match(rank):
+                ranks[column][value] = int(rank)
         if value != value.strip() or not value:
             faults.add(where, "value empty or with leading or trailing spaces")
         if len(value) > MAX_VALUE_CHARS:
@@ -233,7 +246,26 @@ def check_vocabulary(path, faults):
     for column, values in vocabulary.items():
         if not values:
             faults.add(name, f"no value for column {column}")
+    check_ranks(name, ranks, faults)
     return vocabulary
+
+
+def check_ranks(name, ranks, faults):
+    """The merge needs one order per column: ranks 1 to n, each once."""
+    for column, by_value in ranks.items():
+        got = sorted(by_value.values())
+        if got and got != list(range(1, len(got) + 1)):
+            faults.add(name, f"ranks of {column} are {got}, not 1 to {len(got)} each once")
+    yellow = ranks["FIEVREJ"]
+    if YELLOW_FEVER_IF_COMING_FROM not in yellow:
+        faults.add(name, f"FIEVREJ has no {YELLOW_FEVER_IF_COMING_FROM!r} for the itinerary rule")
+        return
+    for value in YELLOW_FEVER_RISK:
+        if value not in yellow:
+            faults.add(name, f"FIEVREJ has no risk value {value!r} for the itinerary rule")
+        elif yellow[value] <= yellow[YELLOW_FEVER_IF_COMING_FROM]:
+            faults.add(name, f"FIEVREJ {value!r} must rank above "
+                             f"{YELLOW_FEVER_IF_COMING_FROM!r}")
 
 
 def read_source_references(path, faults):
@@ -507,6 +539,24 @@ def check_aliases_self_test(faults):
         faults.add("aliases self-test", problem)
 
 
+RANKS_SELF_TEST = [
+    ({"FIEVREJ": {"Obligatoire": 3, "Recommandée": 4, "Zones à risque": 5, "Au cas par cas": 6,
+                  "Si provenance": 2, "Non": 1}, "DTPOLIO": {"À jour": 1, "Rappel polio": 2}}, 0),
+    ({"FIEVREJ": {"Obligatoire": 6, "Recommandée": 5, "Zones à risque": 4, "Au cas par cas": 2,
+                  "Si provenance": 3, "Non": 1}}, 1),  # a risk value below "Si provenance"
+    ({"FIEVREJ": {"Si provenance": 1}, "HVA": {"Recommandée": 2, "Non": 2}}, 5),  # a tie, 4 missing
+    ({"FIEVREJ": {"Si provenance": 1}, "HVA": {"Recommandée": 3, "Non": 1}}, 5),  # a gap
+]
+
+
+def check_ranks_self_test(faults):
+    for case, (ranks, expected) in enumerate(RANKS_SELF_TEST, 1):
+        found = Faults()
+        check_ranks("t", {col: ranks.get(col, {}) for col in ADVICE_FIELDS[1:]}, found)
+        if len(found.lines) != expected:
+            faults.add("ranks self-test", f"case {case}: {found.lines}, expected {expected} fault(s)")
+
+
 def main(argv):
     table = argv[1] if len(argv) > 1 else os.path.join(HERE, os.pardir, "Kelmorin.csv")
     vocabulary_path = argv[2] if len(argv) > 2 else os.path.join(HERE, "vocabulary.csv")
@@ -516,6 +566,7 @@ def main(argv):
     faults = Faults()
     check_fold(faults)
     check_aliases_self_test(faults)
+    check_ranks_self_test(faults)
     vocabulary = check_vocabulary(vocabulary_path, faults)
     sources = read_source_references(sources_path, faults)
     names = check_table(table, vocabulary, sources, generated_guesses(), faults)

@@ -8,9 +8,10 @@ that go with them. Run it after any change here:
     python3 data/countries/generate.py
 
 It writes data/Kelmorin.csv, data/countries/vocabulary.csv,
-data/countries/vocabulary.md, help/legende.html, help/pays.html and
-help/sources.html, then data/countries/check.py should pass. Standard library
-only.
+data/countries/vocabulary.md, help/legende.html, help/pays.html,
+help/sources.html and app/mergevocabulary.h (the vocabulary, its ranks and the
+legend's texts as the program reads them), then data/countries/check.py should
+pass. Standard library only.
 
 The reasons behind every choice (sources, regional rules, disagreements
 between sources, every value changed) are in data/countries/sources.md.
@@ -381,6 +382,52 @@ VOCABULARY = {
          "Pas de transmission connue."),
     ]),
 }
+
+
+# How strict each value is, per column: the codes from the strictest to the
+# least strict, and why, for vocabulary.md. A traveller's sheet merges an
+# itinerary by keeping, for each vaccination, the strictest value among its
+# destinations; vocabulary.csv gives each value its rank (RANG), 1 for the least
+# strict. Every value of a column has its own rank.
+STRICTNESS = {
+    "FIEVREJ": ("O R Z C P N",
+                "Une exigence faite à tous les voyageurs passe avant une recommandation, "
+                "une transmission dans tout le pays avant une transmission limitée à des "
+                "régions, un risque faible avant l'absence de risque. « Si provenance » "
+                "(pas de transmission dans le pays) vient juste avant « Non » : "
+                "l'exigence qu'elle annonce dépend des étapes précédentes, et la fiche la "
+                "traite par la règle d'itinéraire décrite plus haut."),
+    "DTPOLIO": ("D B A",
+                "Les recommandations temporaires de l'OMS (preuve de vaccination exigible "
+                "à la sortie du pays) passent avant le rappel conseillé, qui passe avant "
+                "la simple mise à jour du calendrier vaccinal."),
+    "HVA": ("R N", "Une recommandation passe avant l'absence de recommandation."),
+    "HVB": ("R S",
+            "La recommandation à tout voyageur non vacciné passe avant les seules "
+            "indications du calendrier vaccinal."),
+    "TYPHIM": ("R L N",
+               "La recommandation à tout voyageur passe avant celle limitée aux séjours "
+               "longs, qui passe avant l'absence de recommandation."),
+    "RAGE": ("R E N",
+             "La rage des animaux domestiques (séjour à risque) passe avant la rage des "
+             "seuls animaux sauvages (exposition particulière), qui passe avant un "
+             "territoire indemne."),
+    "MENINGOAC": ("P S N",
+                  "Le certificat exigé des pèlerins passe avant la recommandation pour la "
+                  "saison sèche, comme une exigence passe avant une recommandation en "
+                  "fièvre jaune. Le vaccin est le même ; la fiche donne aussi les autres "
+                  "valeurs de l'itinéraire et leurs destinations, si bien que le conseil "
+                  "« Saison sèche » d'une autre étape n'est pas perdu."),
+    "ENCEPHALJ": ("Z L N",
+                  "La recommandation pour un séjour en zone rurale passe avant le risque "
+                  "limité à quelques régions, qui passe avant l'absence de transmission."),
+}
+
+# The one rule that the order of an itinerary changes: a destination whose
+# yellow fever value is IF_COMING_FROM requires the certificate when an earlier
+# destination of the itinerary has one of the RISK values.
+YELLOW_FEVER_IF_COMING_FROM = "P"
+YELLOW_FEVER_RISK = ["O", "R", "Z", "C"]
 
 
 # One line per destination: "NAME|codes", the codes in column order
@@ -878,6 +925,22 @@ def vocabulary_by_code():
             for col, (_, entries) in VOCABULARY.items()}
 
 
+def ranks():
+    """Returns {column: {code: rank}}, 1 for the least strict; stops on a gap."""
+    result = {}
+    for col, (_, entries) in VOCABULARY.items():
+        order = STRICTNESS[col][0].split()
+        codes = [code for code, _, _ in entries]
+        if sorted(order) != sorted(codes):
+            sys.exit(f"STRICTNESS of {col} must order exactly the codes {codes}")
+        result[col] = {code: len(order) - i for i, code in enumerate(order)}
+    return result
+
+
+def value_of(col, code):
+    return next(value for c, value, _ in VOCABULARY[col][1] if c == code)
+
+
 def parse_rows():
     """Returns [(name, [guessed columns], [values])] in the order written above."""
     codes = vocabulary_by_code()
@@ -955,26 +1018,109 @@ def write_table(rows):
 
 
 def write_vocabulary_csv():
-    lines = [["COLONNE", "VALEUR"]]
+    rank = ranks()
+    lines = [["COLONNE", "VALEUR", "RANG"]]
     for col in ADVICE_FIELDS[1:]:
-        for _, value, _ in VOCABULARY[col][1]:
-            lines.append([col, value])
+        for code, value, _ in VOCABULARY[col][1]:
+            lines.append([col, value, str(rank[col][code])])
     write_bytes(os.path.join(HERE, "vocabulary.csv"), csv_text(lines))
 
 
 def write_vocabulary_md():
+    rank = ranks()
+    risk = ", ".join(f"« {value_of('FIEVREJ', code)} »" for code in YELLOW_FEVER_RISK)
+    if_from = value_of("FIEVREJ", YELLOW_FEVER_IF_COMING_FROM)
     out = ["# Vocabulaire des colonnes du tableau des pays", "",
            "Généré par `generate.py` : modifier ce script, pas ce fichier.", "",
            "Chaque colonne de recommandation n'admet que les valeurs ci-dessous "
            "(liste lisible par programme : `vocabulary.csv`). Les valeurs sont "
-           "courtes pour tenir entières dans les champs de la fenêtre.", ""]
+           "courtes pour tenir entières dans les champs de la fenêtre.", "",
+           "## Rang et fiche du voyageur", "",
+           "Le rang (colonne RANG de `vocabulary.csv`) dit combien une valeur est "
+           "stricte dans sa colonne : 1 pour la moins stricte, puis 2, 3... sans "
+           "ex aequo. La fiche du voyageur fusionne les destinations d'un itinéraire "
+           "en gardant, pour chaque vaccination, la valeur de plus haut rang, avec les "
+           "destinations qui la portent ; elle cite aussi les autres valeurs de "
+           "l'itinéraire. Une valeur hors de ce vocabulaire (ligne ajoutée ou modifiée "
+           "à la main, champ vide) passe avant toutes les autres, comme la plus stricte, "
+           "et la fiche dit qu'elle est inconnue : elle n'est jamais écartée.", "",
+           f"Règle d'itinéraire : une destination dont la fièvre jaune vaut « {if_from} » "
+           f"exige le certificat quand une étape précédente de l'itinéraire a un risque "
+           f"de fièvre jaune, c'est-à-dire l'une des valeurs {risk}. La fiche le dit sur "
+           "une ligne à part : « Certificat exigé à l'entrée en X : vous arrivez de Y. », "
+           "Y étant la dernière étape à risque avant X.", "",
+           "Les sens ci-dessous sont ceux que la fiche imprime ; le programme les lit "
+           "dans `app/mergevocabulary.h`, écrit par `generate.py` avec ce fichier.", ""]
     for col in ADVICE_FIELDS[1:]:
         title, entries = VOCABULARY[col]
-        out += [f"## {col} : {title}", "", "| Valeur | Signification pour le voyageur |",
-                "|---|---|"]
-        out += [f"| {value} | {meaning} |" for _, value, meaning in entries]
-        out.append("")
+        out += [f"## {col} : {title}", "", "| Valeur | Rang | Signification pour le voyageur |",
+                "|---|---|---|"]
+        out += [f"| {value} | {rank[col][code]} | {meaning} |" for code, value, meaning in entries]
+        out += ["", f"**Ordre.** {STRICTNESS[col][1]}", ""]
     write_bytes(os.path.join(HERE, "vocabulary.md"), "\n".join(out), encoding="utf-8")
+
+
+def cpp_bytes(text):
+    """Returns text as a C++ literal of its Windows-1252 bytes."""
+    out = []
+    for byte in text.encode("cp1252"):
+        if 0x20 <= byte < 0x7F and chr(byte) not in "\\\"":
+            out.append(chr(byte))
+        else:
+            # A hex escape swallows the hex digits after it: close the literal.
+            out.append(f'\\x{byte:02X}" "')
+    literal = '"' + "".join(out) + '"'
+    return literal.replace(' ""', "")
+
+
+def cpp_utf8(text, indent, width=84):
+    """Returns text as u8 literals of at most width characters, one per line."""
+    escaped = text.replace("\\", "\\\\").replace('"', '\\"')
+    pieces = textwrap.wrap(escaped, width, drop_whitespace=False, break_on_hyphens=False)
+    if "".join(pieces) != escaped or any(p.endswith("\\") for p in pieces):
+        sys.exit(f"cannot cut {text!r} into literals")
+    return ("\n" + " " * indent).join(f'u8"{piece}"' for piece in pieces)
+
+
+def write_cpp_vocabulary():
+    rank = ranks()
+    out = ["// Generated by data/countries/generate.py: change the script, not this file.",
+           "//",
+           "// The vocabulary of the table's eight advice columns as the traveller's sheet reads it:",
+           "// every value as the table holds it (Windows-1252 bytes), its rank of strictness in its",
+           "// column (1 the least strict; see data/countries/vocabulary.md), whether it is a yellow",
+           "// fever risk, and its meaning for the traveller (the legend's text, UTF-8).",
+           "#pragma once", "",
+           "namespace vocabulary {", "",
+           "struct TColumn {",
+           "    const char* field;     // the table's field",
+           "    const char8_t* title;  // as the legend names it",
+           "};", "",
+           "struct TEntry {",
+           "    int column;  // index into kColumns",
+           "    const char* value;",
+           "    int rank;",
+           "    bool yellowFeverRisk;",
+           "    const char8_t* meaning;",
+           "};", "",
+           "// clang-format off",
+           "inline constexpr TColumn kColumns[] = {"]
+    for col in ADVICE_FIELDS[1:]:
+        out.append(f'    {{"{col}", {cpp_utf8(VOCABULARY[col][0], 0, 200)}}},')
+    out += ["};", "", "inline constexpr TEntry kEntries[] = {"]
+    for index, col in enumerate(ADVICE_FIELDS[1:]):
+        for code, value, meaning in VOCABULARY[col][1]:
+            risk = "true" if col == "FIEVREJ" and code in YELLOW_FEVER_RISK else "false"
+            out.append(f"    {{{index}, {cpp_bytes(value)}, {rank[col][code]}, {risk},")
+            out.append(f"     {cpp_utf8(meaning, 5)}}},")
+    out += ["};",
+            "// clang-format on", "",
+            "// A destination with this yellow fever value requires the certificate when an earlier",
+            "// destination of the itinerary is a yellow fever risk.",
+            f"inline constexpr char kYellowFeverIfComingFrom[] = "
+            f"{cpp_bytes(value_of('FIEVREJ', YELLOW_FEVER_IF_COMING_FROM))};", "",
+            "}  // namespace vocabulary", ""]
+    write_bytes(os.path.join(REPO, "app", "mergevocabulary.h"), "\n".join(out), encoding="utf-8")
 
 
 PAGE_HEAD = """<!DOCTYPE html>
@@ -1189,6 +1335,7 @@ def main():
     ordered = write_table(rows)
     write_vocabulary_csv()
     write_vocabulary_md()
+    write_cpp_vocabulary()
     write_legend()
     write_country_list(ordered)
     write_sources_page(ordered)

@@ -1,0 +1,23 @@
+// The traveller's sheet from the command line, for a clinic that prepares sheets in
+// advance: the sheet of the named destinations, in that order, written as a PDF file
+// without a window.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+
+// Finds each of names as the search does (its first match), then writes their sheet,
+// dated today, to pdfFile: through a temporary file beside it, renamed over it, so that a
+// failure never leaves half a file. Reads Kelmorin.csv and Kelmorin-noms.csv from the
+// working directory and writes nothing else: no backup, no leftover removed. Needs a
+// QGuiApplication (the offscreen platform will do).
+//
+// Returns 0 when the file is written, with one line on out; 2 when no name is given or a
+// name leads to no destination, each unknown name said on err with up to five nearest
+// names, and no file written; 1 when the table cannot be read or the file cannot be
+// written, with the system's reason on err. Messages are French; a damaged
+// Kelmorin-noms.csv is said on err and the table's own names still work.
+int RunSheetCommand(const QStringList& names, const QString& pdfFile, QTextStream& out,
+                    QTextStream& err);
