@@ -1,3 +1,6 @@
+#include <QDir>
+#include <QGuiApplication>
+#include <QTextStream>
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -6,6 +9,7 @@
 #include "app/application.h"
 #include "app/commandline.h"
 #include "app/mainwindow.h"
+#include "app/sheetcommand.h"
 #include "app/texts.h"
 
 namespace {
@@ -22,6 +26,22 @@ int Print(std::FILE* stream, const std::string& text, int status) {
     return status;
 }
 
+// The traveller's sheet without a window: no display is needed.
+int WriteSheet(int argc, char* argv[], const TCommandLine& commandLine) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    QStringList names;
+    for (const std::string& name : commandLine.names) names << QString::fromLocal8Bit(name);
+    // The launcher starts the program in the data folder; a relative file name means the
+    // folder where the command was typed.
+    QString pdf = QString::fromLocal8Bit(commandLine.pdf);
+    const QString caller = qEnvironmentVariable("KELMORIN_CALLER_DIR");
+    if (QDir::isRelativePath(pdf) && !caller.isEmpty()) pdf = QDir(caller).filePath(pdf);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return RunSheetCommand(names, pdf, out, err);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -35,6 +55,8 @@ int main(int argc, char* argv[]) {
             return Print(stdout, VersionText(), 0);
         case TCommandLine::TAction::Error:
             return Print(stderr, ErrorText(commandLine.error), 2);
+        case TCommandLine::TAction::Sheet:
+            return WriteSheet(argc, argv, commandLine);
         case TCommandLine::TAction::Run:
             break;
     }

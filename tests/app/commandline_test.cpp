@@ -34,28 +34,47 @@ TEST_P(CommandLineTest, Parses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineTest,
-    testing::Values(TCase{{}, TAction::Run, ""}, TCase{{"--help"}, TAction::Help, ""},
-                    TCase{{"-h"}, TAction::Help, ""}, TCase{{"--version"}, TAction::Version, ""},
-                    // The first of the two decides; repeating one changes nothing.
-                    TCase{{"--version", "--help"}, TAction::Version, ""},
-                    TCase{{"--help", "--version", "--help"}, TAction::Help, ""},
-                    // Every argument is checked before anything is done.
-                    TCase{{"--bogus"}, TAction::Error, "option inconnue « --bogus »"},
-                    TCase{{"--help", "--bogus"}, TAction::Error, "option inconnue « --bogus »"},
-                    TCase{{"--help=yes"}, TAction::Error, "option inconnue « --help=yes »"},
-                    TCase{{"-hv"}, TAction::Error, "option inconnue « -hv »"},
-                    TCase{{"-version"}, TAction::Error, "option inconnue « -version »"},
-                    TCase{{"Pérou"}, TAction::Error, "argument inattendu « Pérou »"},
-                    TCase{{"-"}, TAction::Error, "argument inattendu « - »"},
-                    TCase{{""}, TAction::Error, "argument inattendu «  »"},
-                    // After "--" nothing is an option.
-                    TCase{{"--"}, TAction::Run, ""},
-                    TCase{{"--", "--help"}, TAction::Error, "argument inattendu « --help »"},
-                    TCase{{"--version", "--", "x"}, TAction::Error, "argument inattendu « x »"}));
+    testing::Values(
+        TCase{{}, TAction::Run, ""}, TCase{{"--help"}, TAction::Help, ""},
+        TCase{{"-h"}, TAction::Help, ""}, TCase{{"--version"}, TAction::Version, ""},
+        // The first of the two decides; repeating one changes nothing.
+        TCase{{"--version", "--help"}, TAction::Version, ""},
+        TCase{{"--help", "--version", "--help"}, TAction::Help, ""},
+        // Every argument is checked before anything is done.
+        TCase{{"--bogus"}, TAction::Error, "option inconnue « --bogus »"},
+        TCase{{"--help", "--bogus"}, TAction::Error, "option inconnue « --bogus »"},
+        TCase{{"--help=yes"}, TAction::Error, "option inconnue « --help=yes »"},
+        TCase{{"-hv"}, TAction::Error, "option inconnue « -hv »"},
+        TCase{{"-version"}, TAction::Error, "option inconnue « -version »"},
+        TCase{{"Pérou"}, TAction::Error, "argument inattendu « Pérou »"},
+        TCase{{"-"}, TAction::Error, "argument inattendu « - »"},
+        TCase{{""}, TAction::Error, "argument inattendu «  »"},
+        // After "--" nothing is an option.
+        TCase{{"--"}, TAction::Run, ""},
+        TCase{{"--", "--help"}, TAction::Error, "argument inattendu « --help »"},
+        TCase{{"--version", "--", "x"}, TAction::Error, "argument inattendu « x »"},
+        TCase{{"--fiche", "PEROU", "BRESIL", "--pdf", "f.pdf"}, TAction::Sheet, ""},
+        TCase{{"--pdf", "f.pdf", "--fiche", "Côte d'Ivoire"}, TAction::Sheet, ""},
+        TCase{{"--fiche", "--pdf", "f.pdf"}, TAction::Error, "--fiche sans nom de destination"},
+        TCase{{"--fiche", "PEROU", "--pdf"}, TAction::Error, "--pdf sans nom de fichier"},
+        TCase{{"--fiche", "PEROU"}, TAction::Error, "--fiche demande --pdf FICHIER"},
+        TCase{{"--pdf", "f.pdf"}, TAction::Error, "--pdf va avec --fiche NOM..."},
+        TCase{{"--fiche", "A", "--pdf", "f", "--fiche", "B"},
+              TAction::Error,
+              "option inconnue « --fiche »"},
+        TCase{{"--fiche", "A", "--pdf", "f", "x"}, TAction::Error, "argument inattendu « x »"},
+        TCase{{"--fiche", "A", "--pdf", "f", "--version"}, TAction::Version, ""}));
+
+TEST(CommandLine, SheetKeepsTheNamesInOrder) {
+    const TCommandLine parsed =
+        ParseCommandLine({"--fiche", "PEROU", "Côte d'Ivoire", "usa", "--pdf", "/tmp/f.pdf"});
+    EXPECT_EQ(parsed.names, (std::vector<std::string>{"PEROU", "Côte d'Ivoire", "usa"}));
+    EXPECT_EQ(parsed.pdf, "/tmp/f.pdf");
+}
 
 TEST(CommandLineTexts, HelpNamesEveryOptionAndErrorsPointToIt) {
     const std::string help = HelpText();
-    for (const char* option : {"-h,", "--help", "--version"}) {
+    for (const char* option : {"-h,", "--help", "--version", "--fiche NOM...", "--pdf FICHIER"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
     EXPECT_EQ(help.back(), '\n');
