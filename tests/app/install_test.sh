@@ -53,4 +53,15 @@ status=0
 "$scratch/usr/bin/kelmorin" --help >/dev/full 2>"$scratch/err" || status=$?
 [[ $status -eq 1 ]] || { echo "a failed write should give 1, got $status"; exit 1; }
 grep -q "erreur d'écriture" "$scratch/err"
+# The traveller's sheet from the installed command: a relative file is written where the
+# command was typed, not in the data folder; an unknown name writes nothing and gives 2.
+cp "$source/data/Kelmorin.csv" "$data/Kelmorin.csv"
+mkdir "$scratch/clinic"
+(cd "$scratch/clinic" && QT_QPA_PLATFORM=offscreen "$scratch/usr/bin/kelmorin" \
+    --fiche PEROU BRESIL --pdf fiche.pdf >/dev/null 2>&1)
+[[ $(head -c 5 "$scratch/clinic/fiche.pdf") == "%PDF-" ]]
+status=0
+(cd "$scratch/clinic" && QT_QPA_PLATFORM=offscreen "$scratch/usr/bin/kelmorin" \
+    --fiche xyzzy --pdf autre.pdf >/dev/null 2>"$scratch/err") || status=$?
+[[ $status -eq 2 && ! -e "$scratch/clinic/autre.pdf" ]] || { echo "unknown name: $status"; exit 1; }
 echo "install test passed"
