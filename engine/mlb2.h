@@ -33,7 +33,10 @@ class TByteSink;
 class TFileSource;
 class TRowStorage;
 
-// A read or write that failed after its file was opened; code() holds the system's error.
+// A read or write that failed after its file was opened, or a list or row too large for
+// its 32-bit offsets (EOVERFLOW). code() holds the system's error number in the generic
+// category; what() is for logs, in English with the operation and file name, and a user
+// is shown FrenchReason(code()) from formats/reasons.h instead.
 class TMlb2IOError : public std::system_error {
 public:
     TMlb2IOError(int errorNumber, const std::string& what)

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "engine/mlb2.h"
+#include "formats/reasons.h"
 #include "formats/stream.h"
 #include "tests/support/support.h"
 
@@ -347,14 +348,16 @@ TEST_F(FileTest, FailedWriteKeepsTheOldFile) {
         try {
             table.SaveToFile(Path("Kelmorin.csv"));
         } catch (const TMlb2IOError& error) {
-            ::_exit(error.code().value() == EFBIG ? 0 : 2);
+            // The code, not the English what(), is what the user is told about.
+            if (FrenchReason(error.code()) != "fichier trop volumineux") ::_exit(3);
+            ::_exit(error.code() == std::errc::file_too_large ? 0 : 2);
         }
         ::_exit(1);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no error raised, 2: another error";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no error raised, 2: another error, 3: another reason";
     EXPECT_EQ(Read("Kelmorin.csv"), old);
     EXPECT_EQ(EntryCount(), 1);
 }
