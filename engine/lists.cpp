@@ -1,9 +1,14 @@
 #include "engine/lists.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <memory>
+
+#include "engine/mlb2.h"
 
 namespace {
 
@@ -46,6 +51,13 @@ void TKList::FreeNode(TKListNode* node) {
     free_ = node;
 }
 
+void TKList::ReleaseNodes() {
+    blocks_.clear();
+    blockSize_ = 0;
+    blockUsed_ = 0;
+    free_ = nullptr;
+}
+
 void TKList::Add(void* item) {
     TKListNode* node = NewNode();
     node->Item = item;
@@ -60,6 +72,12 @@ void TKList::Add(void* item) {
 }
 
 bool TKList::Locate(int index) const {
+    // The next item, as in every walk in order: one step, whatever the rule below says.
+    if (index == currentIndex_ + 1 && index <= count_) {
+        current_ = current_->Next;
+        currentIndex_ = index;
+        return true;
+    }
     if (index < 1 || index > count_) return false;
     const int fromStart = index - 1;
     const int fromCurrent = std::abs(index - currentIndex_);
@@ -111,6 +129,8 @@ void* TKList::Delete(int index) {
     current_ = node->Prev;
     void* item = node->Item;
     FreeNode(node);
+    // An emptied list gives its nodes' blocks back.
+    if (count_ == 0) ReleaseNodes();
     return item;
 }
 
@@ -120,10 +140,7 @@ void TKList::Clear(bool releaseItems) {
             ReleaseCell(node->Item);
         }
     }
-    blocks_.clear();
-    blockSize_ = 0;
-    blockUsed_ = 0;
-    free_ = nullptr;
+    ReleaseNodes();
     head_->Next = nullptr;
     current_ = head_;
     tail_ = head_;
@@ -159,56 +176,241 @@ int TKList::IndexOfString(const std::string& s) const {
     return 0;
 }
 
-std::uint32_t TKStringList::End(int index) const {
-    std::uint32_t end;
-    std::memcpy(&end, data_.data() + sizeof end * static_cast<std::size_t>(index), sizeof end);
-    return end;
+namespace {
+
+constexpr std::size_t kEnd = sizeof(std::uint32_t);
+constexpr std::size_t kGatherAtLeast = 4096;
+
+[[noreturn]] void TooLarge() {
+    throw TMlb2IOError(EOVERFLOW, "a string list cannot hold 4 GiB");
 }
 
-std::string_view TKStringList::View(int index) const {
-    if (index < 0 || index >= count_) return {};
-    const std::uint32_t begin = index == 0 ? 0 : End(index - 1);
-    return std::string_view(data_).substr(TextOffset() + begin, End(index) - begin);
+// Whether p points into the size bytes from begin.
+bool Within(const char* p, const char* begin, std::size_t size) {
+    return begin != nullptr && !std::less<const char*>()(p, begin) &&
+           std::less<const char*>()(p, begin + size);
+}
+
+void Store(char* at, std::uint32_t value) {
+    std::memcpy(at, &value, sizeof value);
+}
+
+// Room for needed bytes and a quarter more, so that repeated growth costs constant time
+// per byte, amortized.
+std::size_t Grown(std::size_t needed) {
+    return std::min(TKStringList::kMaxBytes, (needed + needed / 4 + 7) & ~std::size_t{7});
+}
+
+}  // namespace
+
+// Each string's place in text; a replaced string's old bytes stay there, dead, until
+// Gather.
+struct TKStringList::TSpread {
+    struct TSlot {
+        std::uint32_t begin;
+        std::uint32_t length;
+    };
+
+    explicit TSpread(std::pmr::memory_resource* storage) : slots(storage), text(storage) {}
+
+    // Appends s to the text and returns where it starts. The live strings are gathered
+    // first when the dead bytes outweigh them, or when s would not fit behind them.
+    std::uint32_t Append(std::string_view s) {
+        const std::size_t dead = text.size() - live;
+        if (text.size() + s.size() > kMaxBytes || (dead > live && dead >= kGatherAtLeast)) {
+            Gather();
+        }
+        const auto begin = static_cast<std::uint32_t>(text.size());
+        text.insert(text.end(), s.begin(), s.end());
+        live += s.size();
+        return begin;
+    }
+
+    void Gather() {
+        std::pmr::vector<char> gathered(text.get_allocator());
+        gathered.reserve(live + live / 2);
+        for (TSlot& slot : slots) {
+            const auto begin = static_cast<std::uint32_t>(gathered.size());
+            gathered.insert(gathered.end(), text.begin() + slot.begin,
+                            text.begin() + slot.begin + slot.length);
+            slot.begin = begin;
+        }
+        text.swap(gathered);
+    }
+
+    std::pmr::vector<TSlot> slots;
+    std::pmr::vector<char> text;
+    std::size_t live = 0;  // the bytes of text that strings use
+};
+
+std::string_view TKStringList::SpreadView(int index) const {
+    const TSpread::TSlot slot = Spread()->slots[static_cast<std::size_t>(index)];
+    return {Spread()->text.data() + slot.begin, slot.length};
+}
+
+std::uint32_t TKStringList::TextSize() const {
+    return count_ == 0 ? 0 : Load(data_ + capacity_ - kEnd * count_);
+}
+
+void TKStringList::Repack(std::size_t capacity) {
+    char* packed = static_cast<char*>(storage_->allocate(capacity, alignof(std::uint32_t)));
+    const std::size_t endsSize = kEnd * count_;
+    if (data_ != nullptr) {
+        std::memcpy(packed, data_, TextSize());
+        std::memcpy(packed + capacity - endsSize, data_ + capacity_ - endsSize, endsSize);
+        storage_->deallocate(data_, capacity_, alignof(std::uint32_t));
+    }
+    data_ = packed;
+    capacity_ = static_cast<std::uint32_t>(capacity);
+}
+
+void TKStringList::SpreadOut(std::size_t extra) {
+    std::pmr::polymorphic_allocator<TSpread> allocator(storage_);
+    TSpread* spread = allocator.new_object<TSpread>(storage_);
+    try {
+        spread->slots.reserve(2 * static_cast<std::size_t>(count_));
+        spread->text.reserve(2 * static_cast<std::size_t>(TextSize()) + extra);
+    } catch (...) {
+        allocator.delete_object(spread);
+        throw;
+    }
+    for (int i = 0; i < Count(); ++i) {
+        const std::string_view s = View(i);
+        spread->slots.push_back({static_cast<std::uint32_t>(spread->text.size()),
+                                 static_cast<std::uint32_t>(s.size())});
+        spread->text.insert(spread->text.end(), s.begin(), s.end());
+    }
+    spread->live = spread->text.size();
+    if (data_ != nullptr) storage_->deallocate(data_, capacity_, alignof(std::uint32_t));
+    data_ = reinterpret_cast<char*>(spread);
+    capacity_ = 0;
 }
 
 void TKStringList::Add(std::string_view s) {
-    const std::uint32_t end = static_cast<std::uint32_t>(data_.size() - TextOffset() + s.size());
-    data_.insert(TextOffset(), reinterpret_cast<const char*>(&end), sizeof end);
+    if (count_ > kPackedCells) {
+        AddSpread(s);
+        return;
+    }
+    const std::size_t text = TextSize();
+    const std::size_t needed = text + s.size() + kEnd * (count_ + std::size_t{1});
+    if (needed > kMaxBytes) TooLarge();
+    // A string of this very list would move with the buffer.
+    const bool inside = Within(s.data(), data_, capacity_);
+    const std::string copy(inside ? s : std::string_view());
+    if (inside) s = copy;
+    if (count_ == kPackedCells) {
+        // With room made for s, so that nothing can fail between the two steps.
+        SpreadOut(s.size());
+        AddSpread(s);
+        return;
+    }
+    if (needed > capacity_) Repack(Grown(needed));
+    if (!s.empty()) std::memcpy(data_ + text, s.data(), s.size());
     ++count_;
-    data_.append(s);
+    Store(data_ + capacity_ - kEnd * count_, static_cast<std::uint32_t>(text + s.size()));
+}
+
+void TKStringList::AddSpread(std::string_view s) {
+    TSpread& spread = *Spread();
+    if (spread.live + s.size() + kEnd * (count_ + std::size_t{1}) > kMaxBytes ||
+        count_ == static_cast<std::uint32_t>(std::numeric_limits<int>::max())) {
+        TooLarge();
+    }
+    // Room for the slot first, so that a failed allocation leaves the list as it was; the
+    // text is the last thing to grow.
+    spread.slots.reserve(spread.slots.size() + 1);
+    const bool inside = Within(s.data(), spread.text.data(), spread.text.size());
+    const std::string copy(inside ? s : std::string_view());
+    if (inside) s = copy;
+    const std::uint32_t begin = spread.Append(s);
+    spread.slots.push_back({begin, static_cast<std::uint32_t>(s.size())});
+    ++count_;
 }
 
 void TKStringList::Put(int index, std::string_view s) {
-    if (index < 0 || index >= count_) return;
-    const std::uint32_t begin = index == 0 ? 0 : End(index - 1);
-    const std::uint32_t oldEnd = End(index);
-    data_.replace(TextOffset() + begin, oldEnd - begin, s);
-    const auto shift = static_cast<std::uint32_t>(s.size()) - (oldEnd - begin);
-    for (int i = index; i < count_; ++i) {
-        const std::uint32_t end = End(i) + shift;  // modulo 2^32, like the shift
-        std::memcpy(data_.data() + sizeof end * static_cast<std::size_t>(i), &end, sizeof end);
+    if (index < 0 || static_cast<std::uint32_t>(index) >= count_) return;
+    if (count_ <= kPackedCells) {
+        const bool inside = Within(s.data(), data_, capacity_);
+        PutPacked(static_cast<std::uint32_t>(index), inside ? std::string(s) : s);
+        return;
+    }
+    TSpread& spread = *Spread();
+    TSpread::TSlot& slot = spread.slots[static_cast<std::size_t>(index)];
+    if (spread.live - slot.length + s.size() + kEnd * count_ > kMaxBytes) TooLarge();
+    if (s.size() <= slot.length) {
+        // In place; memmove, since s may be part of this very string.
+        if (!s.empty()) std::memmove(spread.text.data() + slot.begin, s.data(), s.size());
+        spread.live -= slot.length - s.size();
+        slot.length = static_cast<std::uint32_t>(s.size());
+        return;
+    }
+    const bool inside = Within(s.data(), spread.text.data(), spread.text.size());
+    const std::string copy(inside ? s : std::string_view());
+    if (inside) s = copy;
+    // The old bytes are dead from here on; the slot is empty while the text may be gathered.
+    spread.live -= slot.length;
+    slot.length = 0;
+    const std::uint32_t begin = spread.Append(s);
+    TSpread::TSlot& moved = spread.slots[static_cast<std::size_t>(index)];
+    moved = {begin, static_cast<std::uint32_t>(s.size())};
+}
+
+void TKStringList::PutPacked(std::uint32_t index, std::string_view s) {
+    const char* back = data_ + capacity_;
+    const std::uint32_t begin = index == 0 ? 0 : Load(back - kEnd * index);
+    const std::uint32_t oldEnd = Load(back - kEnd * (index + 1));
+    const std::size_t text = TextSize();
+    const std::size_t needed = text - (oldEnd - begin) + s.size() + kEnd * count_;
+    if (needed > kMaxBytes) TooLarge();
+    if (needed > capacity_) Repack(Grown(needed));
+    std::memmove(data_ + begin + s.size(), data_ + oldEnd, text - oldEnd);
+    if (!s.empty()) std::memcpy(data_ + begin, s.data(), s.size());
+    // Modulo 2^32, so that a shorter string shifts the ends down.
+    const auto shift = static_cast<std::uint32_t>(s.size() - (oldEnd - begin));
+    if (shift == 0) return;
+    char* ends = data_ + capacity_;
+    for (std::uint32_t i = index; i < count_; ++i) {
+        char* at = ends - kEnd * (i + 1);
+        Store(at, Load(at) + shift);
     }
 }
 
 int TKStringList::IndexOf(std::string_view s) const {
-    for (int i = 0; i < count_; ++i) {
+    for (int i = 0; i < Count(); ++i) {
         if (View(i) == s) return i;
     }
     return -1;
 }
 
 void TKStringList::Clear() {
-    data_.clear();
-    data_.shrink_to_fit();
+    if (count_ > kPackedCells) {
+        std::pmr::polymorphic_allocator<TSpread>(storage_).delete_object(Spread());
+    } else if (data_ != nullptr) {
+        storage_->deallocate(data_, capacity_, alignof(std::uint32_t));
+    }
+    data_ = nullptr;
     count_ = 0;
+    capacity_ = 0;
 }
 
 void TKStringList::Assign(std::string_view bytes, const std::uint32_t* ends, int count) {
-    const std::size_t endsSize = sizeof(std::uint32_t) * static_cast<std::size_t>(count);
-    std::pmr::string data(data_.get_allocator());
-    data.reserve(endsSize + bytes.size());
-    data.append(reinterpret_cast<const char*>(ends), endsSize);
-    data.append(bytes);
-    data_.swap(data);
-    count_ = count;
+    const auto cells = static_cast<std::uint32_t>(std::max(count, 0));
+    if (bytes.size() + kEnd * cells > kMaxBytes) TooLarge();
+    if (cells > kPackedCells) {
+        // Rare (tables of more than kPackedCells fields): built as a caller would.
+        Clear();
+        std::uint32_t begin = 0;
+        for (std::uint32_t i = 0; i < cells; begin = ends[i++])
+            Add(bytes.substr(begin, ends[i] - begin));
+        return;
+    }
+    const std::size_t capacity = (bytes.size() + kEnd * cells + 7) & ~std::size_t{7};
+    char* packed = static_cast<char*>(storage_->allocate(capacity, alignof(std::uint32_t)));
+    Clear();
+    if (!bytes.empty()) std::memcpy(packed, bytes.data(), bytes.size());
+    char* back = packed + capacity;
+    for (std::uint32_t i = 0; i < cells; ++i) Store(back - kEnd * (i + 1), ends[i]);
+    data_ = packed;
+    capacity_ = static_cast<std::uint32_t>(capacity);
+    count_ = cells;
 }

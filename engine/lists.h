@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <memory_resource>
 #include <string>
@@ -70,10 +71,11 @@ public:
     bool Locate(int index) const;
 
 private:
-    // Nodes come from blocks that the list keeps until Clear, and a deleted node is
-    // reused, so that a long list costs no allocation per item.
+    // Nodes come from blocks that the list keeps until it is empty again, and a deleted
+    // node is reused, so that a long list costs no allocation per item.
     TKListNode* NewNode();
     void FreeNode(TKListNode* node);
+    void ReleaseNodes();
 
     std::vector<std::unique_ptr<TKListNode[]>> blocks_;
     std::size_t blockSize_ = 0;
@@ -111,41 +113,79 @@ private:
 
 // Strings held by value, addressed from 0. There is no insertion or deletion in the middle.
 //
-// The strings are packed in one buffer, each cell's end offset first and the bytes after
-// them, so that a table row costs one allocation however many cells it has. Replacing a
-// string moves the bytes behind it: cheap for rows, linear for a long list.
+// A short list (a table row, the field names) keeps its strings packed in one buffer: the
+// bytes from the front, each string's end offset from the back, so that a row costs one
+// allocation however many cells it has, and Add fills the room between them. Past
+// kPackedCells strings, each string's place is kept on its own and the bytes in a second
+// buffer, where a replaced string's old bytes are left and gathered up once they outweigh
+// the live ones. Add and Put then cost constant time, amortized, plus the string's length.
+//
+// Offsets are 32 bits: a list whose strings and ends would pass 4 GiB (kMaxBytes) is
+// refused with TMlb2IOError (EOVERFLOW) and left as it was.
 class TKStringList {
 public:
-    // Takes its buffer from storage, which must outlive the list (the heap by default).
+    // Takes its buffers from storage, which must outlive the list (the heap by default).
     explicit TKStringList(std::pmr::memory_resource* storage = std::pmr::get_default_resource())
-        : data_(storage) {}
+        : storage_(storage) {}
+    ~TKStringList() { Clear(); }
     TKStringList(const TKStringList&) = delete;
     TKStringList& operator=(const TKStringList&) = delete;
 
-    int Count() const { return count_; }
+    int Count() const { return static_cast<int>(count_); }
     // Appends a copy of s.
     void Add(std::string_view s);
     // Returns the string at index, or the empty text out of range.
     std::string Get(int index) const { return std::string(View(index)); }
     // Returns the bytes of the string at index without copying them; valid until the list
-    // changes. Out of range gives the empty text.
-    std::string_view View(int index) const;
+    // changes (or, for a table's row, until the table changes). Out of range gives the empty
+    // text.
+    std::string_view View(int index) const {
+        if (static_cast<std::uint32_t>(index) >= count_) return {};
+        if (count_ > kPackedCells) return SpreadView(index);
+        const char* ends =
+            data_ + capacity_ - sizeof(std::uint32_t) * static_cast<std::size_t>(index);
+        const std::uint32_t begin = index == 0 ? 0 : Load(ends);
+        return {data_ + begin, Load(ends - sizeof(std::uint32_t)) - begin};
+    }
     // Replaces the string at index; out of range does nothing (it never appends).
     void Put(int index, std::string_view s);
     // Returns the first index whose string equals s exactly, or -1.
     int IndexOf(std::string_view s) const;
+    // Removes every string and gives the buffers back.
     void Clear();
     // Replaces every string at once: string i is bytes[ends[i - 1], ends[i]), the first
     // from 0. For loaders, which build a whole row before storing it.
     void Assign(std::string_view bytes, const std::uint32_t* ends, int count);
 
-private:
-    std::uint32_t End(int index) const;
-    std::size_t TextOffset() const {
-        return sizeof(std::uint32_t) * static_cast<std::size_t>(count_);
-    }
+    // The most a list may hold: the bytes of its strings plus four bytes per string.
+    static constexpr std::size_t kMaxBytes = 0xFFFFFFFF;
+    // The most strings kept packed in one buffer.
+    static constexpr std::uint32_t kPackedCells = 64;
 
-    // count_ end offsets (native uint32, relative to the text), then the text.
-    std::pmr::string data_;
-    int count_ = 0;
+private:
+    struct TSpread;
+
+    static std::uint32_t Load(const char* at) {
+        std::uint32_t value;
+        std::memcpy(&value, at, sizeof value);
+        return value;
+    }
+    std::string_view SpreadView(int index) const;
+    TSpread* Spread() const { return reinterpret_cast<TSpread*>(data_); }
+    std::uint32_t TextSize() const;
+    // Makes the packed buffer capacity bytes, keeping the strings.
+    void Repack(std::size_t capacity);
+    // Moves the strings from the packed buffer to the spread form, with room for extra
+    // more bytes.
+    void SpreadOut(std::size_t extra);
+    void AddSpread(std::string_view s);
+    void PutPacked(std::uint32_t index, std::string_view s);
+
+    std::pmr::memory_resource* storage_;
+    // Packed (count_ <= kPackedCells): capacity_ bytes, the strings' bytes from the front
+    // and the end offset of string i (from the front, native uint32) at
+    // capacity_ - 4 * (i + 1). Spread: a TSpread.
+    char* data_ = nullptr;
+    std::uint32_t count_ = 0;
+    std::uint32_t capacity_ = 0;
 };

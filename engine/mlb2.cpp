@@ -1,47 +1,17 @@
 #include "engine/mlb2.h"
 
-#include <sys/mman.h>
-
 #include <cerrno>
-#include <cstdlib>
-#include <new>
 #include <utility>
+
+#include "engine/rowstorage.h"
 
 namespace {
 
 const std::string kEmpty;
-
-// Large blocks are asked for in huge pages, which the kernel faults in 512 times less
-// often than ordinary ones; smaller ones come from the heap.
-class THugePageResource final : public std::pmr::memory_resource {
-    static constexpr std::size_t kHugePage = std::size_t{2} << 20;
-
-    void* do_allocate(std::size_t bytes, std::size_t alignment) override {
-        if (bytes < kHugePage) return std::pmr::new_delete_resource()->allocate(bytes, alignment);
-        const std::size_t size = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-        void* block = std::aligned_alloc(kHugePage, size);
-        if (block == nullptr) throw std::bad_alloc();
-        // Only a hint: where huge pages are not to be had, ordinary ones do.
-        ::madvise(block, size, MADV_HUGEPAGE);
-        return block;
-    }
-    void do_deallocate(void* block, std::size_t bytes, std::size_t alignment) override {
-        if (bytes < kHugePage) {
-            std::pmr::new_delete_resource()->deallocate(block, bytes, alignment);
-        } else {
-            std::free(block);
-        }
-    }
-    bool do_is_equal(const memory_resource& other) const noexcept override {
-        return this == &other;
-    }
-};
-
-std::pmr::memory_resource* HugePages() {
-    static THugePageResource resource;
-    return &resource;
-}
 const std::string kStringType = "STRING";
+
+// Freed row storage beyond twice what is in use and this much is gathered up.
+constexpr std::size_t kCompactSlack = std::size_t{4} << 20;
 
 }  // namespace
 
@@ -49,7 +19,7 @@ TMlb2::TMlb2()
     : fieldNames_(std::make_unique<TKStringList>()),
       fieldTypes_(std::make_unique<TKStringList>()),
       rows_(std::make_unique<TKBaseList>()),
-      rowStorage_(std::make_unique<std::pmr::monotonic_buffer_resource>(HugePages())),
+      rowStorage_(std::make_unique<TRowStorage>()),
       csvParser_(std::make_unique<TMlb2ParseCSV>()),
       concordances_(std::make_unique<TConcordances>()) {
     // The seek's LIKE is case-insensitive (ASCII only), keeps spaces and takes wildcards.
@@ -67,10 +37,10 @@ void TMlb2::Clear() {
     ClearError();
     fieldNames_->Clear();
     fieldTypes_->Clear();
-    // The row list does not own its rows; the table does.
-    for (int i = 0; i < rows_->Count(); ++i) DestroyRow(rows_->Get(i));
+    // The row list does not own its rows; the table does. Everything a row holds lives in
+    // the row storage, so giving that back ends every row with its cells.
     rows_->Clear();
-    rowStorage_->release();
+    rowStorage_->Release();
     cursor_ = -1;
     seekStarted_ = false;
     distinct_ = false;
@@ -147,6 +117,7 @@ bool TMlb2::AddField(const std::string& name) {
     for (int i = 0; i < rows_->Count(); ++i) {
         static_cast<TKStringList*>(rows_->Get(i))->Add(kEmpty);
     }
+    CompactIfWasteful();
     return true;
 }
 
@@ -196,6 +167,10 @@ void TMlb2::AppendRow(TRowBuffer& row) {
     GoLast();
 }
 
+void TMlb2::TRowBuffer::TooLarge() {
+    throw TMlb2IOError(EOVERFLOW, "a row cannot hold 4 GiB");
+}
+
 void TMlb2::DestroyRow(void* row) {
     std::pmr::polymorphic_allocator<TKStringList>(rowStorage_.get())
         .delete_object(static_cast<TKStringList*>(row));
@@ -204,7 +179,45 @@ void TMlb2::DestroyRow(void* row) {
 bool TMlb2::RemoveRowAt(int row) {
     if (row < 1 || row > RowCount()) return false;
     DestroyRow(rows_->Delete(row - 1));
+    if (IsEmpty()) {
+        rowStorage_->Release();
+    } else {
+        CompactIfWasteful();
+    }
     return true;
+}
+
+std::size_t TMlb2::RowBytesHeld() const {
+    return rowStorage_->BytesHeld();
+}
+
+std::size_t TMlb2::RowBytesInUse() const {
+    return rowStorage_->BytesInUse();
+}
+
+void TMlb2::CompactIfWasteful() {
+    const std::size_t inUse = rowStorage_->BytesInUse();
+    if (rowStorage_->BytesHeld() <= 2 * inUse + kCompactSlack) return;
+    // Every row is copied into fresh storage, in order, and the old storage goes whole.
+    auto storage = std::make_unique<TRowStorage>();
+    auto rows = std::make_unique<TKBaseList>();
+    std::pmr::polymorphic_allocator<TKStringList> allocator(storage.get());
+    TRowBuffer cells;
+    for (int i = 0; i < RowCount(); ++i) {
+        const TKStringList& row = *GetRow(i);
+        cells.Clear();
+        for (int cell = 0; cell < row.Count(); ++cell) {
+            cells.bytes += row.View(cell);
+            cells.EndCell();
+        }
+        TKStringList* copy = allocator.new_object<TKStringList>(storage.get());
+        rows->Add(copy);
+        copy->Assign(cells.bytes, cells.ends.data(), static_cast<int>(cells.ends.size()));
+    }
+    rows_.swap(rows);
+    rowStorage_.swap(storage);
+    // The old rows end with their storage, as in Clear.
+    rows->Clear();
 }
 
 bool TMlb2::RemoveRow() {
@@ -277,6 +290,7 @@ bool TMlb2::SetData(const std::string& fieldName, const std::string& value) {
     const int column = fieldNames_->IndexOf(fieldName);
     if (column < 0 || !HasCurrentRow()) return false;
     GetRow(cursor_)->Put(column, value);
+    CompactIfWasteful();
     return true;
 }
 
@@ -293,5 +307,6 @@ std::string_view TMlb2::CellView(int column, int row) const {
 bool TMlb2::SetDataByIndex(int column, const std::string& value) {
     if (column < 1 || column > FieldCount() || !HasCurrentRow()) return false;
     GetRow(cursor_)->Put(column - 1, value);
+    CompactIfWasteful();
     return true;
 }

@@ -31,8 +31,12 @@
 class TByteSource;
 class TByteSink;
 class TFileSource;
+class TRowStorage;
 
-// A read or write that failed after its file was opened; code() holds the system's error.
+// A read or write that failed after its file was opened, or a list or row too large for
+// its 32-bit offsets (EOVERFLOW). code() holds the system's error number in the generic
+// category; what() is for logs, in English with the operation and file name, and a user
+// is shown FrenchReason(code()) from formats/reasons.h instead.
 class TMlb2IOError : public std::system_error {
 public:
     TMlb2IOError(int errorNumber, const std::string& what)
@@ -141,7 +145,9 @@ public:
     std::string GetDataByIndex(int column, int row) const;
     // Sets column (1-based) of the current row.
     bool SetDataByIndex(int column, const std::string& value);
-    // Returns the row at index (0-based), owned by the table; nullptr out of range.
+    // Returns the row at index (0-based), owned by the table; nullptr out of range. The row
+    // stays valid until a row is removed or a value or field is set through the table,
+    // which may move the rows to gather up freed memory.
     TKStringList* GetRow(int index) const;
     TKStringList* GetLastRow() const { return GetRow(RowCount() - 1); }
 
@@ -208,6 +214,14 @@ public:
     bool SeekStarted() const { return seekStarted_; }
     const TConcordances& Concordances() const { return *concordances_; }
 
+    // Returns the bytes that the rows and their cells take from the system, in use or kept
+    // for reuse. Removed rows and replaced values are reused, and the storage is gathered
+    // up when it holds more than twice what is in use and 4 MiB, so this stays within
+    // that of RowBytesInUse. An empty table holds nothing.
+    std::size_t RowBytesHeld() const;
+    // Returns the bytes of rows and cells in use, each allocation at its rounded size.
+    std::size_t RowBytesInUse() const;
+
 private:
     // Every error a load or save reports; the codes and messages stand in one table.
     enum class TError {
@@ -232,13 +246,21 @@ private:
             bytes.clear();
             ends.clear();
         }
-        void EndCell() { ends.push_back(static_cast<std::uint32_t>(bytes.size())); }
+        void EndCell() {
+            if (bytes.size() > TKStringList::kMaxBytes) TooLarge();
+            ends.push_back(static_cast<std::uint32_t>(bytes.size()));
+        }
+        // Throws TMlb2IOError (EOVERFLOW): a row's offsets are 32 bits.
+        [[noreturn]] static void TooLarge();
     };
     // Appends row, cut or padded with empty cells to FieldCount, and makes it current,
     // as AddRow and a SetDataByIndex per cell would.
     void AppendRow(TRowBuffer& row);
-    // Destroys a row taken from the row list; its storage comes back with Clear.
+    // Destroys a row taken from the row list; its storage is reused.
     void DestroyRow(void* row);
+    // Copies the rows into fresh storage when the old one holds more than twice what is
+    // in use and kCompactSlack; rows move, so GetRow's results become invalid.
+    void CompactIfWasteful();
     // The bytes of a cell without copying them; valid until the row changes.
     std::string_view CellView(int column, int row) const;
 
@@ -259,10 +281,8 @@ private:
     std::unique_ptr<TKStringList> fieldNames_;
     std::unique_ptr<TKStringList> fieldTypes_;
     std::unique_ptr<TKBaseList> rows_;
-    // Where the rows keep their cells: blocks handed out in order and given back all at
-    // once by Clear, so that a large load costs few allocations and few page faults. A row
-    // removed, or a cell grown, leaves its old bytes unused until then.
-    std::unique_ptr<std::pmr::monotonic_buffer_resource> rowStorage_;
+    // Where the rows and their cells live; see TRowStorage.
+    std::unique_ptr<TRowStorage> rowStorage_;
     std::unique_ptr<TMlb2ParseCSV> csvParser_;
     bool seekStarted_ = false;
 

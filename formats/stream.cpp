@@ -40,6 +40,21 @@ void WriteAll(int fd, const char* data, std::size_t size, const std::string& nam
     }
 }
 
+// Writes all of data at offset, retrying partial writes. Returns false with errno set.
+bool WriteAllAt(int fd, const char* data, std::size_t size, std::int64_t offset) {
+    while (size > 0) {
+        const ssize_t n = ::pwrite(fd, data, size, offset);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+        offset += n;
+    }
+    return true;
+}
+
 // The folder part of a path, "." when it has none.
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -53,6 +68,37 @@ std::string BaseOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// name inside folder.
+std::string Join(const std::string& folder, const std::string& name) {
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+// Follows symbolic links from path to the file they lead to, which need not exist yet (a
+// dangling link leads to the file it names). Returns false with the system's reason for a
+// link that cannot be read, or a loop.
+bool FollowLinks(std::string path, std::string& target, std::error_code& error) {
+    constexpr int kMostLinks = 40;  // as the system's own limit
+    for (int hops = 0; hops < kMostLinks; ++hops) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            target = std::move(path);
+            return true;
+        }
+        std::string link(static_cast<std::size_t>(st.st_size) + 1, '\0');
+        for (;;) {
+            const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
+            if (n < 0) return Failed(errno, error);
+            if (static_cast<std::size_t>(n) < link.size()) {
+                link.resize(static_cast<std::size_t>(n));
+                break;
+            }
+            link.resize(link.size() * 2);  // the link changed, or its size was not told
+        }
+        path = link.front() == '/' ? link : Join(FolderOf(path), link);
+    }
+    return Failed(ELOOP, error);
+}
+
 // Temporary files are hidden beside their target and named after it and their process:
 // ".<name>.tmp<pid>-<counter>-<attempt>".
 std::string TemporaryPrefix(const std::string& base) {
@@ -61,7 +107,7 @@ std::string TemporaryPrefix(const std::string& base) {
 
 std::string TemporaryName(const std::string& folder, const std::string& base, int attempt) {
     static unsigned counter = 0;
-    return folder + "/" + TemporaryPrefix(base) + std::to_string(::getpid()) + "-" +
+    return Join(folder, TemporaryPrefix(base)) + std::to_string(::getpid()) + "-" +
            std::to_string(++counter) + "-" + std::to_string(attempt);
 }
 
@@ -107,29 +153,38 @@ void TFileSink::Discard() noexcept {
 
 bool TFileSink::Create(const std::string& fileName, std::error_code& error) {
     error.clear();
-    const std::string base = BaseOf(fileName);
-    if (base.empty()) return Failed(fileName.empty() ? ENOENT : EISDIR, error);
-    const std::string folder = FolderOf(fileName);
-    target_ = fileName;
+    if (BaseOf(fileName).empty()) return Failed(fileName.empty() ? ENOENT : EISDIR, error);
+    // Through a link, the file it leads to is the one replaced; the link stays.
+    if (!FollowLinks(fileName, target_, error)) return false;
+    const std::string base = BaseOf(target_);
+    if (base.empty()) return Failed(EISDIR, error);
+    const std::string folder = FolderOf(target_);
 
     struct stat st {};
-    const bool exists = ::stat(fileName.c_str(), &st) == 0;
+    const bool exists = ::stat(target_.c_str(), &st) == 0;
     if (!exists && errno != ENOENT) return Failed(errno, error);
     if (exists && S_ISDIR(st.st_mode)) return Failed(EISDIR, error);
 
     if (exists && !S_ISREG(st.st_mode)) {
         // A device or a pipe cannot be replaced by renaming: write it in place. A pipe
         // without a reader must not hang the caller, hence the non-blocking open.
-        fd_ = ::open(fileName.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        fd_ = ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
         if (fd_ < 0) return Failed(errno, error);
         ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+        mode_ = TMode::Stream;
         return true;
     }
+    int old = -1;
     if (exists) {
         // The old file must be writable, as it would be for a write in place.
-        const int probe = ::open(fileName.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-        if (probe < 0) return Failed(errno, error);
-        ::close(probe);
+        old = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+        if (old < 0) return Failed(errno, error);
+        if (st.st_nlink > 1) {
+            // Renaming would part this name from the file's other names.
+            fd_ = old;
+            mode_ = TMode::InPlace;
+            return true;
+        }
     }
     int cause = EEXIST;
     for (int attempt = 0; attempt < 100 && cause == EEXIST; ++attempt) {
@@ -141,7 +196,18 @@ bool TFileSink::Create(const std::string& fileName, std::error_code& error) {
         }
         cause = errno;
     }
-    if (fd_ < 0) return Failed(cause, error);
+    if (fd_ < 0) {
+        if (old >= 0 && (cause == EACCES || cause == EPERM)) {
+            // A writable file in a folder that takes no new file: written in place.
+            fd_ = old;
+            mode_ = TMode::InPlace;
+            return true;
+        }
+        if (old >= 0) ::close(old);
+        return Failed(cause, error);
+    }
+    if (old >= 0) ::close(old);
+    mode_ = TMode::Replace;
     if (exists) {
         // The replacement keeps the old file's permissions and, where allowed, its owner;
         // failing to give it away is normal for anyone but root.
@@ -153,7 +219,8 @@ bool TFileSink::Create(const std::string& fileName, std::error_code& error) {
 }
 
 void TFileSink::Write(const char* data, std::size_t size) {
-    if (buffer_.size() + size > kSinkBuffer) {
+    // In place, nothing reaches the file before the whole content is known.
+    if (mode_ != TMode::InPlace && buffer_.size() + size > kSinkBuffer) {
         Flush();
         if (size >= kSinkBuffer) {
             WriteAll(fd_, data, size, target_);
@@ -190,8 +257,12 @@ void TFileSink::WriteAt(std::int64_t offset, const char* data, std::size_t size)
 }
 
 void TFileSink::Commit() {
-    Flush();
-    if (temporary_.empty()) {
+    if (mode_ == TMode::InPlace) {
+        CommitInPlace();
+    } else {
+        Flush();
+    }
+    if (mode_ != TMode::Replace) {
         const int fd = fd_;
         fd_ = -1;
         if (::close(fd) != 0 && errno != EINTR) ThrowIOError(errno, "close " + target_);
@@ -213,10 +284,42 @@ void TFileSink::Commit() {
     }
 }
 
+void TFileSink::CommitInPlace() {
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) ThrowIOError(errno, "write " + target_);
+    const auto oldSize = static_cast<std::size_t>(st.st_size);
+    const std::size_t newSize = buffer_.size();
+    // What goes beyond the old end is written first and flushed: a disk too small for the
+    // new content fails here, and the file is cut back to its old content.
+    if (newSize > oldSize) {
+        if (!WriteAllAt(fd_, buffer_.data() + oldSize, newSize - oldSize,
+                        static_cast<std::int64_t>(oldSize)) ||
+            ::fsync(fd_) != 0) {
+            const int cause = errno;
+            const bool restored = ::ftruncate(fd_, st.st_size) == 0;
+            static_cast<void>(restored);
+            ThrowIOError(cause, "write " + target_);
+        }
+    }
+    // Then the bytes over the old ones, and only then is a longer old file shortened.
+    if (!WriteAllAt(fd_, buffer_.data(), std::min(oldSize, newSize), 0) || ::fsync(fd_) != 0) {
+        ThrowIOError(errno, "write " + target_);
+    }
+    if (newSize < oldSize &&
+        (::ftruncate(fd_, static_cast<off_t>(newSize)) != 0 || ::fsync(fd_) != 0)) {
+        ThrowIOError(errno, "write " + target_);
+    }
+    buffer_.clear();
+}
+
 int TFileSink::RemoveLeftovers(const std::string& fileName) {
-    const std::string base = BaseOf(fileName);
+    // Saves through a link leave theirs beside the file the link leads to.
+    std::string target;
+    std::error_code ignored;
+    if (!FollowLinks(fileName, target, ignored)) target = fileName;
+    const std::string base = BaseOf(target);
     if (base.empty()) return 0;
-    const std::string folder = FolderOf(fileName);
+    const std::string folder = FolderOf(target);
     const std::string prefix = TemporaryPrefix(base);
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) return 0;
@@ -228,7 +331,7 @@ int TFileSink::RemoveLeftovers(const std::string& fileName) {
         const long pid = std::strtol(name.c_str() + prefix.size(), &end, 10);
         if (end == name.c_str() + prefix.size() || *end != '-' || pid <= 0) continue;
         const bool running = ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
-        if (!running && ::unlink((folder + "/" + name).c_str()) == 0) ++removed;
+        if (!running && ::unlink(Join(folder, name).c_str()) == 0) ++removed;
     }
     ::closedir(dir);
     return removed;

@@ -56,10 +56,20 @@ private:
 };
 
 // Writes a file so that it is replaced whole or not at all. A regular file (or a new
-// one) is written to a temporary file in the same folder, flushed to disk and renamed
-// over the target by Commit; the replaced file's permissions are kept. Any other existing
-// target (a device, a pipe) is written in place. Destroying an uncommitted sink removes
-// its temporary file, so the target keeps its old content.
+// one) is written to a temporary file in its folder, flushed to disk and renamed over it
+// by Commit; the replaced file's permissions are kept. A name that is a symbolic link is
+// followed: the file it leads to is replaced, in that file's folder, and the link stays.
+//
+// Two kinds of file are written in place instead, once the whole content is known and
+// kept in memory: a file with several hard links, which a rename would part from its
+// other names, and a writable file in a folder that takes no new file. Commit then writes
+// what goes beyond the old end first and flushes it, so that a disk too small fails before
+// the old bytes are touched (and the file is cut back), then the bytes over the old ones,
+// flushes, and only then shortens the file.
+//
+// Any other existing target (a device, a pipe) is written in place as the bytes come.
+// Destroying an uncommitted sink removes its temporary file, so the target keeps its old
+// content.
 class TFileSink final : public TByteSink {
 public:
     TFileSink() = default;
@@ -68,25 +78,30 @@ public:
     TFileSink& operator=(const TFileSink&) = delete;
 
     // Returns false, with the system's reason in error, when the target cannot be written:
-    // a read-only file, a missing or read-only folder, a directory. On success error is
-    // cleared.
+    // a read-only file, a new file in a missing or read-only folder, a directory, a loop of
+    // links. On success error is cleared.
     bool Create(const std::string& fileName, std::error_code& error);
     void Write(const char* data, std::size_t size) override;
     std::int64_t Position() const override { return written_; }
     void WriteAt(std::int64_t offset, const char* data, std::size_t size) override;
     void Commit() override;
 
-    // Removes the temporary files that saves of fileName left behind when their process
-    // was killed; those of a process still running are left alone. Returns how many.
+    // Removes the temporary files that saves of fileName (or of the file it links to) left
+    // behind when their process was killed; those of a process still running are left
+    // alone. Returns how many.
     static int RemoveLeftovers(const std::string& fileName);
 
 private:
+    enum class TMode { Replace, InPlace, Stream };
+
     void Flush();
+    void CommitInPlace();
     void Discard() noexcept;
 
     int fd_ = -1;
-    std::string target_;
-    std::string temporary_;  // empty when writing in place
+    TMode mode_ = TMode::Replace;
+    std::string target_;     // the file written, links followed
+    std::string temporary_;  // empty unless replacing
     std::string buffer_;
     std::int64_t flushed_ = 0;
     std::int64_t written_ = 0;

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 
+#include <algorithm>
 #include <memory>
+#include <memory_resource>
 #include <random>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "engine/lists.h"
+#include "engine/mlb2.h"
 
 namespace {
 
@@ -165,35 +171,152 @@ TEST(TKList, BehavesLikeAVectorUnderRandomOperations) {
     list.Clear(true);
 }
 
-// The string list on its own: Add, Put, IndexOf and Get, out of range included.
-TEST(TKStringList, BehavesLikeAVectorUnderRandomOperations) {
-    TKStringList list;
-    std::vector<std::string> model;
-    std::mt19937 random(7);
-    for (int step = 0; step < 20000; ++step) {
-        const int size = static_cast<int>(model.size());
-        const int index = std::uniform_int_distribution<int>(-1, size)(random);
-        switch (random() % 4) {
-            case 0:
-                list.Add(std::to_string(step));
-                model.push_back(std::to_string(step));
-                break;
-            case 1:
-                list.Put(index, "p" + std::to_string(step));
-                if (index >= 0 && index < size) model[index] = "p" + std::to_string(step);
-                break;
-            case 2:
-                if (index >= 0 && index < size) {
-                    ASSERT_EQ(list.IndexOf(model[index]), index);
-                }
-                break;
-            default:
-                ASSERT_EQ(list.Get(index),
-                          index >= 0 && index < size ? model[index] : std::string());
-        }
-        ASSERT_EQ(list.Count(), static_cast<int>(model.size()));
+// Counts what a list takes from its storage, so that a test can see it all come back.
+class TCountingResource final : public std::pmr::memory_resource {
+public:
+    std::size_t Outstanding() const { return outstanding_; }
+
+private:
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override {
+        outstanding_ += bytes;
+        return std::pmr::new_delete_resource()->allocate(bytes, alignment);
     }
-    for (int i = 0; i < static_cast<int>(model.size()); ++i) ASSERT_EQ(list.Get(i), model[i]);
+    void do_deallocate(void* p, std::size_t bytes, std::size_t alignment) override {
+        outstanding_ -= bytes;
+        std::pmr::new_delete_resource()->deallocate(p, bytes, alignment);
+    }
+    bool do_is_equal(const memory_resource& other) const noexcept override {
+        return this == &other;
+    }
+    std::size_t outstanding_ = 0;
+};
+
+// The string list on its own next to a vector: Add, Put, IndexOf, Get and Clear, out of
+// range included, with strings of every length and strings taken from the list itself.
+// The list grows well past the strings it keeps packed, and Clear brings it back below.
+TEST(TKStringList, BehavesLikeAVectorUnderRandomOperations) {
+    TCountingResource storage;
+    {
+        TKStringList list(&storage);
+        std::vector<std::string> model;
+        std::mt19937 random(7);
+        const auto text = [&](int step) {
+            // Mostly short, sometimes empty, sometimes long enough to move many others.
+            const int kind = std::uniform_int_distribution<int>(0, 9)(random);
+            const std::size_t length =
+                kind == 0   ? 0
+                : kind == 1 ? std::uniform_int_distribution<std::size_t>(100, 3000)(random)
+                            : std::uniform_int_distribution<std::size_t>(1, 12)(random);
+            std::string s = std::to_string(step) + "-";
+            s.resize(length, static_cast<char>('a' + step % 26));
+            return s;
+        };
+        for (int step = 0; step < 40000; ++step) {
+            const int size = static_cast<int>(model.size());
+            const int index = std::uniform_int_distribution<int>(-1, size)(random);
+            const bool inRange = index >= 0 && index < size;
+            const int op = std::uniform_int_distribution<int>(0, 999)(random);
+            if (op < 300) {
+                const std::string s = text(step);
+                list.Add(s);
+                model.push_back(s);
+            } else if (op < 600) {
+                const std::string s = text(step);
+                list.Put(index, s);
+                if (inRange) model[static_cast<std::size_t>(index)] = s;
+            } else if (op < 700 && size > 0) {
+                // From the list itself: the bytes may move while they are copied.
+                const int from = std::uniform_int_distribution<int>(0, size - 1)(random);
+                const std::string expected = model[static_cast<std::size_t>(from)];
+                if (op < 650) {
+                    list.Add(list.View(from));
+                    model.push_back(expected);
+                } else {
+                    list.Put(index, list.View(from).substr(expected.size() / 3));
+                    if (inRange)
+                        model[static_cast<std::size_t>(index)] =
+                            expected.substr(expected.size() / 3);
+                }
+            } else if (op < 800) {
+                if (inRange) {
+                    const auto first = std::find(model.begin(), model.end(),
+                                                 model[static_cast<std::size_t>(index)]);
+                    ASSERT_EQ(list.IndexOf(model[static_cast<std::size_t>(index)]),
+                              first - model.begin());
+                }
+                ASSERT_EQ(list.IndexOf("absent"), -1);
+            } else if (op < 999) {
+                ASSERT_EQ(list.Get(index),
+                          inRange ? model[static_cast<std::size_t>(index)] : std::string());
+            } else if (step > 30000) {
+                list.Clear();
+                model.clear();
+                ASSERT_EQ(storage.Outstanding(), 0u);
+            }
+            ASSERT_EQ(list.Count(), static_cast<int>(model.size())) << "step " << step;
+            if (step % 97 == 0 || size <= static_cast<int>(TKStringList::kPackedCells) + 1) {
+                for (int i = 0; i < list.Count(); ++i) {
+                    ASSERT_EQ(list.View(i), model[static_cast<std::size_t>(i)])
+                        << "step " << step << ", item " << i;
+                }
+            }
+        }
+        for (int i = 0; i < static_cast<int>(model.size()); ++i) ASSERT_EQ(list.Get(i), model[i]);
+    }
+    EXPECT_EQ(storage.Outstanding(), 0u);
+}
+
+// Replacing strings over and over in a long list keeps its memory near what it holds.
+TEST(TKStringList, ReplacedStringsGiveTheirRoomBack) {
+    TCountingResource storage;
+    TKStringList list(&storage);
+    for (int i = 0; i < 1000; ++i) list.Add("valeur " + std::to_string(i));
+    std::mt19937 random(3);
+    std::size_t most = 0;
+    for (int step = 0; step < 200000; ++step) {
+        const int index = std::uniform_int_distribution<int>(0, 999)(random);
+        list.Put(index,
+                 std::string(std::uniform_int_distribution<std::size_t>(0, 40)(random), 'x'));
+        most = std::max(most, storage.Outstanding());
+    }
+    // At most 40 bytes a string, kept at most twice over, plus the places.
+    EXPECT_LT(most, 4 * 1000 * 40 + 2 * 1000 * 8 + 8192);
+}
+
+// A list whose offsets would pass 32 bits is refused and left as it was. The bytes offered
+// are pages that are never read: the size alone is refused.
+TEST(TKStringList, RefusesToPassFourGiB) {
+    constexpr std::size_t kHuge = TKStringList::kMaxBytes;
+    void* pages =
+        ::mmap(nullptr, kHuge, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    ASSERT_NE(pages, MAP_FAILED);
+    const std::string_view huge(static_cast<const char*>(pages), kHuge - 3);
+    const auto refused = [](auto&& change) {
+        try {
+            change();
+        } catch (const TMlb2IOError& error) {
+            return error.code() == std::errc::value_too_large;
+        }
+        return false;
+    };
+    for (const int strings : {1, 100}) {
+        SCOPED_TRACE(strings);
+        TKStringList list;
+        for (int i = 0; i < strings; ++i) list.Add("abc");
+        EXPECT_TRUE(refused([&] { list.Add(huge); }));
+        EXPECT_TRUE(refused([&] { list.Put(0, huge); }));
+        const std::uint32_t ends[] = {3};
+        EXPECT_TRUE(refused([&] { list.Assign(huge, ends, 1); }));
+        ASSERT_EQ(list.Count(), strings);
+        for (int i = 0; i < strings; ++i) EXPECT_EQ(list.View(i), "abc");
+        // One byte over, counting what the list holds and the new string's end.
+        list.Put(0, "");
+        const std::size_t room = kHuge - 3 * (strings - 1) - 4 * (strings + 1);
+        EXPECT_TRUE(refused([&] { list.Add(huge.substr(0, room + 1)); }));
+        EXPECT_EQ(list.Count(), strings);
+        EXPECT_EQ(list.View(0), "");
+    }
+    ::munmap(pages, kHuge);
 }
 
 TEST(TKStringList, PutNeverAppendsAndIndexOfIsExact) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
 #include "engine/mlb2.h"
 
@@ -249,6 +251,83 @@ TEST_F(TableTest, ClearKeepsTheSettingsAndResetsTheRest) {
     EXPECT_FALSE(table.SeekForward());
     EXPECT_FALSE(table.Concordances().CaseSensitive());
     EXPECT_TRUE(table.AddField("PAYS"));
+}
+
+// A table kept open for long: rows added, filled and removed over and over. Removed rows
+// and replaced values must give their room back, so the storage stops growing once the
+// churn has settled, and an emptied table holds nothing.
+TEST(TableMemory, ChurnStaysBounded) {
+    TMlb2 table;
+    const char* fields[] = {"PAYS",     "FIEVREJ", "DTP",     "HVA",      "HVB",
+                            "TYPHOIDE", "RAGE",    "MENINGO", "ENCEPHALJ"};
+    for (const char* field : fields) table.AddField(field);
+    // Rows that stay, so that the storage is never simply emptied.
+    for (int i = 0; i < 200; ++i) {
+        table.AddRow();
+        table.SetData("PAYS", "PAYS " + std::to_string(i));
+    }
+    std::mt19937 random(1);
+    std::size_t settled = 0;
+    for (int cycle = 0; cycle < 100000; ++cycle) {
+        table.AddRow();
+        for (const char* field : fields) {
+            table.SetData(
+                field, std::string(std::uniform_int_distribution<std::size_t>(0, 40)(random), 'v'));
+        }
+        // Replacing a value, longer then shorter.
+        table.SetData("PAYS", std::string(120, 'p'));
+        table.SetData("PAYS", "P");
+        ASSERT_TRUE(
+            table.RemoveRowAt(std::uniform_int_distribution<int>(1, table.RowCount())(random)));
+        if (cycle == 10000) settled = table.RowBytesHeld();
+    }
+    EXPECT_EQ(table.RowCount(), 200);
+    // Not a byte more over the last 90,000 cycles, which passed some 50 MB through.
+    EXPECT_LE(table.RowBytesHeld(), settled);
+    EXPECT_LT(settled, 1u << 20);
+    while (table.RowCount() > 0) table.RemoveRowAt(1);
+    EXPECT_EQ(table.RowBytesHeld(), 0u);
+}
+
+// Rows whose values change size from phase to phase leave room that later rows cannot
+// reuse; the table gathers its rows up then, and keeps every value.
+TEST(TableMemory, ShiftingSizesAreGatheredUpAndKeepTheValues) {
+    TMlb2 table;
+    table.AddField("A");
+    table.AddField("B");
+    std::vector<std::pair<std::string, std::string>> model;
+    std::mt19937 random(2);
+    std::size_t most = 0;
+    for (const std::size_t size : {16, 200, 1500, 9000, 50000, 120000, 24, 700}) {
+        for (int i = 0; i < 400; ++i) {
+            table.AddRow();
+            std::string a(size + random() % 8, static_cast<char>('a' + i % 26));
+            table.SetData("A", a);
+            table.SetData("B", std::to_string(i));
+            model.emplace_back(a, std::to_string(i));
+            most = std::max(most, table.RowBytesHeld());
+            ASSERT_LE(table.RowBytesHeld(), 2 * table.RowBytesInUse() + (8u << 20));
+        }
+        // Most rows go, the first ones of each phase stay.
+        while (model.size() > 30) {
+            const int row =
+                std::uniform_int_distribution<int>(11, static_cast<int>(model.size()))(random);
+            ASSERT_TRUE(table.RemoveRowAt(row));
+            model.erase(model.begin() + (row - 1));
+            ASSERT_LE(table.RowBytesHeld(), 2 * table.RowBytesInUse() + (8u << 20));
+        }
+        ASSERT_EQ(table.RowCount(), static_cast<int>(model.size()));
+        for (int row = 1; row <= table.RowCount(); ++row) {
+            ASSERT_EQ(table.GetDataByIndex(1, row), model[static_cast<std::size_t>(row) - 1].first);
+            ASSERT_EQ(table.GetDataByIndex(2, row),
+                      model[static_cast<std::size_t>(row) - 1].second);
+        }
+    }
+    // The cursor and the rows still agree after the rows moved.
+    ASSERT_TRUE(table.Go(5));
+    EXPECT_EQ(table.GetData("B"), model[4].second);
+    EXPECT_TRUE(table.SetData("B", "cinq"));
+    EXPECT_EQ(table.GetDataByIndex(2, 5), "cinq");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "engine/mlb2.h"
+#include "formats/reasons.h"
 #include "formats/stream.h"
 #include "tests/support/support.h"
 
@@ -176,6 +177,152 @@ TEST_F(FileTest, ReplacingKeepsPermissionsAndLeavesNoTemporaryFile) {
     EXPECT_EQ(EntryCount(), 1);
 }
 
+// A save through a symbolic link replaces the file the link leads to, in that file's
+// folder, and leaves the link as it was: a shared copy keeps receiving the changes.
+TEST_F(FileTest, SavesThroughLinksReplaceWhatTheyLeadTo) {
+    fs::create_directory(Folder() / "shared");
+    fs::create_directory(Folder() / "sub");
+    const std::string data = Path("shared/data.csv");
+    struct Case {
+        const char* link;
+        std::string leadsTo;  // the link's own text
+        std::string file;     // the file written
+    };
+    const Case cases[] = {
+        {"link.csv", "shared/data.csv", data},
+        {"sub/link.csv", "../shared/data.csv", data},
+        {"absolute.csv", data, data},
+        {"chain.csv", "link.csv", data},
+        // A dangling link: the file it names is made.
+        {"dangling.csv", "shared/new.csv", Path("shared/new.csv")},
+    };
+    for (const Case& c : cases) fs::create_symlink(c.leadsTo, Path(c.link));
+    table.AddField("PAYS");
+    table.AddRow();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        support::WriteFile(data, "PAYS\r\nANCIEN\r\n");
+        table.SetData("PAYS", std::string("NOUVEAU PAR ") + c.link);
+        ASSERT_TRUE(table.SaveToFile(Path(c.link))) << table.ErrorMessage();
+        EXPECT_TRUE(fs::is_symlink(Path(c.link)));
+        EXPECT_EQ(fs::read_symlink(Path(c.link)).string(), c.leadsTo);
+        EXPECT_EQ(support::ReadFile(c.file), "PAYS\r\nNOUVEAU PAR " + std::string(c.link) + "\r\n");
+    }
+    // Nothing left beside the links or the files.
+    EXPECT_EQ(EntryCount(), 6);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder() / "shared"), {}), 2);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder() / "sub"), {}), 1);
+    // A killed save's temporary file lies beside the file, and is found through the link.
+    Write("shared/.data.csv.tmp999999999-1-0", "half a save");
+    EXPECT_EQ(TFileSink::RemoveLeftovers(Path("sub/link.csv")), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder() / "shared"), {}), 2);
+}
+
+TEST_F(FileTest, LinksInALoopAreRefused) {
+    fs::create_symlink("loop.csv", Path("loop.csv"));
+    table.AddField("PAYS");
+    EXPECT_FALSE(table.SaveToFile(Path("loop.csv")));
+    EXPECT_EQ(table.ErrorCode(), 3);
+    EXPECT_EQ(table.SystemError(), std::make_error_code(std::errc::too_many_symbolic_link_levels));
+    EXPECT_TRUE(fs::is_symlink(Path("loop.csv")));
+}
+
+// A table of n rows, each a long name, saved in place over files of other sizes.
+void FillRows(TMlb2& table, int rows, const std::string& name) {
+    table.Clear();
+    table.AddField("PAYS");
+    for (int i = 0; i < rows; ++i) {
+        table.AddRow();
+        table.SetData("PAYS", name + " " + std::to_string(i));
+    }
+}
+
+// Every name of a file with several hard links sees the new content: the file is written
+// in place rather than replaced, whether the content grows or shrinks.
+TEST_F(FileTest, HardLinkedFilesKeepTheirOtherNames) {
+    for (const support::TFormat format :
+         {support::TFormat::CSV, support::TFormat::MLB, support::TFormat::TXT}) {
+        const std::string first = Path("a." + support::Extension(format));
+        const std::string second = Path("b." + support::Extension(format));
+        for (const int rows : {1, 3000, 10, 0}) {
+            SCOPED_TRACE(first + ", " + std::to_string(rows) + " rows");
+            if (!fs::exists(first)) {
+                support::WriteFile(first, std::string(5000, 'x'));
+                fs::create_hard_link(first, second);
+            }
+            FillRows(table, rows, "REPUBLIQUE");
+            ASSERT_TRUE(table.SaveToFile(first));
+            EXPECT_EQ(fs::hard_link_count(first), 2u);
+            EXPECT_TRUE(fs::equivalent(first, second));
+            EXPECT_EQ(support::ReadFile(second), support::SaveToBytes(table, format));
+        }
+    }
+    EXPECT_EQ(EntryCount(), 6);
+}
+
+// A writable file in a folder where no file can be made (so no temporary file either) is
+// still saved, in place. Run as an unprivileged user, since root writes anywhere.
+TEST_F(FileTest, WritableFileInAReadOnlyFolderIsSavedInPlace) {
+    fs::create_directory(Folder() / "ro");
+    for (const char* name : {"ro/t.csv", "ro/t.mlb"}) {
+        Write(name, std::string(2000, 'x'));
+        fs::permissions(Path(name), fs::perms::owner_read | fs::perms::owner_write |
+                                        fs::perms::group_read | fs::perms::group_write |
+                                        fs::perms::others_read | fs::perms::others_write);
+    }
+    fs::permissions(Folder(), fs::perms::all);
+    fs::permissions(Folder() / "ro", fs::perms::owner_read | fs::perms::owner_exec |
+                                         fs::perms::group_read | fs::perms::group_exec |
+                                         fs::perms::others_read | fs::perms::others_exec);
+    const int status = InChildAsUser([&] {
+        for (const char* name : {"ro/t.csv", "ro/t.mlb"}) {
+            for (const int rows : {500, 2}) {
+                FillRows(table, rows, "SAINT-VINCENT-ET-LES-GRENADINES");
+                if (!table.SaveToFile(Path(name))) return 1;
+                TMlb2 loaded;
+                if (!loaded.LoadFromFile(Path(name))) return 2;
+                if (support::Content(loaded) != support::Content(table)) return 3;
+            }
+        }
+        // A new file there is still refused.
+        if (table.SaveToFile(Path("ro/new.csv")) || table.ErrorCode() != 3) return 4;
+        if (table.SystemError() != std::errc::permission_denied) return 5;
+        return 0;
+    });
+    EXPECT_EQ(status, 0) << "1: not saved, 2: not loaded, 3: other content, 4-5: new file";
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder() / "ro"), {}), 2);
+}
+
+// In place, a content that does not fit fails before the old bytes are touched, and the
+// file is cut back to them.
+TEST_F(FileTest, FailedInPlaceWriteKeepsTheOldFile) {
+    FillRows(table, 10, "ANCIEN");
+    ASSERT_TRUE(table.SaveToFile(Path("a.csv")));
+    const std::string old = Read("a.csv");
+    fs::create_hard_link(Path("a.csv"), Path("b.csv"));
+    FillRows(table, 20000, "REPUBLIQUE CENTRAFRICAINE");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{64 * 1024, 64 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            table.SaveToFile(Path("a.csv"));
+        } catch (const TMlb2IOError& error) {
+            ::_exit(error.code().value() == EFBIG ? 0 : 2);
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no error raised, 2: another error";
+    EXPECT_EQ(Read("a.csv"), old);
+    EXPECT_EQ(Read("b.csv"), old);
+    EXPECT_EQ(EntryCount(), 2);
+}
+
 TEST_F(FileTest, DevicesAreWrittenInPlace) {
     table.AddField("PAYS");
     ASSERT_TRUE(table.SaveToFile("/dev/null"));
@@ -201,14 +348,16 @@ TEST_F(FileTest, FailedWriteKeepsTheOldFile) {
         try {
             table.SaveToFile(Path("Kelmorin.csv"));
         } catch (const TMlb2IOError& error) {
-            ::_exit(error.code().value() == EFBIG ? 0 : 2);
+            // The code, not the English what(), is what the user is told about.
+            if (FrenchReason(error.code()) != "fichier trop volumineux") ::_exit(3);
+            ::_exit(error.code() == std::errc::file_too_large ? 0 : 2);
         }
         ::_exit(1);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no error raised, 2: another error";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no error raised, 2: another error, 3: another reason";
     EXPECT_EQ(Read("Kelmorin.csv"), old);
     EXPECT_EQ(EntryCount(), 1);
 }
