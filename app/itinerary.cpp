@@ -20,6 +20,7 @@
 
 #include "app/names.h"
 #include "app/suggestions.h"
+#include "app/reason.h"
 #include "app/texts.h"
 #include "platform/choicebox.h"
 #include "platform/messagebox.h"
@@ -48,10 +49,6 @@ QPushButton* AddButton(QWidget* parent, const char* name, const char8_t* caption
     // Enter belongs to the field; a button is pressed by Space or its access key.
     button->setAutoDefault(false);
     return button;
-}
-
-QString SystemReason(const std::error_code& error) {
-    return QString::fromLocal8Bit(error.message());
 }
 
 // The sheet is A4, drawn from the corner of the paper: the sheet keeps its own margins.

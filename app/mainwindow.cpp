@@ -26,6 +26,7 @@
 #include "app/itinerary.h"
 #include "app/merge.h"
 #include "app/suggestions.h"
+#include "app/reason.h"
 #include "app/texts.h"
 #include "app/update.h"
 #include "app/updatedialog.h"
@@ -51,11 +52,6 @@ constexpr int kLabelHeight = 13;
 // The system colour for inactive caption text of the desktop the window was drawn on;
 // it sets the result fields apart from the search field.
 constexpr QColor kInactiveCaptionText(216, 228, 248);
-
-// The system's own words for a failure.
-QString SystemReason(const std::error_code& error) {
-    return QString::fromLocal8Bit(error.message());
-}
 
 // A label's caption as the accessible name of its field: without the colon.
 QString Caption(const char8_t* caption) {

@@ -7,15 +7,12 @@
 #include "app/merge.h"
 #include "app/names.h"
 #include "app/sheet.h"
+#include "app/reason.h"
 #include "app/texts.h"
 #include "engine/mlb2.h"
 #include "platform/win1252.h"
 
 namespace {
-
-QString SystemReason(const std::error_code& error) {
-    return QString::fromLocal8Bit(error.message());
-}
 
 // The bytes of a name typed on the command line; a character the table cannot hold
 // becomes a blank, which no name has, so that the name is unknown but still compared.

@@ -9,6 +9,7 @@
 
 #include "app/application.h"
 #include "fixture.h"
+#include "formats/reasons.h"
 #include "platform/helpviewer.h"
 
 namespace {
@@ -468,7 +469,9 @@ private slots:
         QVERIFY2(messages_[1].text.startsWith(
                      QStringLiteral("Impossible d'\u00E9crire le fichier Kelmorin.csv : ")),
                  qPrintable(messages_[1].text));
-        QVERIFY(messages_[1].text.contains(QStringLiteral("directory")));
+        // The reason in French.
+        QVERIFY2(messages_[1].text.contains(QStringLiteral("c'est un dossier")),
+                 qPrintable(messages_[1].text));
         QCOMPARE(Counter(), QStringLiteral("Enr : 6/6"));
         QCOMPARE(Field("edPays"), QStringLiteral("INDE"));
     }
@@ -484,8 +487,11 @@ private slots:
         Run("tlbtnAjouter");
         QCOMPARE(messages_.size(), std::size_t{2});
         QCOMPARE(messages_[1].title, QStringLiteral("Erreur"));
-        QVERIFY2(messages_[1].text.startsWith(QStringLiteral("La commande n'a pas pu aboutir : ")),
-                 qPrintable(messages_[1].text));
+        // The reason in French, without the internal words ("write Kelmorin.csv: ...").
+        QCOMPARE(messages_[1].text, QStringLiteral("La commande n'a pas pu aboutir : ") +
+                                        QString::fromUtf8(FrenchReason(
+                                            std::make_error_code(std::errc::no_space_on_device))));
+        QVERIFY(!messages_[1].text.contains(QStringLiteral("write")));
         // The later steps did not run: still in edit state, on the new, empty row.
         QVERIFY(Find<QToolButton>("tlbtnAjouter")->isEnabled());
         QCOMPARE(Counter(), QStringLiteral("Enr : 1/5"));

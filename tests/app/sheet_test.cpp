@@ -15,6 +15,7 @@
 #include "app/merge.h"
 #include "app/sheet.h"
 #include "app/sheetcommand.h"
+#include "formats/reasons.h"
 #include "tests/support/support.h"
 
 namespace {
@@ -185,9 +186,9 @@ private slots:
             {QStringLiteral("/dev/full"), ENOSPC},
         };
         for (const auto& [file, error] : cases) {
-            // In the words of the system's language.
+            // In French, as every reason the user reads.
             const QString reason =
-                QString::fromLocal8Bit(std::error_code(error, std::generic_category()).message());
+                QString::fromUtf8(FrenchReason(std::error_code(error, std::generic_category())));
             err_.clear();
             out_.clear();
             QCOMPARE(Command({QStringLiteral("PEROU")}, file), 1);
