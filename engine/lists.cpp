@@ -318,7 +318,9 @@ void TKStringList::AddSpread(std::string_view s) {
     }
     // Room for the slot first, so that a failed allocation leaves the list as it was; the
     // text is the last thing to grow.
-    spread.slots.reserve(spread.slots.size() + 1);
+    if (spread.slots.size() == spread.slots.capacity()) {
+        spread.slots.reserve(2 * spread.slots.capacity() + 8);
+    }
     const bool inside = Within(s.data(), spread.text.data(), spread.text.size());
     const std::string copy(inside ? s : std::string_view());
     if (inside) s = copy;
