@@ -72,13 +72,19 @@ public:
 
 private:
     // Nodes come from blocks that the list keeps until it is empty again, and a deleted
-    // node is reused, so that a long list costs no allocation per item.
+    // node is reused, so that a long list costs no allocation per item. Blocks double up
+    // to 65,536 nodes, then take 2 MiB each, in huge pages, so that a list of a million
+    // rows costs a few page faults rather than thousands.
     TKListNode* NewNode();
     void FreeNode(TKListNode* node);
     void ReleaseNodes();
 
-    std::vector<std::unique_ptr<TKListNode[]>> blocks_;
-    std::size_t blockSize_ = 0;
+    struct TBlock {
+        TKListNode* nodes;
+        std::size_t bytes;
+    };
+    std::vector<TBlock> blocks_;
+    std::size_t blockSize_ = 0;  // nodes in the last block
     std::size_t blockUsed_ = 0;
     TKListNode* free_ = nullptr;
 

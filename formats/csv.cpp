@@ -1,6 +1,9 @@
 // The CSV format: one header line of names, one line per row, values separated by the
 // table's separator. No quoting: a backslash escapes the separator, itself and line breaks.
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -17,6 +20,55 @@ constexpr char kLF = '\n';
 constexpr char kCtrlZ = '\x1A';
 constexpr char kBackslash = '\\';
 constexpr std::size_t kWriteChunk = 1 << 16;
+
+// Finds the first of up to five bytes in a text, eight bytes at a time: each byte that
+// equals one of them is marked exactly in a word, without carries between bytes.
+class TByteFinder {
+public:
+    explicit TByteFinder(std::string_view bytes) {
+        count_ = bytes.size();
+        for (std::size_t i = 0; i < count_; ++i) {
+            broadcast_[i] = kOnes * static_cast<unsigned char>(bytes[i]);
+            table_[static_cast<unsigned char>(bytes[i])] = true;
+        }
+    }
+
+    // Returns the first of the bytes in [p, end), or end.
+    const char* Find(const char* p, const char* end) const {
+        while (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            std::uint64_t plain = ~std::uint64_t{0};  // high bit clear where a byte matched
+            for (std::size_t i = 0; i < count_; ++i) {
+                const std::uint64_t x = word ^ broadcast_[i];
+                plain &= ((x & kLow7) + kLow7) | x;
+            }
+            const std::uint64_t found = ~plain & kHigh;
+            if (found != 0) return p + FirstMarked(found);
+            p += 8;
+        }
+        while (p < end && !table_[static_cast<unsigned char>(*p)]) ++p;
+        return p;
+    }
+
+private:
+    static constexpr std::uint64_t kOnes = 0x0101010101010101;
+    static constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
+    static constexpr std::uint64_t kHigh = 0x8080808080808080;
+
+    // The index, in memory order, of the first byte whose high bit is set in found.
+    static std::size_t FirstMarked(std::uint64_t found) {
+        if constexpr (std::endian::native == std::endian::little) {
+            return static_cast<std::size_t>(std::countr_zero(found)) / 8;
+        } else {
+            return static_cast<std::size_t>(std::countl_zero(found)) / 8;
+        }
+    }
+
+    std::uint64_t broadcast_[5] = {};
+    std::size_t count_ = 0;
+    std::array<bool, 256> table_{};
+};
 
 // Hands out the lines of a text: a line ends at LF, every CR is left out (the one of a
 // CR LF pair ends the line with its LF; a lone CR belongs to no line), and Ctrl-Z ends the
@@ -71,6 +123,61 @@ public:
             if (lf != nullptr) {
                 line = scratch_;
                 return true;
+            }
+        }
+    }
+
+    // Splits the next line into cells as NextLine and then SplitLine would, when the line
+    // lies whole in the buffer and is plain: its only CR just before its LF, no Ctrl-Z, no
+    // backslash before a CR, LF or Ctrl-Z. Returns false, having used nothing, for any
+    // other line (or none), which NextLine then takes. blank says the line held only
+    // spaces, or nothing.
+    template <typename Cells>
+    bool SplitPlainLine(const TByteFinder& finder, char separator, std::size_t limit, Cells& cells,
+                        bool& blank) {
+        const char* const begin = buffer_.get() + pos_;
+        const char* const end = buffer_.get() + count_;
+        if (begin == end || *begin == kCtrlZ) return false;
+        cells.Clear();
+        bool escaped = false;
+        const char* run = begin;  // the plain bytes not yet copied start here
+        const char* p = begin;
+        for (;;) {
+            const char* q = finder.Find(p, end);
+            if (q == end) return false;
+            const char c = *q;
+            if (c == separator) {
+                cells.bytes.append(run, q);
+                cells.EndCell();
+                p = run = q + 1;
+                if (cells.ends.size() == limit) {
+                    // The rest of the line is dropped, whatever it holds.
+                    const auto* lf = static_cast<const char*>(std::memchr(p, kLF, end - p));
+                    if (lf == nullptr) return false;
+                    pos_ += lf + 1 - begin;
+                    blank = false;
+                    return true;
+                }
+            } else if (c == kBackslash) {
+                if (q + 1 == end) return false;
+                const char next = q[1];
+                if (next == kCR || next == kLF || next == kCtrlZ) return false;
+                cells.bytes.append(run, q);
+                if (next == 'n' || next == 'N') {
+                    cells.bytes += "\r\n";
+                } else {
+                    cells.bytes.push_back(next);
+                }
+                escaped = true;
+                p = run = q + 2;
+            } else if (c == kLF || (c == kCR && q + 1 < end && q[1] == kLF)) {
+                cells.bytes.append(run, q);
+                cells.EndCell();
+                blank = !escaped && std::all_of(begin, q, [](char b) { return b == ' '; });
+                pos_ += (c == kLF ? q + 1 : q + 2) - begin;
+                return true;
+            } else {
+                return false;  // a lone CR, or Ctrl-Z
             }
         }
     }
@@ -202,7 +309,21 @@ void TMlb2::LoadFromCSV(TByteSource& source) {
     }
 
     const auto fieldCount = static_cast<std::size_t>(FieldCount());
-    while (reader.NextLine(line)) {
+    // Most lines take the plain path, which finds their separators, escapes and end in one
+    // pass. It is not taken with a separator that line breaks, Ctrl-Z or the backslash
+    // would hide, nor with a space, which would leave blank lines holding separators.
+    const bool plain = csvSeparator_.size() == 1 && csvSeparator_[0] != kBackslash &&
+                       csvSeparator_[0] != kCR && csvSeparator_[0] != kLF &&
+                       csvSeparator_[0] != kCtrlZ && csvSeparator_[0] != ' ';
+    const char separator = plain ? csvSeparator_[0] : kLF;
+    const TByteFinder finder(std::string{separator, kBackslash, kCR, kLF, kCtrlZ});
+    for (;;) {
+        bool blank = false;
+        if (plain && reader.SplitPlainLine(finder, separator, fieldCount, cells, blank)) {
+            if (!blank) AppendRow(cells);
+            continue;
+        }
+        if (!reader.NextLine(line)) break;
         if (IsBlank(line)) continue;
         cells.Clear();
         SplitLine(line, csvSeparator_, fieldCount, cells);
