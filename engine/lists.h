@@ -169,7 +169,17 @@ public:
     static constexpr std::uint32_t kPackedCells = 64;
 
 private:
+    // The table builds rows straight in their packed form while it loads.
+    friend class TMlb2;
     struct TSpread;
+
+    // Takes packed, capacity bytes from storage_ (aligned for uint32) holding count strings
+    // in the packed layout, as the list's buffer. The list must be empty.
+    void Adopt(char* packed, std::uint32_t capacity, std::uint32_t count) {
+        data_ = packed;
+        capacity_ = capacity;
+        count_ = count;
+    }
 
     static std::uint32_t Load(const char* at) {
         std::uint32_t value;

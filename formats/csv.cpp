@@ -2,8 +2,6 @@
 // table's separator. No quoting: a backslash escapes the separator, itself and line breaks.
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "engine/mlb2.h"
+#include "formats/bytefinder.h"
 #include "formats/stream.h"
 
 namespace {
@@ -20,55 +19,6 @@ constexpr char kLF = '\n';
 constexpr char kCtrlZ = '\x1A';
 constexpr char kBackslash = '\\';
 constexpr std::size_t kWriteChunk = 1 << 16;
-
-// Finds the first of up to five bytes in a text, eight bytes at a time: each byte that
-// equals one of them is marked exactly in a word, without carries between bytes.
-class TByteFinder {
-public:
-    explicit TByteFinder(std::string_view bytes) {
-        count_ = bytes.size();
-        for (std::size_t i = 0; i < count_; ++i) {
-            broadcast_[i] = kOnes * static_cast<unsigned char>(bytes[i]);
-            table_[static_cast<unsigned char>(bytes[i])] = true;
-        }
-    }
-
-    // Returns the first of the bytes in [p, end), or end.
-    const char* Find(const char* p, const char* end) const {
-        while (end - p >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, p, sizeof word);
-            std::uint64_t plain = ~std::uint64_t{0};  // high bit clear where a byte matched
-            for (std::size_t i = 0; i < count_; ++i) {
-                const std::uint64_t x = word ^ broadcast_[i];
-                plain &= ((x & kLow7) + kLow7) | x;
-            }
-            const std::uint64_t found = ~plain & kHigh;
-            if (found != 0) return p + FirstMarked(found);
-            p += 8;
-        }
-        while (p < end && !table_[static_cast<unsigned char>(*p)]) ++p;
-        return p;
-    }
-
-private:
-    static constexpr std::uint64_t kOnes = 0x0101010101010101;
-    static constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
-    static constexpr std::uint64_t kHigh = 0x8080808080808080;
-
-    // The index, in memory order, of the first byte whose high bit is set in found.
-    static std::size_t FirstMarked(std::uint64_t found) {
-        if constexpr (std::endian::native == std::endian::little) {
-            return static_cast<std::size_t>(std::countr_zero(found)) / 8;
-        } else {
-            return static_cast<std::size_t>(std::countl_zero(found)) / 8;
-        }
-    }
-
-    std::uint64_t broadcast_[5] = {};
-    std::size_t count_ = 0;
-    std::array<bool, 256> table_{};
-};
 
 // Hands out the lines of a text: a line ends at LF, every CR is left out (the one of a
 // CR LF pair ends the line with its LF; a lone CR belongs to no line), and Ctrl-Z ends the
