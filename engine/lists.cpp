@@ -118,10 +118,6 @@ bool TKList::Locate(int index) const {
     return true;
 }
 
-void* TKList::Get(int index) const {
-    return Locate(index) ? current_->Item : nullptr;
-}
-
 void* TKList::Put(int index, void* item) {
     if (!Locate(index)) return nullptr;
     void* previous = current_->Item;

@@ -45,8 +45,16 @@ public:
 
     // Appends in constant time. Does not own item.
     void Add(void* item);
-    // Returns the item at index, or nullptr out of range.
-    void* Get(int index) const;
+    // Returns the item at index, or nullptr out of range. The next item after the
+    // remembered one, as in every walk in order, is reached here without a call.
+    void* Get(int index) const {
+        if (index == currentIndex_ + 1 && index <= count_) {
+            current_ = current_->Next;
+            currentIndex_ = index;
+            return current_->Item;
+        }
+        return Locate(index) ? current_->Item : nullptr;
+    }
     // Replaces the item at index and returns the previous one; out of range gives nullptr.
     void* Put(int index, void* item);
     // Unlinks the item at index and returns it unreleased; the remembered position becomes
