@@ -11,6 +11,8 @@
 # KELMORIN_BENCH_ROWS       rows of the table (1000000)
 # KELMORIN_BENCH_RUNS       timed runs of each command (5)
 # KELMORIN_BENCH_JOBS       build jobs (1)
+# KELMORIN_BENCH_CHURN      add/set/remove cycles whose memory is measured (1000000)
+# KELMORIN_BENCH_ADD_SIZES  list sizes of the TKStringList::Add timing ("10000 100000 1000000")
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${KELMORIN_BENCH_BUILD_DIR:-$root/build-bench}
@@ -18,6 +20,8 @@ data=${KELMORIN_BENCH_DATA_DIR:-$build/bench-data}
 rows=${KELMORIN_BENCH_ROWS:-1000000}
 runs=${KELMORIN_BENCH_RUNS:-5}
 jobs=${KELMORIN_BENCH_JOBS:-1}
+churn=${KELMORIN_BENCH_CHURN:-1000000}
+add_sizes=${KELMORIN_BENCH_ADD_SIZES:-10000 100000 1000000}
 # Debian's interpreter, the one python3-pandas is installed for, whatever PATH holds.
 py=/usr/bin/python3
 
@@ -144,6 +148,18 @@ for i in "${!labels[@]}"; do
     printf '%s\t%s\n' "${labels[$i]}" "$kib" >>"$data/memory.tsv"
 done
 
+# A table kept open for long: the peak after many add/set/remove cycles, beside that of
+# the same empty table, which is where the cycles leave it.
+say "Memory through $churn add/set/remove cycles"
+churn_kib() {
+    local out
+    out=$(/usr/bin/time -v -o "$data/time.txt" "$tool" churn "$1") || fail "churn $1 failed"
+    [[ "$out" == 0 ]] || fail "churn $1 left '$out' rows"
+    sed -n 's/.*Maximum resident set size (kbytes): //p' "$data/time.txt"
+}
+churn_empty=$(churn_kib 0)
+churn_after=$(churn_kib "$churn")
+
 say "Seeks"
 : >"$data/seeks.tsv"
 seek_once() {
@@ -161,8 +177,9 @@ for _ in $(seq "$runs"); do
     like=$(seek_once LIKE 'atlantide*')
     printf '=\t%s\nLIKE\t%s\n' "$equal" "$like" >>"$data/seeks.tsv"
 done
-"$bin/micro" --benchmark_filter='^BM_(Vector)?Seek' --benchmark_out="$data/micro.json" \
-    --benchmark_out_format=json --benchmark_repetitions=3 \
+add_filter=$(tr -s ' ' '|' <<<"$add_sizes")
+"$bin/micro" --benchmark_filter="^BM_(Vector)?Seek|^BM_(StringListAdd|VectorPushBack)/($add_filter)\$" \
+    --benchmark_out="$data/micro.json" --benchmark_out_format=json --benchmark_repetitions=3 \
     --benchmark_report_aggregates_only=true >&2
 
 # --- Report.
@@ -172,6 +189,7 @@ memory=$(awk '/^MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo)
 STARTED=$started ROWS=$rows CSV=$csv DATA=$data RUNS=$runs CPU=$cpu MEMORY=$memory REVISION=$revision \
     LOADAVG_START=$load_start LOADAVG=$(cut -d ' ' -f 1-3 /proc/loadavg) NPROC=$(nproc) \
     SQLITE_ROWS=$sqlite_rows PANDAS_ROWS=$pandas_rows CSVMODULE_ROWS=$csvmodule_rows \
+    CHURN=$churn CHURN_EMPTY=$churn_empty CHURN_AFTER=$churn_after ADD_SIZES=$add_sizes \
     "$py" - <<'EOF'
 import json, os, statistics
 
@@ -241,4 +259,48 @@ for op, ours_name, ref_name in (("=", "BM_SeekEqual", "BM_VectorSeekEqual/100000
                                 ("LIKE", "BM_SeekLike", "BM_VectorSeekLike/100000")):
     print(f"| \"{op}\", microbenchmark | 100,000 | {micro[ours_name]:.2f} "
           f"| {micro[ref_name]:.2f} | {micro[ours_name] / micro[ref_name]:.2f} |")
+print()
+
+churn = int(env["CHURN"])
+churn_empty = int(env["CHURN_EMPTY"]) / 1024
+churn_after = int(env["CHURN_AFTER"]) / 1024
+print(f"A table kept open: {churn:,} cycles of AddRow, nine SetData and one more, RemoveRow "
+      f"(`mlb2tool churn`), peak {churn_after:.1f} MiB against {churn_empty:.1f} MiB for the "
+      f"same empty table.")
+print()
+
+sizes = [int(n) for n in env["ADD_SIZES"].split()]
+print("Building a list by hand: `TKStringList::Add` of every `PAYS` value against "
+      "`std::vector<std::string>::push_back` (microbenchmark, median of 3).")
+print()
+print("| items | Add (ms) | push_back (ms) | ratio | Add, ns per item |")
+print("|---:|---:|---:|---:|---:|")
+for n in sizes:
+    ours_ms, ref_ms = micro[f"BM_StringListAdd/{n}"], micro[f"BM_VectorPushBack/{n}"]
+    print(f"| {n:,} | {ours_ms:.2f} | {ref_ms:.2f} | {ours_ms / ref_ms:.2f} "
+          f"| {ours_ms * 1e6 / n:.1f} |")
+print()
+
+# The targets, each from the figures above.
+median = {r["command"]: r["median"] for r in results}
+kib = {label: int(v) for label, v in memory.items()}
+equal_ref, _ = reference("BM_VectorSeekEqual", rows)
+largest = max(sizes)
+targets = [
+    ("CSV load / parse storing nothing",
+     median["our CSV load"] / median["parse storing nothing (parse limit)"], "≤ 2", 2),
+    ("MLB load / CSV load", median["our MLB load"] / ours, "≤ 0.5", 0.5),
+    ("\"=\" seek over all rows / vector loop",
+     statistics.median(seeks["="]) / equal_ref, "≤ 3", 3),
+    ("TXT load / CSV load", median["our TXT load"] / ours, "≤ 1.5", 1.5),
+    ("peak memory / file size, CSV load", kib["our CSV load"] * 1024 / size, "≤ 2", 2),
+    (f"memory after {churn:,} add/set/remove cycles, above the empty table (MiB)",
+     churn_after - churn_empty, "≤ 16 MB", 16 * 1000 * 1000 / mib),
+    (f"{largest:,} TKStringList::Add / push_back",
+     micro[f"BM_StringListAdd/{largest}"] / micro[f"BM_VectorPushBack/{largest}"], "≤ 3", 3),
+]
+print("| measure | this run | target | met |")
+print("|---|---:|---:|---|")
+for name, value, target, limit in targets:
+    print(f"| {name} | {value:.2f} | {target} | {'yes' if value <= limit else 'no'} |")
 EOF

@@ -108,6 +108,30 @@ void BM_VectorWalk(benchmark::State& state) {
 }
 BENCHMARK(BM_VectorWalk);
 
+// --- Building a list by hand: Add of every item, from an empty list.
+
+void BM_StringListAdd(benchmark::State& state) {
+    const std::vector<std::string>& values = Column(kPays, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        TKStringList list;
+        for (const std::string& value : values) list.Add(value);
+        benchmark::DoNotOptimize(list.Count());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_StringListAdd)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void BM_VectorPushBack(benchmark::State& state) {
+    const std::vector<std::string>& values = Column(kPays, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::vector<std::string> list;
+        for (const std::string& value : values) list.push_back(value);
+        benchmark::DoNotOptimize(list.size());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_VectorPushBack)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
 // --- IndexOf of a value that is not there: a full scan.
 
 void BM_StringListIndexOf(benchmark::State& state) {

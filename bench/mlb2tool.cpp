@@ -6,6 +6,10 @@
 //   mlb2tool seek FILE FIELD OP VALUE      one full-table seek from the first row; prints
 //                                          "found N" or "not found N" (N the position after
 //                                          it) and, on stderr, the seek's own time
+//   mlb2tool churn CYCLES                  on an empty table of the nine generated fields,
+//                                          CYCLES times: add a row, set its nine values
+//                                          and one of them again, remove it; prints the
+//                                          rows left (0), for its peak memory to be read
 //
 // The format of each file follows its extension, as in the application.
 #include <chrono>
@@ -14,7 +18,9 @@
 #include <iostream>
 #include <new>
 #include <string>
+#include <string_view>
 
+#include "bench/tablegen.h"
 #include "engine/mlb2.h"
 
 namespace {
@@ -22,7 +28,8 @@ namespace {
 int Usage() {
     std::cerr << "usage: mlb2tool load FILE\n"
                  "       mlb2tool copy IN OUT\n"
-                 "       mlb2tool seek FILE FIELD OP VALUE   (OP: < > = <= >= LIKE)\n";
+                 "       mlb2tool seek FILE FIELD OP VALUE   (OP: < > = <= >= LIKE)\n"
+                 "       mlb2tool churn CYCLES\n";
     return 2;
 }
 
@@ -68,7 +75,35 @@ int Seek(TMlb2& table, const std::string& field, const std::string& op, const st
     return 0;
 }
 
+// What a table kept open for long meets: rows added, filled, changed and removed.
+int Churn(const std::string& count) {
+    std::size_t used = 0;
+    long cycles = -1;
+    try {
+        cycles = std::stol(count, &used);
+    } catch (const std::exception&) {
+    }
+    if (used != count.size() || cycles < 0) return Usage();
+    TMlb2 table;
+    for (std::string_view name : bench::kFieldNames) table.AddField(std::string(name));
+    bench::TTableGenerator generator;
+    bench::TTableGenerator::TRow row;
+    const std::string pays(bench::kFieldNames[0]);
+    for (long cycle = 0; cycle < cycles; ++cycle) {
+        generator.NextRow(row);
+        table.AddRow();
+        for (std::size_t field = 0; field < row.size(); ++field) {
+            table.SetData(std::string(bench::kFieldNames[field]), row[field]);
+        }
+        table.SetData(pays, row[0] + " (mis \xE0 jour)");
+        table.RemoveRow();
+    }
+    std::cout << table.RowCount() << '\n';
+    return 0;
+}
+
 int Run(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "churn") return Churn(argv[2]);
     if (argc < 3) return Usage();
     const std::string command = argv[1];
     const std::string fileName = argv[2];

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/mlb2.h"
+#include "engine/rowstorage.h"
 
 namespace {
 
@@ -39,11 +40,23 @@ TKListNode* TKList::NewNode() {
         return node;
     }
     if (blockUsed_ == blockSize_) {
-        blockSize_ = blockSize_ == 0 ? 16 : std::min<std::size_t>(blockSize_ * 2, 4096);
-        blocks_.push_back(std::make_unique<TKListNode[]>(blockSize_));
+        constexpr std::size_t kHugeNodes = kHugePage / sizeof(TKListNode);
+        std::size_t bytes;
+        if (blockSize_ >= kHugeNodes / 2) {
+            blockSize_ = kHugeNodes;
+            bytes = kHugePage;
+        } else {
+            blockSize_ = blockSize_ == 0 ? 16 : blockSize_ * 2;
+            bytes = blockSize_ * sizeof(TKListNode);
+        }
+        blocks_.reserve(blocks_.size() + 1);
+        auto* nodes = static_cast<TKListNode*>(AllocateBlock(bytes, alignof(TKListNode)));
+        blocks_.push_back({nodes, bytes});
         blockUsed_ = 0;
     }
-    return &blocks_.back()[blockUsed_++];
+    TKListNode* node = &blocks_.back().nodes[blockUsed_++];
+    *node = TKListNode{};
+    return node;
 }
 
 void TKList::FreeNode(TKListNode* node) {
@@ -52,6 +65,7 @@ void TKList::FreeNode(TKListNode* node) {
 }
 
 void TKList::ReleaseNodes() {
+    for (const TBlock& block : blocks_) FreeBlock(block.nodes, block.bytes, alignof(TKListNode));
     blocks_.clear();
     blockSize_ = 0;
     blockUsed_ = 0;
@@ -102,10 +116,6 @@ bool TKList::Locate(int index) const {
     current_ = node;
     currentIndex_ = index;
     return true;
-}
-
-void* TKList::Get(int index) const {
-    return Locate(index) ? current_->Item : nullptr;
 }
 
 void* TKList::Put(int index, void* item) {
@@ -318,7 +328,9 @@ void TKStringList::AddSpread(std::string_view s) {
     }
     // Room for the slot first, so that a failed allocation leaves the list as it was; the
     // text is the last thing to grow.
-    spread.slots.reserve(spread.slots.size() + 1);
+    if (spread.slots.size() == spread.slots.capacity()) {
+        spread.slots.reserve(2 * spread.slots.capacity() + 8);
+    }
     const bool inside = Within(s.data(), spread.text.data(), spread.text.size());
     const std::string copy(inside ? s : std::string_view());
     if (inside) s = copy;

@@ -45,8 +45,16 @@ public:
 
     // Appends in constant time. Does not own item.
     void Add(void* item);
-    // Returns the item at index, or nullptr out of range.
-    void* Get(int index) const;
+    // Returns the item at index, or nullptr out of range. The next item after the
+    // remembered one, as in every walk in order, is reached here without a call.
+    void* Get(int index) const {
+        if (index == currentIndex_ + 1 && index <= count_) {
+            current_ = current_->Next;
+            currentIndex_ = index;
+            return current_->Item;
+        }
+        return Locate(index) ? current_->Item : nullptr;
+    }
     // Replaces the item at index and returns the previous one; out of range gives nullptr.
     void* Put(int index, void* item);
     // Unlinks the item at index and returns it unreleased; the remembered position becomes
@@ -72,13 +80,19 @@ public:
 
 private:
     // Nodes come from blocks that the list keeps until it is empty again, and a deleted
-    // node is reused, so that a long list costs no allocation per item.
+    // node is reused, so that a long list costs no allocation per item. Blocks double up
+    // to 65,536 nodes, then take 2 MiB each, in huge pages, so that a list of a million
+    // rows costs a few page faults rather than thousands.
     TKListNode* NewNode();
     void FreeNode(TKListNode* node);
     void ReleaseNodes();
 
-    std::vector<std::unique_ptr<TKListNode[]>> blocks_;
-    std::size_t blockSize_ = 0;
+    struct TBlock {
+        TKListNode* nodes;
+        std::size_t bytes;
+    };
+    std::vector<TBlock> blocks_;
+    std::size_t blockSize_ = 0;  // nodes in the last block
     std::size_t blockUsed_ = 0;
     TKListNode* free_ = nullptr;
 
@@ -163,7 +177,17 @@ public:
     static constexpr std::uint32_t kPackedCells = 64;
 
 private:
+    // The table builds rows straight in their packed form while it loads.
+    friend class TMlb2;
     struct TSpread;
+
+    // Takes packed, capacity bytes from storage_ (aligned for uint32) holding count strings
+    // in the packed layout, as the list's buffer. The list must be empty.
+    void Adopt(char* packed, std::uint32_t capacity, std::uint32_t count) {
+        data_ = packed;
+        capacity_ = capacity;
+        count_ = count;
+    }
 
     static std::uint32_t Load(const char* at) {
         std::uint32_t value;

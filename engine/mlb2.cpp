@@ -167,6 +167,22 @@ void TMlb2::AppendRow(TRowBuffer& row) {
     GoLast();
 }
 
+char* TMlb2::RowRoom(std::size_t capacity) {
+    return static_cast<char*>(rowStorage_->allocate(capacity, alignof(std::uint32_t)));
+}
+
+void TMlb2::DropRowRoom(char* room, std::size_t capacity) {
+    rowStorage_->deallocate(room, capacity, alignof(std::uint32_t));
+}
+
+void TMlb2::AppendPackedRow(char* room, std::size_t capacity, int count) {
+    std::pmr::polymorphic_allocator<TKStringList> storage(rowStorage_.get());
+    TKStringList* stored = storage.new_object<TKStringList>(rowStorage_.get());
+    stored->Adopt(room, static_cast<std::uint32_t>(capacity), static_cast<std::uint32_t>(count));
+    rows_->Add(stored);
+    GoLast();
+}
+
 void TMlb2::TRowBuffer::TooLarge() {
     throw TMlb2IOError(EOVERFLOW, "a row cannot hold 4 GiB");
 }

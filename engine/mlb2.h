@@ -32,6 +32,7 @@ class TByteSource;
 class TByteSink;
 class TFileSource;
 class TRowStorage;
+class TByteFinder;
 
 // A read or write that failed after its file was opened, or a list or row too large for
 // its 32-bit offsets (EOVERFLOW). code() holds the system's error number in the generic
@@ -256,6 +257,18 @@ private:
     // Appends row, cut or padded with empty cells to FieldCount, and makes it current,
     // as AddRow and a SetDataByIndex per cell would.
     void AppendRow(TRowBuffer& row);
+    // For loaders that write a row straight into the row storage, in the packed layout of
+    // TKStringList: RowRoom returns capacity bytes of it; AppendPackedRow makes them, with
+    // count cells (FieldCount), the new last row and makes it current, as AppendRow would;
+    // DropRowRoom gives them back unused.
+    char* RowRoom(std::size_t capacity);
+    void AppendPackedRow(char* room, std::size_t capacity, int count);
+    void DropRowRoom(char* room, std::size_t capacity);
+    // Reads the next field as ReadField would, in one scan, when it lies whole in the read
+    // buffer with a byte after its end; otherwise returns false, having read nothing.
+    // specials finds CR, LF, the space, and the quote and separator of one byte; quotes
+    // finds the quote.
+    bool ReadFieldInBuffer(const TByteFinder& specials, const TByteFinder& quotes);
     // Destroys a row taken from the row list; its storage is reused.
     void DestroyRow(void* row);
     // Copies the rows into fresh storage when the old one holds more than twice what is

@@ -31,13 +31,14 @@ void Show([[maybe_unused]] const void* p, [[maybe_unused]] std::size_t size) {
 #endif
 }
 
-constexpr std::size_t kHugePage = std::size_t{2} << 20;
 constexpr std::size_t kFirstBlock = 4096;
 constexpr std::size_t kGrain = 8;
 
+}  // namespace
+
 // Large blocks are asked for in huge pages, which the kernel faults in 512 times less
 // often than ordinary ones; smaller ones come from the heap.
-void* AllocateFromSystem(std::size_t bytes, std::size_t alignment) {
+void* AllocateBlock(std::size_t bytes, std::size_t alignment) {
     if (bytes < kHugePage) return std::pmr::new_delete_resource()->allocate(bytes, alignment);
     const std::size_t size = (bytes + kHugePage - 1) / kHugePage * kHugePage;
     void* block = std::aligned_alloc(std::max(kHugePage, alignment), size);
@@ -47,15 +48,13 @@ void* AllocateFromSystem(std::size_t bytes, std::size_t alignment) {
     return block;
 }
 
-void FreeToSystem(void* block, std::size_t bytes, std::size_t alignment) noexcept {
+void FreeBlock(void* block, std::size_t bytes, std::size_t alignment) noexcept {
     if (bytes < kHugePage) {
         std::pmr::new_delete_resource()->deallocate(block, bytes, alignment);
     } else {
         std::free(block);
     }
 }
-
-}  // namespace
 
 TRowStorage::~TRowStorage() {
     Release();
@@ -80,7 +79,7 @@ void* TRowStorage::do_allocate(std::size_t bytes, std::size_t alignment) {
     if (bytes > kLargestSmall || alignment > kGrain) {
         const std::size_t offset = std::max(sizeof(TChunk), alignment);
         const std::size_t align = std::max(alignof(TChunk), alignment);
-        auto* chunk = static_cast<TChunk*>(AllocateFromSystem(offset + bytes, align));
+        auto* chunk = static_cast<TChunk*>(AllocateBlock(offset + bytes, align));
         chunk->size = offset + bytes;
         chunk->alignment = align;
         Link(chunk, large_);
@@ -111,7 +110,7 @@ void TRowStorage::do_deallocate(void* p, std::size_t bytes, std::size_t alignmen
         Unlink(chunk, large_);
         held_ -= chunk->size;
         inUse_ -= bytes;
-        FreeToSystem(chunk, chunk->size, chunk->alignment);
+        FreeBlock(chunk, chunk->size, chunk->alignment);
         return;
     }
     const int sizeClass = ClassOf(bytes);
@@ -140,7 +139,7 @@ void* TRowStorage::Carve(std::size_t size) {
 void TRowStorage::NewBlock(std::size_t atLeast) {
     nextBlock_ = nextBlock_ == 0 ? kFirstBlock : std::min(nextBlock_ * 2, kHugePage);
     const std::size_t size = std::max(nextBlock_, sizeof(TChunk) + atLeast);
-    auto* block = static_cast<TChunk*>(AllocateFromSystem(size, alignof(TChunk)));
+    auto* block = static_cast<TChunk*>(AllocateBlock(size, alignof(TChunk)));
     block->size = size;
     block->alignment = alignof(TChunk);
     Link(block, blocks_);
@@ -182,7 +181,7 @@ void TRowStorage::Release() noexcept {
         while (list != nullptr) {
             TChunk* next = list->next;
             Show(list, list->size);
-            FreeToSystem(list, list->size, list->alignment);
+            FreeBlock(list, list->size, list->alignment);
             list = next;
         }
     }

@@ -15,6 +15,13 @@
 #include <cstddef>
 #include <memory_resource>
 
+// Blocks straight from the system, for containers that carve their own: 2 MiB and more are
+// asked for in huge pages, aligned to them; smaller ones come from the heap. FreeBlock takes
+// the size and alignment that AllocateBlock was given.
+inline constexpr std::size_t kHugePage = std::size_t{2} << 20;
+void* AllocateBlock(std::size_t bytes, std::size_t alignment);
+void FreeBlock(void* block, std::size_t bytes, std::size_t alignment) noexcept;
+
 class TRowStorage final : public std::pmr::memory_resource {
 public:
     TRowStorage() = default;

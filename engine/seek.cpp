@@ -72,9 +72,20 @@ bool TMlb2::SeekData(const std::string& fieldName, const std::string& op,
     const int column = fieldNames_->IndexOf(fieldName);
     const int rowCount = RowCount();
     bool found = false;
+    const auto cellAt = [&](int index) {
+        const auto* row = static_cast<const TKStringList*>(rows_->Get(index));
+        return row == nullptr ? std::string_view() : row->View(column);
+    };
+    if (oper == TSeekOperator::Equal && column >= 0) {
+        // The most common seek, on its own so that each row costs a walk step and a
+        // length comparison.
+        while (!found && (seekForward_ ? cursor_ < rowCount : cursor_ >= 0)) {
+            found = cellAt(cursor_) == value;
+            if (!found) cursor_ += step;
+        }
+    }
     while (!found && (seekForward_ ? cursor_ < rowCount : cursor_ >= 0)) {
-        const TKStringList* row = column < 0 ? nullptr : GetRow(cursor_);
-        const std::string_view cell = row == nullptr ? std::string_view() : row->View(column);
+        const std::string_view cell = column < 0 ? std::string_view() : cellAt(cursor_);
         found = Satisfies(oper, cell, value, *concordances_);
         if (!found) cursor_ += step;
     }

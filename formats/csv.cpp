@@ -1,5 +1,6 @@
 // The CSV format: one header line of names, one line per row, values separated by the
 // table's separator. No quoting: a backslash escapes the separator, itself and line breaks.
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/mlb2.h"
+#include "formats/bytefinder.h"
 #include "formats/stream.h"
 
 namespace {
@@ -71,6 +73,61 @@ public:
             if (lf != nullptr) {
                 line = scratch_;
                 return true;
+            }
+        }
+    }
+
+    // Splits the next line into cells as NextLine and then SplitLine would, when the line
+    // lies whole in the buffer and is plain: its only CR just before its LF, no Ctrl-Z, no
+    // backslash before a CR, LF or Ctrl-Z. Returns false, having used nothing, for any
+    // other line (or none), which NextLine then takes. blank says the line held only
+    // spaces, or nothing.
+    template <typename Cells>
+    bool SplitPlainLine(const TByteFinder& finder, char separator, std::size_t limit, Cells& cells,
+                        bool& blank) {
+        const char* const begin = buffer_.get() + pos_;
+        const char* const end = buffer_.get() + count_;
+        if (begin == end || *begin == kCtrlZ) return false;
+        cells.Clear();
+        bool escaped = false;
+        const char* run = begin;  // the plain bytes not yet copied start here
+        const char* p = begin;
+        for (;;) {
+            const char* q = finder.Find(p, end);
+            if (q == end) return false;
+            const char c = *q;
+            if (c == separator) {
+                cells.bytes.append(run, q);
+                cells.EndCell();
+                p = run = q + 1;
+                if (cells.ends.size() == limit) {
+                    // The rest of the line is dropped, whatever it holds.
+                    const auto* lf = static_cast<const char*>(std::memchr(p, kLF, end - p));
+                    if (lf == nullptr) return false;
+                    pos_ += lf + 1 - begin;
+                    blank = false;
+                    return true;
+                }
+            } else if (c == kBackslash) {
+                if (q + 1 == end) return false;
+                const char next = q[1];
+                if (next == kCR || next == kLF || next == kCtrlZ) return false;
+                cells.bytes.append(run, q);
+                if (next == 'n' || next == 'N') {
+                    cells.bytes += "\r\n";
+                } else {
+                    cells.bytes.push_back(next);
+                }
+                escaped = true;
+                p = run = q + 2;
+            } else if (c == kLF || (c == kCR && q + 1 < end && q[1] == kLF)) {
+                cells.bytes.append(run, q);
+                cells.EndCell();
+                blank = !escaped && std::all_of(begin, q, [](char b) { return b == ' '; });
+                pos_ += (c == kLF ? q + 1 : q + 2) - begin;
+                return true;
+            } else {
+                return false;  // a lone CR, or Ctrl-Z
             }
         }
     }
@@ -202,7 +259,21 @@ void TMlb2::LoadFromCSV(TByteSource& source) {
     }
 
     const auto fieldCount = static_cast<std::size_t>(FieldCount());
-    while (reader.NextLine(line)) {
+    // Most lines take the plain path, which finds their separators, escapes and end in one
+    // pass. It is not taken with a separator that line breaks, Ctrl-Z or the backslash
+    // would hide, nor with a space, which would leave blank lines holding separators.
+    const bool plain = csvSeparator_.size() == 1 && csvSeparator_[0] != kBackslash &&
+                       csvSeparator_[0] != kCR && csvSeparator_[0] != kLF &&
+                       csvSeparator_[0] != kCtrlZ && csvSeparator_[0] != ' ';
+    const char separator = plain ? csvSeparator_[0] : kLF;
+    const TByteFinder finder(std::string{separator, kBackslash, kCR, kLF, kCtrlZ});
+    for (;;) {
+        bool blank = false;
+        if (plain && reader.SplitPlainLine(finder, separator, fieldCount, cells, blank)) {
+            if (!blank) AppendRow(cells);
+            continue;
+        }
+        if (!reader.NextLine(line)) break;
         if (IsBlank(line)) continue;
         cells.Clear();
         SplitLine(line, csvSeparator_, fieldCount, cells);

@@ -3,6 +3,7 @@
 // See docs/formats/mlb.md for the layout.
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -20,6 +21,8 @@ constexpr std::uint8_t kTypeString = 0;
 constexpr std::uint8_t kTypeFloat = 1;
 constexpr std::uint16_t kBlockTable = 0;
 constexpr std::int64_t kLongMax = std::numeric_limits<std::int32_t>::max();
+// Bytes that may be read past a string in the reader's buffer (see CopyUpToZero).
+constexpr std::size_t kPadding = 8;
 
 // ---- Writing -------------------------------------------------------------------------
 
@@ -69,7 +72,9 @@ struct TMlbDamaged {
 // bytes actually arrive: nothing is sized from a declared length or count.
 class TMlbReader {
 public:
-    explicit TMlbReader(TByteSource& source) : source_(source), buffer_(kBufferSize) {}
+    // The buffer has kPadding zero bytes more, so that words may be read past the last
+    // byte of a string that Peek returned.
+    explicit TMlbReader(TByteSource& source) : source_(source), buffer_(kBufferSize + kPadding) {}
 
     // Reads up to size bytes; returns how many arrived before the end of the file.
     std::size_t ReadUpTo(char* out, std::size_t size) {
@@ -84,6 +89,35 @@ public:
     }
 
     void SetSwapped(bool swapped) { swapped_ = swapped; }
+
+    // Returns the next size bytes where they lie together in the buffer, reading more as
+    // needed, without using them; nullptr when the file ends first or they would not fit.
+    const char* Peek(std::size_t size) {
+        if (count_ - pos_ >= size) return buffer_.data() + pos_;
+        if (size > kBufferSize) return nullptr;
+        std::memmove(buffer_.data(), buffer_.data() + pos_, count_ - pos_);
+        count_ -= pos_;
+        pos_ = 0;
+        while (count_ < size) {
+            const std::size_t got = source_.Read(buffer_.data() + count_, kBufferSize - count_);
+            if (got == 0) return nullptr;
+            count_ += got;
+        }
+        return buffer_.data();
+    }
+    // Uses size bytes that Peek returned.
+    void Skip(std::size_t size) { pos_ += size; }
+
+    // A long as stored at p, in the file's byte order.
+    std::int32_t LongAt(const char* p) const {
+        std::uint32_t value;
+        std::memcpy(&value, p, sizeof value);
+        if (swapped_) {
+            value =
+                (value >> 24) | ((value >> 8) & 0xFF00) | ((value << 8) & 0xFF0000) | (value << 24);
+        }
+        return static_cast<std::int32_t>(value);
+    }
 
     std::uint8_t ReadByte() {
         char c;
@@ -132,7 +166,7 @@ private:
     // Returns whether unread bytes are in the buffer, refilling it when it is used up.
     bool Available() {
         if (pos_ < count_) return true;
-        count_ = source_.Read(buffer_.data(), buffer_.size());
+        count_ = source_.Read(buffer_.data(), kBufferSize);
         pos_ = 0;
         return count_ > 0;
     }
@@ -169,6 +203,32 @@ private:
     std::size_t count_ = 0;
     bool swapped_ = false;
 };
+
+// Copies the string of size bytes at from to to, up to its first zero byte, and returns
+// the bytes copied. The zero is looked for eight bytes at a time, reading up to seven
+// bytes past the string, which the caller must allow.
+std::size_t CopyUpToZero(char* to, const char* from, std::size_t size) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHigh = 0x8080808080808080;
+    std::size_t copied = size;
+    for (std::size_t i = 0; i < size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, from + i, sizeof word);
+        // Exact for the first zero byte of the word, which is all that is used.
+        const std::uint64_t zeros = (word - kOnes) & ~word & kHigh;
+        if (zeros != 0) {
+            const std::size_t at =
+                i + static_cast<std::size_t>(std::endian::native == std::endian::little
+                                                 ? std::countr_zero(zeros)
+                                                 : std::countl_zero(zeros)) /
+                        8;
+            copied = std::min(at, size);
+            break;
+        }
+    }
+    std::memcpy(to, from, copied);
+    return copied;
+}
 
 }  // namespace
 
@@ -233,7 +293,48 @@ bool TMlb2::LoadFromMLB(TByteSource& source) {
         // Each row is read whole and stored at once, as AddRow and a SetDataByIndex per
         // value would store it: values beyond the fields there are dropped.
         TRowBuffer cells;
+        // A row that lies whole in the buffer, with a row length that agrees with its
+        // strings, is written straight into the table's storage in one pass. Any other row,
+        // a damaged one included, is read by the general path below, from its start.
+        const auto readDirect = [&]() {
+            const char* head = reader.Peek(4);
+            if (head == nullptr) return false;
+            const std::int32_t length = reader.LongAt(head);
+            if (length < 4 * fields) return false;
+            const auto capacity = static_cast<std::size_t>(length);
+            const char* p = reader.Peek(4 + capacity);
+            if (p == nullptr) return false;
+            p += 4;
+            const char* const end = p + capacity;
+            // The strings take at most their length less the four bytes of each length,
+            // which leaves room behind them for the ends, as TKStringList packs a row.
+            char* room = loaded.RowRoom(capacity);
+            char* const ends = room + capacity;
+            std::size_t text = 0;
+            for (std::int32_t column = 0; column < fields; ++column) {
+                const std::int32_t size = end - p >= 4 ? reader.LongAt(p) : -1;
+                if (size < 0 || size > end - p - 4) {
+                    loaded.DropRowRoom(room, capacity);
+                    return false;
+                }
+                p += 4;
+                text += CopyUpToZero(room + text, p, static_cast<std::size_t>(size));
+                p += size;
+                const auto cellEnd = static_cast<std::uint32_t>(text);
+                std::memcpy(ends - 4 * (column + 1), &cellEnd, sizeof cellEnd);
+            }
+            if (p != end) {
+                loaded.DropRowRoom(room, capacity);
+                return false;
+            }
+            reader.Skip(4 + capacity);
+            loaded.AppendPackedRow(room, capacity, fields);
+            return true;
+        };
+        const bool direct = fields > 0 && loaded.FieldCount() == fields &&
+                            fields <= static_cast<std::int32_t>(TKStringList::kPackedCells);
         for (std::int32_t row = 1; row <= rows; ++row) {
+            if (direct && readDirect()) continue;
             reader.ReadLong();  // row length, not needed for reading
             cells.Clear();
             for (std::int32_t column = 1; column <= fields; ++column) {

@@ -2,11 +2,15 @@
 // table's 1000-byte buffer with one byte of look-ahead; the writer quotes every name and
 // every value of a "STRING" field and writes other values bare.
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/mlb2.h"
+#include "formats/bytefinder.h"
 #include "formats/stream.h"
 
 namespace {
@@ -23,6 +27,34 @@ bool IsQuote(const std::string& quote, char c) {
 
 // How a column's stored values were written, for choosing its type after the load.
 enum class TSeen { Nothing, BareOnly, Quoted };
+
+// Hands out the bytes of a source from a buffer of its own, so that the reader's small
+// reads cost no system call each. Reads and their failures reach the reader in the same
+// order and at the same bytes as without it.
+class TReadAhead final : public TByteSource {
+public:
+    explicit TReadAhead(TByteSource& source)
+        : source_(source), buffer_(std::make_unique_for_overwrite<char[]>(kSize)) {}
+
+    std::size_t Read(char* buffer, std::size_t size) override {
+        if (pos_ == count_) {
+            count_ = source_.Read(buffer_.get(), kSize);
+            pos_ = 0;
+        }
+        const std::size_t n = std::min(size, count_ - pos_);
+        std::memcpy(buffer, buffer_.get() + pos_, n);
+        pos_ += n;
+        return n;
+    }
+
+private:
+    static constexpr std::size_t kSize = 1 << 16;
+
+    TByteSource& source_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t pos_ = 0;
+    std::size_t count_ = 0;
+};
 
 }  // namespace
 
@@ -41,9 +73,19 @@ void TMlb2::LoadFromTXT(TByteSource& source) {
     fieldEnd_ = kSpace;
     bool atEnd = false;
 
+    // A field that lies whole in the read buffer is read in one scan; any other goes
+    // through ReadField a byte at a time, which reads the next block when it needs to.
+    TReadAhead ahead(source);
+    std::string specials = {kCR, kLF, kSpace};
+    if (quoteSeparator_.size() == 1) specials += quoteSeparator_;
+    if (csvSeparator_.size() == 1) specials += csvSeparator_;
+    const TByteFinder finder(specials);
+    const TByteFinder quotes(quoteSeparator_.size() == 1 ? quoteSeparator_ : std::string());
+    const auto readField = [&] { return ReadFieldInBuffer(finder, quotes) || ReadField(ahead); };
+
     // The field during which the file ends still names a column.
     while (fieldEnd_ != kCR && !atEnd) {
-        atEnd = !ReadField(source);
+        atEnd = !readField();
         if (!fieldText_.empty()) AddField(fieldText_);
     }
 
@@ -64,7 +106,7 @@ void TMlb2::LoadFromTXT(TByteSource& source) {
         bool started = false;
         cells.Clear();
         while (fieldEnd_ != kCR && !atEnd) {
-            atEnd = !ReadField(source);
+            atEnd = !readField();
             // A field that only the end of the file completed is not stored.
             if (atEnd) break;
             started = true;
@@ -144,6 +186,49 @@ bool TMlb2::ReadField(TByteSource& source) {
         if (outcome != 0) break;
     }
     return outcome == 0;
+}
+
+bool TMlb2::ReadFieldInBuffer(const TByteFinder& specials, const TByteFinder& quotes) {
+    // The field's end must come before the buffer's last byte, so that ReadField would
+    // find a byte after it too: only that tells it from the end of the file.
+    if (bufferPos_ >= bufferCount_) return false;
+    const char* const end = readBuffer_ + bufferCount_;
+    const char* const last = end - 1;
+    const bool quoting = quoteSeparator_.size() == 1;
+    const char quote = quoting ? quoteSeparator_[0] : kSpace;
+    fieldText_.clear();
+    bool quoted = false;
+    const char* p = readBuffer_ + bufferPos_;
+    for (;;) {
+        // Values are mostly quoted, and most fields start or end at once.
+        const char* q = specials.Is(*p) ? p : specials.Find(p, end);
+        if (q >= last) return false;
+        if (q != p) fieldText_.append(p, q);
+        const char c = *q;
+        p = q + 1;
+        if (quoting && c == quote) {
+            quoted = true;
+            // Up to the closing quote; a doubled quote stands for one.
+            for (;;) {
+                const char* r = quotes.Find(p, end);
+                if (r + 1 >= last) return false;
+                fieldText_.append(p, r);
+                p = r + 1;
+                if (*p != quote) break;
+                fieldText_ += quote;
+                ++p;
+            }
+        } else if (c != kSpace && c != kLF) {
+            // CR or the separator ends the field, as ReadField leaves it.
+            fieldEnd_ = c;
+            fieldQuoted_ = quoted;
+            inQuotes_ = false;
+            curChar_ = c;
+            peekChar_ = *p;
+            bufferPos_ = static_cast<int>(p - readBuffer_);
+            return true;
+        }
+    }
 }
 
 bool TMlb2::SaveToTXT(const std::string& fileName) {

@@ -175,9 +175,11 @@ TEST(TKList, BehavesLikeAVectorUnderRandomOperations) {
 class TCountingResource final : public std::pmr::memory_resource {
 public:
     std::size_t Outstanding() const { return outstanding_; }
+    int Allocations() const { return allocations_; }
 
 private:
     void* do_allocate(std::size_t bytes, std::size_t alignment) override {
+        ++allocations_;
         outstanding_ += bytes;
         return std::pmr::new_delete_resource()->allocate(bytes, alignment);
     }
@@ -189,6 +191,7 @@ private:
         return this == &other;
     }
     std::size_t outstanding_ = 0;
+    int allocations_ = 0;
 };
 
 // The string list on its own next to a vector: Add, Put, IndexOf, Get and Clear, out of
@@ -264,6 +267,16 @@ TEST(TKStringList, BehavesLikeAVectorUnderRandomOperations) {
         for (int i = 0; i < static_cast<int>(model.size()); ++i) ASSERT_EQ(list.Get(i), model[i]);
     }
     EXPECT_EQ(storage.Outstanding(), 0u);
+}
+
+// Add grows its buffers by a part of their size, so building a long list costs a number
+// of allocations (and copies) that grows with the logarithm of its length, not with it.
+TEST(TKStringList, AddGrowsGeometrically) {
+    TCountingResource storage;
+    TKStringList list(&storage);
+    for (int i = 0; i < 200000; ++i) list.Add("PAYS-" + std::to_string(i));
+    EXPECT_LT(storage.Allocations(), 200);
+    EXPECT_EQ(list.View(199999), "PAYS-199999");
 }
 
 // Replacing strings over and over in a long list keeps its memory near what it holds.

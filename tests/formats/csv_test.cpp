@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,39 @@ TEST(CsvLoad, OtherSeparators) {
     // A separator that is not exactly one character never splits a line.
     EXPECT_EQ(Load("A;B\n1;2\n", ";;"), (Rows{{"A;B"}, {"1;2"}}));
     EXPECT_EQ(Load("A;B\n1;2\n", ""), (Rows{{"A;B"}, {"1;2"}}));
+}
+
+// Lines that lie whole in the reader's buffer take a faster path than the others; a
+// source handing out one byte at a time sends every line down the general one. Random
+// texts of the bytes that matter, with every kind of separator, must load the same both
+// ways, lines across the buffer's end included.
+TEST(CsvLoad, EveryLineReadsTheSameWhateverPathItTakes) {
+    const char alphabet[] = {'a',  'b',    ' ', ';', ',',    '\\', '\r',
+                             '\n', '\x1A', 'n', 'N', '\xC9', '\0'};
+    std::mt19937 random(4);
+    for (const std::string separator : {";", ",", " ", "\\", "\r", "\n", "\x1A", "n", ";;"}) {
+        for (int round = 0; round < 40; ++round) {
+            // Some texts pass the 64 KiB buffer, so that lines straddle its end.
+            const std::size_t size = round % 10 == 0 ? 150000 : random() % 400;
+            std::string bytes;
+            for (std::size_t i = 0; i < size; ++i) {
+                // Plain bytes mostly, as in real lines.
+                bytes += random() % 3 == 0 ? alphabet[random() % sizeof alphabet] : 'x';
+            }
+            SCOPED_TRACE("separator " + std::to_string(separator[0]) + ", round " +
+                         std::to_string(round));
+            TMlb2 whole;
+            whole.SetCSVSeparator(separator);
+            TMemorySource memory(bytes);
+            whole.LoadFromCSV(memory);
+            TMlb2 trickled;
+            trickled.SetCSVSeparator(separator);
+            TTrickleSource trickle(bytes, 1);
+            trickled.LoadFromCSV(trickle);
+            ASSERT_EQ(Content(whole), Content(trickled));
+            ASSERT_EQ(whole.GetPosition(), trickled.GetPosition());
+        }
+    }
 }
 
 TEST(CsvLoad, LeavesTheLastRowCurrent) {

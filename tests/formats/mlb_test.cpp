@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -240,6 +241,52 @@ TEST_F(MlbTest, ReadsWhatTheFileDeclares) {
             EXPECT_EQ(Content(table), c.expected) << c.what;
             EXPECT_EQ(Types(table), c.types) << c.what;
             EXPECT_EQ(table.GetTableName(), "T") << c.what;
+        }
+    }
+}
+
+// Rows whose declared length agrees with their strings are read in one pass straight into
+// the table; others (a wrong length, which the reader ignores, or rows too long for its
+// buffer) by the general path. Random rows of every kind, with zero bytes in the values,
+// must read the same either way.
+TEST_F(MlbTest, EveryRowReadsTheSameWhateverItsDeclaredLength) {
+    std::mt19937 random(9);
+    for (const int fields : {1, 9, 64, 65}) {
+        SCOPED_TRACE(std::to_string(fields) + " fields");
+        TBytes bytes;
+        bytes.Header().Str("T").Long(fields).Long(300);
+        Rows expected(1);
+        for (int column = 0; column < fields; ++column) {
+            const std::string name = "F" + std::to_string(column);
+            bytes.Field(0, name);
+            expected[0].push_back(name);
+        }
+        for (int row = 0; row < 300; ++row) {
+            std::vector<std::string> values;
+            std::int32_t length = 0;
+            for (int column = 0; column < fields; ++column) {
+                const int kind = std::uniform_int_distribution<int>(0, 99)(random);
+                std::string value(kind < 2 ? 70000 : kind < 20 ? 0 : random() % 30, 'v');
+                for (char& c : value) {
+                    if (random() % 40 == 0)
+                        c = random() % 4 == 0 ? '\0' : static_cast<char>(random());
+                }
+                length += 4 + static_cast<std::int32_t>(value.size());
+                values.push_back(value);
+            }
+            const int lie = std::uniform_int_distribution<int>(0, 9)(random);
+            bytes.Long(lie == 0 ? -1 : lie == 1 ? length + 4 : lie == 2 ? length - 1 : length);
+            expected.emplace_back();
+            for (const std::string& value : values) {
+                bytes.Str(value);
+                expected.back().push_back(value.substr(0, value.find('\0')));
+            }
+        }
+        for (const std::size_t step : {bytes.str().size(), std::size_t{7}}) {
+            TTrickleSource source(bytes.str(), step);
+            ASSERT_TRUE(table.LoadFromMLB(source));
+            ASSERT_EQ(Content(table), expected);
+            EXPECT_EQ(table.GetPosition(), 300);
         }
     }
 }

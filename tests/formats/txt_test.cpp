@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <random>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -172,6 +173,42 @@ TEST_F(TxtTest, RoundTripKeepsTypesBareValuesAndLoneLineBreaks) {
             table.SetQuoteSeparator(s.quote);
             EXPECT_EQ(Load(SaveToBytes(saved, TFormat::TXT)), content);
             EXPECT_EQ(Types(table), types);
+        }
+    }
+}
+
+// A field that lies whole in the read buffer is read in one scan, others a byte at a
+// time; a source handing out one byte at a time sends every field the slow way. Random
+// texts of the bytes that matter, under settings where the quote, the separator and the
+// space overlap, must load the same both ways, across the buffer's ends too.
+TEST_F(TxtTest, EveryFieldReadsTheSameWhateverPathItTakes) {
+    const char alphabet[] = {'a', 'b', ' ', ';', ',', '"', '\'', '\r', '\n', '\xC9', '\t'};
+    const std::pair<const char*, const char*> settings[] = {
+        {";", "\""}, {",", "'"}, {" ", "\""}, {"\"", "\""},
+        {";", ""},   {"", "\""}, {"\n", "'"}, {";;", "\"\""}};
+    std::mt19937 random(6);
+    for (const auto& [separator, quote] : settings) {
+        for (int round = 0; round < 30; ++round) {
+            const std::size_t size = round % 10 == 0 ? 20000 : random() % 300;
+            std::string bytes;
+            for (std::size_t i = 0; i < size; ++i) {
+                bytes += random() % 3 == 0 ? alphabet[random() % sizeof alphabet] : 'x';
+            }
+            SCOPED_TRACE(std::string("separator ") + separator + ", quote " + quote + ", round " +
+                         std::to_string(round));
+            TMlb2 whole;
+            TMlb2 trickled;
+            for (TMlb2* t : {&whole, &trickled}) {
+                t->SetCSVSeparator(separator);
+                t->SetQuoteSeparator(quote);
+            }
+            TMemorySource memory(bytes);
+            whole.LoadFromTXT(memory);
+            TTrickleSource trickle(bytes, 1);
+            trickled.LoadFromTXT(trickle);
+            ASSERT_EQ(Content(whole), Content(trickled));
+            ASSERT_EQ(Types(whole), Types(trickled));
+            ASSERT_EQ(whole.GetPosition(), trickled.GetPosition());
         }
     }
 }
