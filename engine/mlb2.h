@@ -264,11 +264,12 @@ private:
     char* RowRoom(std::size_t capacity);
     void AppendPackedRow(char* room, std::size_t capacity, int count);
     void DropRowRoom(char* room, std::size_t capacity);
-    // Reads the next field as ReadField would, in one scan, when it lies whole in the read
-    // buffer with a byte after its end; otherwise returns false, having read nothing.
-    // specials finds CR, LF, the space, and the quote and separator of one byte; quotes
-    // finds the quote.
-    bool ReadFieldInBuffer(const TByteFinder& specials, const TByteFinder& quotes);
+    // Reads the next field as ReadField would, in one scan, onto the end of text, when it
+    // lies whole in the read buffer with a byte after its end; otherwise returns false,
+    // having read nothing but perhaps added to text. specials finds CR, LF, the space, and
+    // the quote and separator of one byte; quotes finds the quote.
+    bool ReadFieldInBuffer(const TByteFinder& specials, const TByteFinder& quotes,
+                           std::string& text);
     // Destroys a row taken from the row list; its storage is reused.
     void DestroyRow(void* row);
     // Copies the rows into fresh storage when the old one holds more than twice what is
