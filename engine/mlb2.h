@@ -15,7 +15,8 @@
 // the empty text, false, nullptr or no effect. Loads and saves report with their result
 // and the error slots, and a file that cannot be opened or created also with the system's
 // reason (SystemError). The one exception is TMlb2IOError, thrown when a read or write fails
-// after the file was opened.
+// after the file was opened, or when a row would pass 4 GiB (EOVERFLOW; the row is left as
+// it was).
 #pragma once
 
 #include <cstdint>
