@@ -132,7 +132,10 @@ load_start=$(cut -d ' ' -f 1-3 /proc/loadavg)
 cat "$csv" "$mlb" "$txt" >/dev/null
 
 say "Timing with hyperfine ($runs runs each)"
-hyperfine_args=(--runs "$runs" --warmup 1 --style basic --export-json "$data/hyperfine.json")
+# Each run starts with nothing left to write back: the saves flush their files, but the
+# kernel's write-back of a replaced file must not land in the next command's time.
+hyperfine_args=(--runs "$runs" --warmup 1 --prepare sync --style basic
+    --export-json "$data/hyperfine.json")
 for i in "${!labels[@]}"; do
     hyperfine_args+=(-n "${labels[$i]}" "${commands[$i]}")
 done

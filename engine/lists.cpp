@@ -258,6 +258,12 @@ std::string_view TKStringList::SpreadView(int index) const {
     return {Spread()->text.data() + slot.begin, slot.length};
 }
 
+bool TKStringList::HasRoomFor(std::size_t size) const {
+    const std::size_t text = count_ > kPackedCells ? Spread()->live : TextSize();
+    return text + size + kEnd * (count_ + std::size_t{1}) <= kMaxBytes &&
+           count_ < static_cast<std::uint32_t>(std::numeric_limits<int>::max());
+}
+
 std::uint32_t TKStringList::TextSize() const {
     return count_ == 0 ? 0 : Load(data_ + capacity_ - kEnd * count_);
 }

@@ -1,7 +1,7 @@
 // The three containers that carry every table: a doubly linked list that remembers the
 // last position it reached (TKList), a list of object references kept in one (TKBaseList,
-// the table's rows), and a list of strings packed in one buffer of its own (TKStringList,
-// the field names and each row's cells).
+// the table's rows), and a list of strings held in a buffer of its own (TKStringList, the
+// field names and each row's cells).
 //
 // Ownership: TKList owns its nodes; items added with Add are not owned, string cells added
 // with AddString are. TKBaseList never owns the objects it refers to. TKStringList owns its
@@ -194,6 +194,8 @@ private:
         std::memcpy(&value, at, sizeof value);
         return value;
     }
+    // Whether one more string of size bytes would fit under kMaxBytes.
+    bool HasRoomFor(std::size_t size) const;
     std::string_view SpreadView(int index) const;
     TSpread* Spread() const { return reinterpret_cast<TSpread*>(data_); }
     std::uint32_t TextSize() const;

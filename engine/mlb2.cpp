@@ -112,6 +112,11 @@ void TMlb2::SetNameFromFileName(const std::string& path) {
 bool TMlb2::AddField(const std::string& name) {
     if (name.find_first_not_of(' ') == std::string::npos) return false;
     if (fieldNames_->IndexOf(name) >= 0) return false;
+    // Every row must take its new cell, or none does: a row with one cell too few would
+    // break the table.
+    for (int i = 0; i < rows_->Count(); ++i) {
+        if (!static_cast<TKStringList*>(rows_->Get(i))->HasRoomFor(0)) TRowBuffer::TooLarge();
+    }
     fieldNames_->Add(name);
     fieldTypes_->Add(kStringType);
     for (int i = 0; i < rows_->Count(); ++i) {

@@ -15,7 +15,8 @@
 // the empty text, false, nullptr or no effect. Loads and saves report with their result
 // and the error slots, and a file that cannot be opened or created also with the system's
 // reason (SystemError). The one exception is TMlb2IOError, thrown when a read or write fails
-// after the file was opened.
+// after the file was opened, or when a row would pass 4 GiB (EOVERFLOW; the row is left as
+// it was).
 #pragma once
 
 #include <cstdint>
@@ -264,11 +265,12 @@ private:
     char* RowRoom(std::size_t capacity);
     void AppendPackedRow(char* room, std::size_t capacity, int count);
     void DropRowRoom(char* room, std::size_t capacity);
-    // Reads the next field as ReadField would, in one scan, when it lies whole in the read
-    // buffer with a byte after its end; otherwise returns false, having read nothing.
-    // specials finds CR, LF, the space, and the quote and separator of one byte; quotes
-    // finds the quote.
-    bool ReadFieldInBuffer(const TByteFinder& specials, const TByteFinder& quotes);
+    // Reads the next field as ReadField would, in one scan, onto the end of text, when it
+    // lies whole in the read buffer with a byte after its end; otherwise returns false,
+    // having read nothing but perhaps added to text. specials finds CR, LF, the space, and
+    // the quote and separator of one byte; quotes finds the quote.
+    bool ReadFieldInBuffer(const TByteFinder& specials, const TByteFinder& quotes,
+                           std::string& text);
     // Destroys a row taken from the row list; its storage is reused.
     void DestroyRow(void* row);
     // Copies the rows into fresh storage when the old one holds more than twice what is

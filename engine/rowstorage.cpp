@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -36,13 +37,24 @@ constexpr std::size_t kGrain = 8;
 
 }  // namespace
 
-// Large blocks are asked for in huge pages, which the kernel faults in 512 times less
-// often than ordinary ones; smaller ones come from the heap.
+// Large blocks are mapped straight from the system, aligned to huge pages and asked for in
+// them, which the kernel faults in 512 times less often than ordinary ones; smaller ones
+// come from the heap.
 void* AllocateBlock(std::size_t bytes, std::size_t alignment) {
     if (bytes < kHugePage) return std::pmr::new_delete_resource()->allocate(bytes, alignment);
     const std::size_t size = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-    void* block = std::aligned_alloc(std::max(kHugePage, alignment), size);
-    if (block == nullptr) throw std::bad_alloc();
+    // Mapped with a huge page to spare, and cut down to an aligned block.
+    void* mapped = ::mmap(nullptr, size + kHugePage, PROT_READ | PROT_WRITE,
+                          MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) throw std::bad_alloc();
+    char* const start = static_cast<char*>(mapped);
+    const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(start);
+    char* const block = start + (kHugePage - address % kHugePage) % kHugePage;
+    if (block != start) ::munmap(start, static_cast<std::size_t>(block - start));
+    char* const tail = block + size;
+    if (tail != start + size + kHugePage) {
+        ::munmap(tail, static_cast<std::size_t>(start + size + kHugePage - tail));
+    }
     // Only a hint: where huge pages are not to be had, ordinary ones do.
     ::madvise(block, size, MADV_HUGEPAGE);
     return block;
@@ -52,7 +64,7 @@ void FreeBlock(void* block, std::size_t bytes, std::size_t alignment) noexcept {
     if (bytes < kHugePage) {
         std::pmr::new_delete_resource()->deallocate(block, bytes, alignment);
     } else {
-        std::free(block);
+        ::munmap(block, (bytes + kHugePage - 1) / kHugePage * kHugePage);
     }
 }
 

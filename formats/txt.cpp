@@ -81,11 +81,21 @@ void TMlb2::LoadFromTXT(TByteSource& source) {
     if (csvSeparator_.size() == 1) specials += csvSeparator_;
     const TByteFinder finder(specials);
     const TByteFinder quotes(quoteSeparator_.size() == 1 ? quoteSeparator_ : std::string());
-    const auto readField = [&] { return ReadFieldInBuffer(finder, quotes) || ReadField(ahead); };
+    // Reads a field onto the end of text (fieldText_ or the row's bytes, where the slow way
+    // leaves it in fieldText_ too); returns false as ReadField does.
+    const auto readField = [&](std::string& text) {
+        const std::size_t before = text.size();
+        if (ReadFieldInBuffer(finder, quotes, text)) return true;
+        text.resize(before);
+        const bool read = ReadField(ahead);
+        if (&text != &fieldText_) text += fieldText_;
+        return read;
+    };
 
     // The field during which the file ends still names a column.
     while (fieldEnd_ != kCR && !atEnd) {
-        atEnd = !readField();
+        fieldText_.clear();
+        atEnd = !readField(fieldText_);
         if (!fieldText_.empty()) AddField(fieldText_);
     }
 
@@ -106,12 +116,18 @@ void TMlb2::LoadFromTXT(TByteSource& source) {
         bool started = false;
         cells.Clear();
         while (fieldEnd_ != kCR && !atEnd) {
-            atEnd = !readField();
+            // Surplus fields are read and dropped.
+            const bool stored = column <= fieldCount;
+            if (!stored) fieldText_.clear();
+            const std::size_t before = cells.bytes.size();
+            atEnd = !readField(stored ? cells.bytes : fieldText_);
             // A field that only the end of the file completed is not stored.
-            if (atEnd) break;
+            if (atEnd) {
+                cells.bytes.resize(before);
+                break;
+            }
             started = true;
-            if (column > fieldCount) continue;  // surplus fields are dropped
-            cells.bytes += fieldText_;
+            if (!stored) continue;
             cells.EndCell();
             TSeen& state = seen[static_cast<std::size_t>(column - 1)];
             if (fieldQuoted_ && state != TSeen::Quoted) {
@@ -188,7 +204,8 @@ bool TMlb2::ReadField(TByteSource& source) {
     return outcome == 0;
 }
 
-bool TMlb2::ReadFieldInBuffer(const TByteFinder& specials, const TByteFinder& quotes) {
+bool TMlb2::ReadFieldInBuffer(const TByteFinder& specials, const TByteFinder& quotes,
+                              std::string& text) {
     // The field's end must come before the buffer's last byte, so that ReadField would
     // find a byte after it too: only that tells it from the end of the file.
     if (bufferPos_ >= bufferCount_) return false;
@@ -196,14 +213,13 @@ bool TMlb2::ReadFieldInBuffer(const TByteFinder& specials, const TByteFinder& qu
     const char* const last = end - 1;
     const bool quoting = quoteSeparator_.size() == 1;
     const char quote = quoting ? quoteSeparator_[0] : kSpace;
-    fieldText_.clear();
     bool quoted = false;
     const char* p = readBuffer_ + bufferPos_;
     for (;;) {
         // Values are mostly quoted, and most fields start or end at once.
         const char* q = specials.Is(*p) ? p : specials.Find(p, end);
         if (q >= last) return false;
-        if (q != p) fieldText_.append(p, q);
+        if (q != p) text.append(p, q);
         const char c = *q;
         p = q + 1;
         if (quoting && c == quote) {
@@ -212,10 +228,10 @@ bool TMlb2::ReadFieldInBuffer(const TByteFinder& specials, const TByteFinder& qu
             for (;;) {
                 const char* r = quotes.Find(p, end);
                 if (r + 1 >= last) return false;
-                fieldText_.append(p, r);
+                text.append(p, r);
                 p = r + 1;
                 if (*p != quote) break;
-                fieldText_ += quote;
+                text += quote;
                 ++p;
             }
         } else if (c != kSpace && c != kLF) {

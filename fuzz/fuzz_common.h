@@ -45,4 +45,33 @@ inline void ExpectSameTable(const TMlb2& a, const TMlb2& b, bool compareNames, b
     }
 }
 
+// Hands out the bytes one at a time, which sends every line and field of a reader down
+// its general path: what a reader finds in one scan must be what it finds that way.
+class TOneByteSource final : public TByteSource {
+public:
+    TOneByteSource(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    std::size_t Read(char* buffer, std::size_t size) override {
+        if (pos_ == size_ || size == 0) return 0;
+        buffer[0] = static_cast<char>(data_[pos_++]);
+        return 1;
+    }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t pos_ = 0;
+};
+
+// Aborts unless loading data byte by byte gives the same table as table, which loaded it
+// whole, with the same current row.
+template <typename Load>
+void ExpectSameByteByByte(const TMlb2& table, const std::uint8_t* data, std::size_t size,
+                          Load load) {
+    TOneByteSource source(data, size);
+    TMlb2 slow;
+    load(slow, source);
+    ExpectSameTable(table, slow, true, true);
+    if (table.GetPosition() != slow.GetPosition()) std::abort();
+}
+
 }  // namespace fuzz

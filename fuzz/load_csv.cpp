@@ -1,6 +1,6 @@
-// Loads arbitrary bytes as a CSV file; what loads must save and load back the same, within
-// the format's limits (names are written unescaped, and a blank row line reads back as
-// nothing).
+// Loads arbitrary bytes as a CSV file, whole and byte by byte alike; what loads must save
+// and load back the same, within the format's limits (names are written unescaped, and a
+// blank row line reads back as nothing).
 #include "fuzz/fuzz_common.h"
 
 namespace {
@@ -29,6 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::TInputFile file(data, size, "csv");
     TMlb2 table;
     if (!table.LoadFromFile(file.Path())) std::abort();
+    fuzz::ExpectSameByteByByte(table, data, size,
+                               [](TMlb2& t, TByteSource& source) { t.LoadFromCSV(source); });
     if (!NamesWriteBack(table) || HasBlankRowLine(table)) return 0;
     TMemorySink sink;
     table.SaveToCSV(sink);
