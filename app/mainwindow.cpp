@@ -53,6 +53,14 @@ constexpr int kLabelHeight = 13;
 // it sets the result fields apart from the search field.
 constexpr QColor kInactiveCaptionText(216, 228, 248);
 
+// Returns the 1-based column of the field name, 0 when the table lacks it.
+int FieldColumn(const TMlb2& table, const char* name) {
+    for (int column = 1; column <= table.FieldCount(); ++column) {
+        if (table.GetFieldName(column) == name) return column;
+    }
+    return 0;
+}
+
 // A label's caption as the accessible name of its field: without the colon.
 QString Caption(const char8_t* caption) {
     QString text = Text(caption);
@@ -657,11 +665,7 @@ void TfrmKelmoran::closeEvent(QCloseEvent* event) {
 
 void TfrmKelmoran::AddMissingFields() {
     for (const TResultField& field : kResultFields) {
-        bool present = false;
-        for (int column = 1; column <= table_->FieldCount() && !present; ++column) {
-            present = table_->GetFieldName(column) == field.field;
-        }
-        if (!present) table_->AddField(field.field);
+        if (FieldColumn(*table_, field.field) == 0) table_->AddField(field.field);
     }
 }
 
@@ -690,10 +694,7 @@ const TNameFinder& TfrmKelmoran::Finder() {
     if (finderStale_) {
         std::vector<std::string> pays;
         pays.reserve(static_cast<std::size_t>(table_->RowCount()));
-        int column = 0;
-        for (int i = 1; i <= table_->FieldCount() && column == 0; ++i) {
-            if (table_->GetFieldName(i) == kResultFields[0].field) column = i;
-        }
+        const int column = FieldColumn(*table_, kResultFields[0].field);
         for (int row = 1; row <= table_->RowCount(); ++row) {
             pays.push_back(column == 0 ? std::string() : table_->GetDataByIndex(column, row));
         }
@@ -713,9 +714,7 @@ void TfrmKelmoran::TableChanged() {
 std::vector<TfrmDestinations::TRow> TfrmKelmoran::TableRows() const {
     std::array<int, kResultCount> columns{};
     for (std::size_t i = 0; i < kResultFields.size(); ++i) {
-        for (int column = 1; column <= table_->FieldCount(); ++column) {
-            if (table_->GetFieldName(column) == kResultFields[i].field) columns[i] = column;
-        }
+        columns[i] = FieldColumn(*table_, kResultFields[i].field);
     }
     std::vector<TfrmDestinations::TRow> rows(static_cast<std::size_t>(table_->RowCount()));
     for (std::size_t row = 0; row < rows.size(); ++row) {
