@@ -8,7 +8,7 @@
 #include <limits>
 #include <memory>
 
-#include "engine/mlb2.h"
+#include "engine/ioerror.h"
 #include "engine/rowstorage.h"
 
 namespace {

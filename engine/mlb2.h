@@ -14,9 +14,9 @@
 // Errors: no operation raises for a bad argument; an index, name or row out of range gives
 // the empty text, false, nullptr or no effect. Loads and saves report with their result
 // and the error slots, and a file that cannot be opened or created also with the system's
-// reason (SystemError). The one exception is TMlb2IOError, thrown when a read or write fails
-// after the file was opened, or when a row would pass 4 GiB (EOVERFLOW; the row is left as
-// it was).
+// reason (SystemError). The one exception is TMlb2IOError (engine/ioerror.h, included here),
+// thrown when a read or write fails after the file was opened, or when a row would pass
+// 4 GiB (EOVERFLOW; the row is left as it was).
 #pragma once
 
 #include <cstdint>
@@ -27,6 +27,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/ioerror.h"
 #include "engine/lists.h"
 
 class TByteSource;
@@ -34,16 +35,6 @@ class TByteSink;
 class TFileSource;
 class TRowStorage;
 class TByteFinder;
-
-// A read or write that failed after its file was opened, or a list or row too large for
-// its 32-bit offsets (EOVERFLOW). code() holds the system's error number in the generic
-// category; what() is for logs, in English with the operation and file name, and a user
-// is shown FrenchReason(code()) from formats/reasons.h instead.
-class TMlb2IOError : public std::system_error {
-public:
-    TMlb2IOError(int errorNumber, const std::string& what)
-        : std::system_error(errorNumber, std::generic_category(), what) {}
-};
 
 // The comparer behind the seek's "LIKE": equality or a wildcard match, with options for
 // spaces and ASCII letter case. Keeps no state between calls besides its options.

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/mlb2.h"
+#include "engine/ioerror.h"
 
 namespace {
 

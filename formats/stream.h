@@ -13,6 +13,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/ioerror.h"
+
 // Where a loader reads its bytes from.
 class TByteSource {
 public:
