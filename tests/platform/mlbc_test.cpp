@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+// Through the header callers include, which forwards to platform/mlbc.h.
 #include "engine/mlbc.h"
 #include "platform/formdescription.h"
 #include "tests/support/support.h"
@@ -121,6 +122,5 @@ TEST_F(MlbcTest, EmptyStringIsNotStoredAndReadsBackAsTheDefault) {
     ASSERT_TRUE(FormDescription::Read(other, FormDescription::Write(form)));
     EXPECT_EQ(other.findChild<TMlbc*>()->QuoteSeparator(), "\"");
 }
-
 
 }  // namespace

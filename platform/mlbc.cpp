@@ -1,4 +1,4 @@
-#include "engine/mlbc.h"
+#include "platform/mlbc.h"
 
 TMlbc::TMlbc(QObject* owner) : TComponent(owner), table_(std::make_unique<TMlb2>()) {}
 
