@@ -163,12 +163,6 @@ public:
     bool SaveToTXT(const std::string& fileName);
     void LoadFromTXT(TByteSource& source);
     void SaveToTXT(TByteSink& sink) const;
-    // TXT reader steps. ReadNextChar returns 0 (a character and a look-ahead), 1 (no
-    // character left) or 2 (the last character, no look-ahead).
-    int ReadNextChar(TByteSource& source);
-    bool IsSeparator(char c) const;
-    bool ReadField(TByteSource& source);
-    std::string DoubleQuotes(const std::string& value) const;
 
     bool LoadFromMLB(const std::string& fileName);
     bool SaveToMLB(const std::string& fileName);
@@ -256,6 +250,14 @@ private:
     char* RowRoom(std::size_t capacity);
     void AppendPackedRow(char* room, std::size_t capacity, int count);
     void DropRowRoom(char* room, std::size_t capacity);
+    // TXT reader steps, a byte at a time. ReadNextChar returns 0 (a character and a
+    // look-ahead), 1 (no character left) or 2 (the last character, no look-ahead).
+    // ReadField reads the next field into fieldText_ and returns false when the source
+    // ended with it. DoubleQuotes is the writer's: value with every quote doubled.
+    int ReadNextChar(TByteSource& source);
+    bool IsSeparator(char c) const;
+    bool ReadField(TByteSource& source);
+    std::string DoubleQuotes(const std::string& value) const;
     // Reads the next field as ReadField would, in one scan, onto the end of text, when it
     // lies whole in the read buffer with a byte after its end; otherwise returns false,
     // having read nothing but perhaps added to text. specials finds CR, LF, the space, and

@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "engine/mlb2.h"
@@ -15,6 +16,22 @@
 namespace {
 
 using namespace support;
+
+// Hands out its bytes as TTrickleSource does and counts the reads that found the end.
+class TEndCountingSource final : public TByteSource {
+public:
+    TEndCountingSource(std::string bytes, std::size_t step) : bytes_(std::move(bytes), step) {}
+    std::size_t Read(char* buffer, std::size_t size) override {
+        const std::size_t n = bytes_.Read(buffer, size);
+        if (n == 0) ++endReads_;
+        return n;
+    }
+    int EndReads() const { return endReads_; }
+
+private:
+    TTrickleSource bytes_;
+    int endReads_ = 0;
+};
 
 class TxtTest : public testing::Test {
 protected:
@@ -58,19 +75,26 @@ TEST_F(TxtTest, ReadsRecordsFieldsAndQuotes) {
         {"too few and too many fields",
          "\"A\";\"B\"\r\n1\r\n1;2;3;4\r\n",
          {{"A", "B"}, {"1", ""}, {"1", "2"}}},
+        {"one byte", "a", {{"a"}}},
         {"header read to the end of the file", "\"A\";\"B", {{"A", "B"}}},
         {"quote closed by the last byte", "\"A\";\"B\"", {{"A", "B"}}},
+        {"doubled quote ending with the last byte", "\"A\"\"", {{"A\""}}},
+        {"CR as the last byte ends the file, not the field", "\"A\"\r\n1\r", {{"A"}}},
         {"unclosed quote runs to the end", "\"A\"\r\n1\r\n\"x;\r\ny\r\n", {{"A"}, {"1"}}},
         {"repeated name and blank name", "A;A;\"  \";B\r\n1;2;3;4\r\n", {{"A", "B"}, {"1", "2"}}},
         {"8-bit bytes kept", "\"PAYS\"\r\n\"\xC9QUATEUR\"\r\n", {{"PAYS"}, {"\xC9QUATEUR"}}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Load(c.bytes), c.expected) << c.what;
-        // The same bytes arriving one at a time, and in odd blocks, read the same.
+        // The same bytes arriving one at a time, and in odd blocks, read the same: the
+        // byte looked ahead at may come from the next read, and only a read that finds
+        // nothing tells the last byte.
         for (const std::size_t step : {std::size_t{1}, std::size_t{3}}) {
-            TTrickleSource source(c.bytes, step);
+            TEndCountingSource source(c.bytes, step);
             table.LoadFromTXT(source);
             EXPECT_EQ(Content(table), c.expected) << c.what << ", " << step << " bytes a read";
+            // The end is read once and never again, as a pipe would need.
+            EXPECT_EQ(source.EndReads(), 1) << c.what << ", " << step << " bytes a read";
         }
     }
 }
@@ -91,15 +115,6 @@ TEST_F(TxtTest, OtherSeparatorAndQuote) {
     EXPECT_EQ(Load("'A','B'\r\n'it''s;','\"q\"'\r\n"), (Rows{{"A", "B"}, {"it's;", "\"q\""}}));
     table.SetCSVSeparator("\t");
     EXPECT_EQ(Load("A\tB\r\nx y\t'a\tb'\r\n"), (Rows{{"A", "B"}, {"xy", "a\tb"}}));
-}
-
-TEST_F(TxtTest, ReadNextCharOutcomes) {
-    TMemorySource twoBytes("ab");
-    EXPECT_EQ(table.ReadNextChar(twoBytes), 0);
-    EXPECT_EQ(table.ReadNextChar(twoBytes), 2);
-    EXPECT_EQ(table.ReadNextChar(twoBytes), 1);
-    TMemorySource empty("");
-    EXPECT_EQ(table.ReadNextChar(empty), 1);
 }
 
 TEST_F(TxtTest, LoadSetsTypesFromQuoting) {
@@ -139,7 +154,12 @@ TEST_F(TxtTest, SaveWritesTheWritersForm) {
               "'NOM','PRIX','AUTRE'\r\n"
               "'it''s \"x\"',1.5,a b\r\n"
               "'',,\r\n");
-    EXPECT_EQ(table.DoubleQuotes("''"), "''''");
+    // Every quote of a run is doubled.
+    table.SetData("NOM", "''");
+    EXPECT_EQ(Save(),
+              "'NOM','PRIX','AUTRE'\r\n"
+              "'''''',1.5,a b\r\n"
+              "'',,\r\n");
 }
 
 // Beyond what every format keeps (see roundtrip_test.cpp): the types, bare values, and lone
