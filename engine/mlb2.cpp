@@ -57,8 +57,6 @@ void TMlb2::ClearError() {
 void TMlb2::RaiseFileError(TError error, const std::error_code& reason) {
     RaiseError(error);
     systemError_ = reason;
-    // Callers that still read the reason from errno find it there too.
-    errno = reason.value();
 }
 
 void TMlb2::RaiseError(TError error) {
