@@ -13,8 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "app/destinationlist.h"
-#include "app/names.h"
+#include "app/search/destinationlist.h"
+#include "app/search/destinationsearch.h"
+#include "app/search/names.h"
 #include "bench/tablegen.h"
 
 namespace {
@@ -33,23 +34,26 @@ int main(int argc, char* argv[]) {
     const int count = argc > 1 ? std::atoi(argv[1]) : 100000;
 
     bench::TTableGenerator generator;
-    std::vector<TfrmDestinations::TRow> rows(static_cast<std::size_t>(count));
+    std::vector<TCountryRow> rows(static_cast<std::size_t>(count));
     std::vector<std::string> pays;
-    std::vector<TOtherName> others;
+    TOtherNames others;
     bench::TTableGenerator::TRow row;
-    for (auto& shown : rows) {
+    for (TCountryRow& shown : rows) {
         generator.NextRow(row);
-        std::copy(row.begin(), row.end(), shown.begin());
+        shown.pays = row[0];
+        shown.values.assign(row.begin() + 1, row.end());
         pays.push_back(row[0]);
-        others.push_back({"Other " + row[0], row[0]});
+        others.names.push_back({"Other " + row[0], row[0]});
     }
-    TNameFinder finder;
+    TDestinationSearch search([&pays] { return pays; });
+    search.TakeOtherNames(others, {});
     auto start = TClock::now();
-    finder.Reset(pays, others);
-    std::printf("%d destinations, %zu other names: finder built in %.1f ms\n", count, others.size(),
+    const TNameFinder& finder = search.Finder();
+    std::printf("%d destinations, %zu other names: finder built in %.1f ms\n", count,
+                others.names.size(),
                 Milliseconds(TClock::now() - start));
 
-    TfrmDestinations window(nullptr, finder);
+    TfrmDestinations window(nullptr, search);
     window.show();
     start = TClock::now();
     window.Reload(rows);

@@ -24,8 +24,8 @@ constexpr int kHva = 3;
 
 // Column `field` of the first `rows` generated rows, as the table holds them (unescaped).
 const std::vector<std::string>& Column(int field, int rows) {
-    static std::vector<std::vector<std::string>> cache[bench::kFieldNames.size()];
-    for (const auto& column : cache[field]) {
+    static std::vector<std::vector<std::vector<std::string>>> cache(bench::kFieldNames.size());
+    for (const auto& column : cache[static_cast<std::size_t>(field)]) {
         if (static_cast<int>(column.size()) == rows) return column;
     }
     bench::TTableGenerator generator;
@@ -36,7 +36,7 @@ const std::vector<std::string>& Column(int field, int rows) {
         generator.NextRow(row);
         column.push_back(row[static_cast<std::size_t>(field)]);
     }
-    return cache[field].emplace_back(std::move(column));
+    return cache[static_cast<std::size_t>(field)].emplace_back(std::move(column));
 }
 
 // The generated table of kItems rows, loaded from a file as the application would.

@@ -85,15 +85,15 @@ int Churn(const std::string& count) {
     }
     if (used != count.size() || cycles < 0) return Usage();
     TMlb2 table;
-    for (std::string_view name : bench::kFieldNames) table.AddField(std::string(name));
+    for (const std::string& name : bench::kFieldNames) table.AddField(name);
     bench::TTableGenerator generator;
     bench::TTableGenerator::TRow row;
-    const std::string pays(bench::kFieldNames[0]);
+    const std::string& pays = bench::kFieldNames[0];
     for (long cycle = 0; cycle < cycles; ++cycle) {
         generator.NextRow(row);
         table.AddRow();
         for (std::size_t field = 0; field < row.size(); ++field) {
-            table.SetData(std::string(bench::kFieldNames[field]), row[field]);
+            table.SetData(bench::kFieldNames[field], row[field]);
         }
         table.SetData(pays, row[0] + " (mis \xE0 jour)");
         table.RemoveRow();

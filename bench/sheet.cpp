@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "app/merge.h"
-#include "app/sheet.h"
+#include "app/sheet/sheet.h"
+#include "country/table.h"
 #include "engine/mlb2.h"
 
 namespace {
@@ -76,7 +76,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "cannot read %s/Kelmorin.csv\n", data.c_str());
         return 1;
     }
-    const std::vector<TSheetRow> rows = ReadSheetRows(table);
+    const std::vector<TCountryRow> rows = TCountryTable::Standard().ReadRows(table);
     if (itinerary.empty()) {
         for (std::size_t i = 0; i < count; ++i)
             itinerary.push_back(rows[i * rows.size() / count].pays);

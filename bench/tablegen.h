@@ -1,4 +1,5 @@
-// Makes large vaccination tables for the benchmarks: the nine fields of the shipped table,
+// Makes large vaccination tables for the benchmarks: the fields every country table has
+// (TCountryTable::RequiredFields, the nine the window has always shown),
 // short French values in Windows-1252 bytes, and about one value in a thousand holding the
 // separator. The same seed gives the same rows on every machine and compiler, so a file of
 // n rows is the first n rows of every longer one.
@@ -11,23 +12,26 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "country/table.h"
 
 namespace bench {
 
-inline constexpr std::array<std::string_view, 9> kFieldNames = {
-    "PAYS", "FIEVREJ", "DTPOLIO", "HVA", "HVB", "TYPHIM", "RAGE", "MENINGOAC", "ENCEPHALJ"};
+inline const std::vector<std::string> kFieldNames = TCountryTable::Standard().RequiredFields();
 
 // Never produced, so a seek for it scans every row.
 inline constexpr std::string_view kAbsentCountry = "ATLANTIDE";
 
 class TTableGenerator {
 public:
-    using TRow = std::array<std::string, kFieldNames.size()>;
+    using TRow = std::vector<std::string>;
 
     explicit TTableGenerator(std::uint64_t seed = 20240601) : state_(seed) {}
 
     // Fills row with the next row's values, unescaped.
     void NextRow(TRow& row) {
+        row.resize(kFieldNames.size());
         row[0] = kCountries[Below(kCountries.size())];
         row[0] += '-';
         row[0] += std::to_string(Below(1000));
@@ -40,7 +44,7 @@ public:
     // Returns the header line, with its CR LF.
     static std::string HeaderLine() {
         std::string line;
-        for (std::string_view name : kFieldNames) {
+        for (const std::string& name : kFieldNames) {
             if (!line.empty()) line += ';';
             line += name;
         }

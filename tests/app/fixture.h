@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/mainwindow.h"
+#include "app/shell/mainwindow.h"
 #include "platform/choicebox.h"
 #include "platform/messagebox.h"
 #include "tests/support/support.h"

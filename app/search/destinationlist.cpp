@@ -1,0 +1,199 @@
+#include "app/search/destinationlist.h"
+
+#include <QAbstractTableModel>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <numeric>
+
+#include "app/search/destinationsearch.h"
+#include "app/search/names.h"
+#include "app/search/searchtexts.h"
+#include "platform/win1252.h"
+
+// The rows that pass the filter, in the order of the last sort.
+class TDestinationModel final : public QAbstractTableModel {
+public:
+    TDestinationModel(QObject* parent, const TCountryTable& table)
+        : QAbstractTableModel(parent), table_(table) {}
+
+    void SetRows(std::vector<TCountryRow> rows) {
+        rows_ = std::move(rows);
+        folded_.clear();
+    }
+    void SetShown(std::vector<int> shown) {
+        beginResetModel();
+        shown_ = std::move(shown);
+        SortShown();
+        endResetModel();
+    }
+    int RowAt(int line) const { return shown_[static_cast<std::size_t>(line)]; }
+
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(shown_.size());
+    }
+    int columnCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : 1 + table_.AdviceCount();
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
+        return win1252::ToUnicode(
+            Value(rows_[static_cast<std::size_t>(RowAt(index.row()))], index.column()));
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+        if (section == 0) return Text(table_.FieldName(TCountryTable::kPays).c_str());
+        return Text(table_.Advice()[static_cast<std::size_t>(section - 1)].Name().c_str());
+    }
+    // The line the user is on stays theirs: persistent indexes follow their rows.
+    void sort(int column, Qt::SortOrder order) override {
+        column_ = column;
+        order_ = order;
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        const QModelIndexList before = persistentIndexList();
+        std::vector<int> rows;
+        for (const QModelIndex& index : before) rows.push_back(RowAt(index.row()));
+        SortShown();
+        std::vector<int> lineOf(rows_.size(), -1);
+        for (std::size_t line = 0; line < shown_.size(); ++line) {
+            lineOf[static_cast<std::size_t>(shown_[line])] = static_cast<int>(line);
+        }
+        QModelIndexList after;
+        for (qsizetype i = 0; i < before.size(); ++i) {
+            after << index(lineOf[static_cast<std::size_t>(rows[static_cast<std::size_t>(i)])],
+                           before[i].column());
+        }
+        changePersistentIndexList(before, after);
+        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    }
+
+private:
+    // Sorted on folded values, so that accents do not send a name to the end; row order
+    // breaks ties.
+    void SortShown() {
+        if (column_ < 0) return;
+        if (folded_.size() != rows_.size() || foldedColumn_ != column_) {
+            folded_.resize(rows_.size());
+            for (std::size_t i = 0; i < rows_.size(); ++i) {
+                folded_[i] = FoldName(Value(rows_[i], column_));
+            }
+            foldedColumn_ = column_;
+        }
+        const auto before = [this](int a, int b) {
+            const std::string& x = folded_[static_cast<std::size_t>(a)];
+            const std::string& y = folded_[static_cast<std::size_t>(b)];
+            return x != y ? x < y : a < b;
+        };
+        if (order_ == Qt::AscendingOrder) {
+            std::stable_sort(shown_.begin(), shown_.end(), before);
+        } else {
+            std::stable_sort(shown_.begin(), shown_.end(),
+                             [&](int a, int b) { return before(b, a); });
+        }
+    }
+
+    // Column 0 is PAYS, then the advice in the model's order.
+    static const std::string& Value(const TCountryRow& row, int column) {
+        return column == 0 ? row.pays : row.Value(column - 1);
+    }
+
+    const TCountryTable& table_;
+    std::vector<TCountryRow> rows_;
+    std::vector<int> shown_;
+    std::vector<std::string> folded_;
+    int foldedColumn_ = -1;
+    int column_ = -1;
+    Qt::SortOrder order_ = Qt::AscendingOrder;
+};
+
+TfrmDestinations::TfrmDestinations(QWidget* owner, TDestinationSearch& search,
+                                   const TCountryTable& table)
+    : QWidget(owner, Qt::Window), search_(search) {
+    setObjectName(QStringLiteral("frmDestinations"));
+    setWindowTitle(Text(texts::kListTitle));
+    resize(760, 440);
+
+    auto* label = new QLabel(Text(texts::kListFilterLabel), this);
+    edFiltre_ = new QLineEdit(this);
+    edFiltre_->setObjectName(QStringLiteral("edFiltre"));
+    edFiltre_->setValidator(new TWin1252Validator(edFiltre_));
+    edFiltre_->setAccessibleName(Text(texts::kListFilterName));
+    edFiltre_->setAccessibleDescription(Text(texts::kListFilterDescription));
+    label->setBuddy(edFiltre_);
+    edFiltre_->installEventFilter(this);
+
+    model_ = new TDestinationModel(this, table);
+    tvDestinations_ = new QTableView(this);
+    tvDestinations_->setObjectName(QStringLiteral("tvDestinations"));
+    tvDestinations_->setModel(model_);
+    tvDestinations_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tvDestinations_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tvDestinations_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tvDestinations_->setSortingEnabled(true);
+    tvDestinations_->sortByColumn(-1, Qt::AscendingOrder);
+    tvDestinations_->setTabKeyNavigation(false);
+    tvDestinations_->verticalHeader()->hide();
+    tvDestinations_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    tvDestinations_->horizontalHeader()->setStretchLastSection(true);
+    tvDestinations_->setAccessibleName(Text(texts::kListTableName));
+    tvDestinations_->setAccessibleDescription(Text(texts::kListTableDescription));
+    tvDestinations_->installEventFilter(this);
+    connect(tvDestinations_, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { emit Chosen(model_->RowAt(index.row())); });
+
+    auto* layout = new QVBoxLayout(this);
+    auto* filterLine = new QHBoxLayout;
+    filterLine->addWidget(label);
+    filterLine->addWidget(edFiltre_, 1);
+    layout->addLayout(filterLine);
+    layout->addWidget(tvDestinations_, 1);
+
+    connect(edFiltre_, &QLineEdit::textChanged, this, &TfrmDestinations::Filter);
+    setTabOrder(edFiltre_, tvDestinations_);
+    edFiltre_->setFocus();
+}
+
+TfrmDestinations::~TfrmDestinations() = default;
+
+void TfrmDestinations::Reload(std::vector<TCountryRow> rows) {
+    model_->SetRows(std::move(rows));
+    Filter();
+}
+
+void TfrmDestinations::Filter() {
+    const std::string typed = win1252::FromUnicode(edFiltre_->text()).value_or(std::string());
+    model_->SetShown(search_.Finder().Filter(typed));
+    if (model_->rowCount({}) > 0) tvDestinations_->selectRow(0);
+    tvDestinations_->resizeColumnToContents(0);
+}
+
+void TfrmDestinations::ChooseCurrent() {
+    const QModelIndex current = tvDestinations_->currentIndex();
+    if (current.isValid()) emit Chosen(model_->RowAt(current.row()));
+}
+
+bool TfrmDestinations::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ChooseCurrent();
+            return true;
+        }
+        // From the filter, the arrows walk the list without leaving the field.
+        if (watched == edFiltre_ && (key == Qt::Key_Down || key == Qt::Key_Up ||
+                                     key == Qt::Key_PageDown || key == Qt::Key_PageUp)) {
+            QCoreApplication::sendEvent(tvDestinations_, event);
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            close();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

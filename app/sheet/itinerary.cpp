@@ -1,0 +1,411 @@
+#include "app/sheet/itinerary.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+#include <set>
+
+#include "app/search/destinationsearch.h"
+#include "app/search/suggestions.h"
+#include "app/sheet/sheettexts.h"
+#include "platform/messagebox.h"
+#include "platform/reason.h"
+#include "platform/win1252.h"
+
+namespace {
+
+// An item keeps its PAYS byte for byte, whatever its caption.
+constexpr int kPaysRole = Qt::UserRole;
+
+// A caption as an accessible name: without its access key.
+QString Plain(const char8_t* caption) {
+    QString text = Text(caption);
+    text.remove(QLatin1Char('&'));
+    if (text.endsWith(QLatin1Char(':'))) text.chop(1);
+    if (text.endsWith(QStringLiteral("..."))) text.chop(3);
+    return text.trimmed();
+}
+
+QPushButton* AddButton(QWidget* parent, const char* name, const char8_t* caption,
+                       const char8_t* description) {
+    auto* button = new QPushButton(Text(caption), parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAccessibleName(Plain(caption));
+    button->setAccessibleDescription(Text(description));
+    // Enter belongs to the field; a button is pressed by Space or its access key.
+    button->setAutoDefault(false);
+    return button;
+}
+
+// The sheet is A4, drawn from the corner of the paper: the sheet keeps its own margins.
+void SetUp(QPrinter& printer) {
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setFullPage(true);
+    printer.setDocName(Text(texts::kSheetDocumentTitle));
+    printer.setCreator(Text(texts::kTitle));
+}
+
+}  // namespace
+
+TfrmItinerary::TfrmItinerary(QWidget* owner, TDestinationSearch& search, TTableAccess access)
+    : QWidget(owner, Qt::Window), search_(search), access_(std::move(access)) {
+    setObjectName(QStringLiteral("frmItineraire"));
+    setWindowTitle(Text(texts::kItineraryTitle));
+    resize(600, 520);
+
+    auto* addLabel = new QLabel(Text(texts::kItineraryAddLabel), this);
+    edEtape_ = new QLineEdit(this);
+    edEtape_->setObjectName(QStringLiteral("edEtape"));
+    edEtape_->setValidator(new TWin1252Validator(edEtape_));
+    edEtape_->setAccessibleName(Text(texts::kItineraryAddName));
+    edEtape_->setAccessibleDescription(Text(texts::kItineraryAddDescription));
+    addLabel->setBuddy(edEtape_);
+    btnAjouter_ = AddButton(this, "btnAjouter", texts::kItineraryAddButton,
+                            texts::kItineraryAddButtonDescription);
+    btnAjouterAffichee_ = AddButton(this, "btnAjouterAffichee", texts::kItineraryAddShown,
+                                    texts::kItineraryAddShownDescription);
+
+    auto* stopsLabel = new QLabel(Text(texts::kItineraryStopsLabel), this);
+    lstEtapes_ = new QListWidget(this);
+    lstEtapes_->setObjectName(QStringLiteral("lstEtapes"));
+    lstEtapes_->setAccessibleName(Text(texts::kItineraryStopsName));
+    lstEtapes_->setAccessibleDescription(Text(texts::kItineraryStopsDescription));
+    lstEtapes_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstEtapes_->setDragDropMode(QAbstractItemView::InternalMove);
+    lstEtapes_->setDefaultDropAction(Qt::MoveAction);
+    stopsLabel->setBuddy(lstEtapes_);
+    btnMonter_ = AddButton(this, "btnMonter", texts::kItineraryUp, texts::kItineraryUpDescription);
+    btnDescendre_ =
+        AddButton(this, "btnDescendre", texts::kItineraryDown, texts::kItineraryDownDescription);
+    btnRetirer_ =
+        AddButton(this, "btnRetirer", texts::kItineraryRemove, texts::kItineraryRemoveDescription);
+    btnVider_ =
+        AddButton(this, "btnVider", texts::kItineraryClear, texts::kItineraryClearDescription);
+
+    auto* notesLabel = new QLabel(Text(texts::kItineraryNotesLabel), this);
+    edNotes_ = new QPlainTextEdit(this);
+    edNotes_->setObjectName(QStringLiteral("edNotes"));
+    edNotes_->setAccessibleName(Text(texts::kItineraryNotesName));
+    edNotes_->setAccessibleDescription(Text(texts::kItineraryNotesDescription));
+    // Tab moves on, as everywhere else in the window.
+    edNotes_->setTabChangesFocus(true);
+    notesLabel->setBuddy(edNotes_);
+
+    btnApercu_ =
+        AddButton(this, "btnApercu", texts::kItineraryPreview, texts::kItineraryPreviewDescription);
+    btnImprimer_ =
+        AddButton(this, "btnImprimer", texts::kItineraryPrint, texts::kItineraryPrintDescription);
+    btnPdf_ = AddButton(this, "btnPdf", texts::kItineraryPdf, texts::kItineraryPdfDescription);
+    btnFermer_ =
+        AddButton(this, "btnFermer", texts::kItineraryClose, texts::kItineraryCloseDescription);
+    lblEtat_ = new QLabel(Text(texts::kItineraryEmptyHint), this);
+    lblEtat_->setObjectName(QStringLiteral("lblEtat"));
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(addLabel, 0, 0);
+    grid->addWidget(edEtape_, 0, 1);
+    grid->addWidget(btnAjouter_, 0, 2);
+    grid->addWidget(btnAjouterAffichee_, 1, 1, Qt::AlignLeft);
+    grid->addWidget(stopsLabel, 2, 0, Qt::AlignTop);
+    grid->addWidget(lstEtapes_, 2, 1);
+    auto* stopButtons = new QVBoxLayout;
+    for (QPushButton* button : {btnMonter_, btnDescendre_, btnRetirer_, btnVider_}) {
+        stopButtons->addWidget(button);
+    }
+    stopButtons->addStretch(1);
+    grid->addLayout(stopButtons, 2, 2);
+    grid->setRowStretch(2, 3);
+    auto* sheetButtons = new QHBoxLayout;
+    for (QPushButton* button : {btnApercu_, btnImprimer_, btnPdf_}) sheetButtons->addWidget(button);
+    sheetButtons->addStretch(1);
+    sheetButtons->addWidget(btnFermer_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid, 3);
+    layout->addWidget(notesLabel);
+    layout->addWidget(edNotes_, 1);
+    layout->addWidget(lblEtat_);
+    layout->addLayout(sheetButtons);
+
+    // The suggestions fall over the list, under the field; made after the controls they
+    // cover, so that they are drawn above them.
+    suggestions_ = new TSuggestionList(
+        edEtape_, this, [this]() -> const TNameFinder& { return search_.Finder(); },
+        QStringLiteral("lstSuggestionsEtape"));
+    connect(suggestions_, &TSuggestionList::Chosen, this, &TfrmItinerary::AddFound);
+    edEtape_->installEventFilter(this);
+    lstEtapes_->installEventFilter(this);
+
+    connect(btnAjouter_, &QPushButton::clicked, this, &TfrmItinerary::AddTyped);
+    connect(btnAjouterAffichee_, &QPushButton::clicked, this, &TfrmItinerary::AddShown);
+    connect(btnMonter_, &QPushButton::clicked, this, [this] { Move(-1); });
+    connect(btnDescendre_, &QPushButton::clicked, this, [this] { Move(1); });
+    connect(btnRetirer_, &QPushButton::clicked, this, &TfrmItinerary::RemoveCurrent);
+    connect(btnVider_, &QPushButton::clicked, this, &TfrmItinerary::Clear);
+    connect(btnApercu_, &QPushButton::clicked, this, &TfrmItinerary::Preview);
+    connect(btnImprimer_, &QPushButton::clicked, this, &TfrmItinerary::Print);
+    connect(btnPdf_, &QPushButton::clicked, this, &TfrmItinerary::AskPdf);
+    connect(btnFermer_, &QPushButton::clicked, this, &QWidget::close);
+    connect(edEtape_, &QLineEdit::textChanged, this, &TfrmItinerary::UpdateButtons);
+    connect(edNotes_, &QPlainTextEdit::textChanged, this, &TfrmItinerary::UpdateButtons);
+    connect(lstEtapes_, &QListWidget::currentRowChanged, this, &TfrmItinerary::UpdateButtons);
+    // A drag ends with the items in their new places; the order is taken once it is over.
+    connect(lstEtapes_->model(), &QAbstractItemModel::rowsMoved, this,
+            &TfrmItinerary::TakeListOrder, Qt::QueuedConnection);
+    connect(lstEtapes_->model(), &QAbstractItemModel::rowsInserted, this,
+            &TfrmItinerary::TakeListOrder, Qt::QueuedConnection);
+
+    QWidget* order[] = {edEtape_,      btnAjouter_, btnAjouterAffichee_, lstEtapes_, btnMonter_,
+                        btnDescendre_, btnRetirer_, btnVider_,           edNotes_,   btnApercu_,
+                        btnImprimer_,  btnPdf_,     btnFermer_};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    UpdateButtons();
+    edEtape_->setFocus();
+}
+
+TfrmItinerary::~TfrmItinerary() = default;
+
+void TfrmItinerary::TableChanged() {
+    Refresh(lstEtapes_->currentRow());
+}
+
+void TfrmItinerary::AddStop(const std::string& pays) {
+    stops_.push_back(pays);
+    Refresh(static_cast<int>(stops_.size()) - 1);
+}
+
+TSheetContent TfrmItinerary::Content() const {
+    return {stops_, edNotes_->toPlainText(), QDate::currentDate()};
+}
+
+void TfrmItinerary::AddFound(const TFound& found) {
+    AddStop(found.pays);
+    edEtape_->clear();
+    edEtape_->setFocus();
+}
+
+void TfrmItinerary::AddTyped() {
+    suggestions_->Hide();
+    const std::string typed = win1252::FromUnicode(edEtape_->text()).value_or(std::string());
+    if (FoldName(typed).empty()) {
+        edEtape_->setFocus();
+        return;
+    }
+    const TDestinationSearch::TLookup lookup = search_.Lookup(typed);
+    if (!lookup.matches.empty()) {
+        const std::vector<TCountryRow> rows = access_.rows();
+        const auto row = static_cast<std::size_t>(lookup.matches.front());
+        if (row < rows.size()) AddFound({lookup.matches.front(), rows[row].pays, {}});
+        return;
+    }
+    // As the main window's search: say so, and offer the names it could have meant.
+    const int chosen = TDestinationSearch::ChooseAlternative(
+        this, typed, lookup.alternatives, texts::kItineraryNotFoundChoose,
+        texts::kItineraryAddButton);
+    if (chosen >= 0) {
+        AddFound(lookup.alternatives[static_cast<std::size_t>(chosen)]);
+    } else {
+        edEtape_->setFocus();
+    }
+}
+
+void TfrmItinerary::AddShown() {
+    const std::string pays = access_.shown();
+    if (pays.empty()) {
+        TMessageBox::Show(this, Text(texts::kItineraryNoneShown), Text(texts::kItineraryTitle),
+                          TMessageBox::TKind::Stop);
+        return;
+    }
+    AddStop(pays);
+}
+
+void TfrmItinerary::Move(int by) {
+    const int from = lstEtapes_->currentRow();
+    const int to = from + by;
+    if (from < 0 || to < 0 || to >= static_cast<int>(stops_.size())) return;
+    std::swap(stops_[static_cast<std::size_t>(from)], stops_[static_cast<std::size_t>(to)]);
+    Refresh(to);
+}
+
+void TfrmItinerary::RemoveCurrent() {
+    const int current = lstEtapes_->currentRow();
+    if (current < 0 || current >= static_cast<int>(stops_.size())) return;
+    stops_.erase(stops_.begin() + current);
+    // The next step takes the place, or the one before when the last went.
+    Refresh(std::min(current, static_cast<int>(stops_.size()) - 1));
+    if (stops_.empty()) edEtape_->setFocus();
+}
+
+void TfrmItinerary::Clear() {
+    if (TMessageBox::Show(this, Text(texts::kItineraryClearQuestion), Text(texts::kAttentionTitle),
+                          TMessageBox::TKind::Question) != TMessageBox::TAnswer::Yes) {
+        return;
+    }
+    stops_.clear();
+    edNotes_->clear();
+    Refresh(-1);
+    edEtape_->setFocus();
+}
+
+void TfrmItinerary::Refresh(int current) {
+    std::set<std::string> present;
+    for (TCountryRow& row : access_.rows()) present.insert(std::move(row.pays));
+    const QSignalBlocker blocker(lstEtapes_);
+    lstEtapes_->clear();
+    for (std::size_t i = 0; i < stops_.size(); ++i) {
+        const std::string& pays = stops_[i];
+        QString caption = QString::number(i + 1) + QStringLiteral(". ") + win1252::ToUnicode(pays);
+        const bool missing = present.count(pays) == 0;
+        if (missing) caption += Text(texts::kItineraryMissing);
+        auto* item = new QListWidgetItem(caption);
+        item->setData(kPaysRole, QByteArray::fromStdString(pays));
+        if (missing) {
+            QFont font = item->font();
+            font.setItalic(true);
+            item->setFont(font);
+        }
+        lstEtapes_->addItem(item);
+    }
+    if (current >= 0 && current < lstEtapes_->count()) {
+        lstEtapes_->setCurrentRow(current);
+        lstEtapes_->scrollToItem(lstEtapes_->currentItem());
+    }
+    UpdateButtons();
+}
+
+void TfrmItinerary::TakeListOrder() {
+    std::vector<std::string> order;
+    for (int i = 0; i < lstEtapes_->count(); ++i) {
+        order.push_back(lstEtapes_->item(i)->data(kPaysRole).toByteArray().toStdString());
+    }
+    // Our own refreshes come here too, with nothing changed.
+    if (order == stops_ || order.size() != stops_.size()) return;
+    stops_ = std::move(order);
+    Refresh(lstEtapes_->currentRow());
+}
+
+void TfrmItinerary::UpdateButtons() {
+    const bool any = !stops_.empty();
+    const int current = lstEtapes_->currentRow();
+    btnAjouter_->setEnabled(!edEtape_->text().trimmed().isEmpty());
+    btnMonter_->setEnabled(current > 0);
+    btnDescendre_->setEnabled(current >= 0 && current + 1 < static_cast<int>(stops_.size()));
+    btnRetirer_->setEnabled(current >= 0);
+    btnVider_->setEnabled(any || !edNotes_->toPlainText().isEmpty());
+    for (QPushButton* button : {btnApercu_, btnImprimer_, btnPdf_}) button->setEnabled(any);
+    lblEtat_->setVisible(!any);
+}
+
+void TfrmItinerary::Preview() {
+    if (stops_.empty()) return;
+    const TSheet sheet(Content(), access_.rows());
+    QPrinter printer(QPrinter::HighResolution);
+    SetUp(printer);
+    QPrintPreviewDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("dlgApercu"));
+    dialog.setWindowTitle(Text(texts::kItineraryTitle));
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&sheet](QPrinter* target) {
+        sheet.Print(*target, target->fromPage(), target->toPage());
+    });
+    QSize size(760, 720);
+    if (const QScreen* screen = this->screen()) {
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    }
+    dialog.resize(size);
+    dialog.exec();
+}
+
+void TfrmItinerary::Print() {
+    if (stops_.empty()) return;
+    const TSheet sheet(Content(), access_.rows());
+    QPrinter printer(QPrinter::HighResolution);
+    SetUp(printer);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(Text(texts::kItineraryTitle));
+    dialog.setMinMax(1, sheet.PageCount());
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (!sheet.Print(printer, printer.fromPage(), printer.toPage())) {
+        TMessageBox::Show(this, Text(texts::kItineraryPrintError), Text(texts::kItineraryTitle),
+                          TMessageBox::TKind::Stop);
+    }
+}
+
+void TfrmItinerary::AskPdf() {
+    if (stops_.empty()) return;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+    QString path = QFileDialog::getSaveFileName(
+        this, Text(texts::kItineraryPdfTitle),
+        QDir(folder).filePath(Text(texts::kItineraryPdfName)), Text(texts::kItineraryPdfFilter));
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
+    SavePdf(path);
+}
+
+bool TfrmItinerary::SavePdf(const QString& path) {
+    const TSheet sheet(Content(), access_.rows());
+    if (const std::error_code error = sheet.WritePdf(path)) {
+        TMessageBox::Show(this, Text(texts::kSheetWriteError).arg(path, SystemReason(error)),
+                          Text(texts::kFileErrorTitle), TMessageBox::TKind::Stop);
+        return false;
+    }
+    return true;
+}
+
+bool TfrmItinerary::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    const bool plain = key.modifiers() == Qt::NoModifier || key.modifiers() == Qt::KeypadModifier;
+    if (watched == edEtape_) {
+        if (suggestions_->Key(key)) return true;
+        if (plain && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)) {
+            AddTyped();
+            return true;
+        }
+    } else if (watched == lstEtapes_) {
+        if (plain && key.key() == Qt::Key_Delete) {
+            RemoveCurrent();
+            return true;
+        }
+        if (key.modifiers() == Qt::ControlModifier &&
+            (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down)) {
+            Move(key.key() == Qt::Key_Up ? -1 : 1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfrmItinerary::showEvent(QShowEvent* event) {
+    if (!placed_) {
+        placed_ = true;
+        // Whole on the screen, in its middle, however small the screen.
+        if (const QScreen* screen = this->screen()) {
+            const QRect available = screen->availableGeometry();
+            resize(size().boundedTo(available.size() * 9 / 10));
+            move(available.center() - rect().center());
+        }
+    }
+    QWidget::showEvent(event);
+}
+
+void TfrmItinerary::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

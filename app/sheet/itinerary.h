@@ -1,0 +1,99 @@
+// TfrmItinerary: the itinerary of a consultation and the traveller's sheet made from it.
+// The practitioner builds an ordered list of destinations (typed with the main window's
+// forgiving search and suggestions, or the one the main window shows), reorders and
+// removes them by keyboard or mouse, writes free notes on the journey, then previews,
+// prints or saves the sheet as PDF (app/sheet/sheet.h). The print buttons are disabled while
+// the itinerary is empty.
+//
+// The itinerary keeps PAYS texts, not rows: the rows are read when the sheet is made, so a
+// destination removed from the table meanwhile shows as missing, never dropped. Nothing
+// about the traveller is written anywhere unless the practitioner saves the sheet.
+//
+// A top-level window owned by the main window (Qt parent); closing it hides it and keeps
+// the itinerary. The search belongs to the owner, which tells it and then this window when
+// the table changes (TableChanged).
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/sheet/sheet.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class TDestinationSearch;
+class TSuggestionList;
+struct TFound;
+
+class TfrmItinerary final : public QWidget {
+    Q_OBJECT
+public:
+    // What the window reads from its owner's table, when it needs it.
+    struct TTableAccess {
+        std::function<std::vector<TCountryRow>()> rows;  // the table's rows as they are now
+        std::function<std::string()> shown;  // PAYS of the row the owner shows; empty for none
+    };
+
+    // search must outlive the window.
+    TfrmItinerary(QWidget* owner, TDestinationSearch& search, TTableAccess access);
+    ~TfrmItinerary() override;
+
+    // Marks again the destinations the table no longer has.
+    void TableChanged();
+
+    // Returns the itinerary: PAYS texts in the order of the journey.
+    const std::vector<std::string>& Stops() const { return stops_; }
+    // Adds pays at the end of the itinerary and makes it the chosen step.
+    void AddStop(const std::string& pays);
+    // Returns what the sheet is made of now: the itinerary, the notes, today.
+    TSheetContent Content() const;
+    // Writes the sheet to path; tells the user why when it cannot. Returns whether written.
+    bool SavePdf(const QString& path);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void AddTyped();
+    void AddShown();
+    void AddFound(const TFound& found);
+    void Move(int by);
+    void RemoveCurrent();
+    void Clear();
+    void Preview();
+    void Print();
+    void AskPdf();
+    // Shows the itinerary again, current the step chosen (-1 for none).
+    void Refresh(int current);
+    // Takes the order the user left in the list after a drag.
+    void TakeListOrder();
+    void UpdateButtons();
+
+    TDestinationSearch& search_;
+    TTableAccess access_;
+    std::vector<std::string> stops_;
+
+    QLineEdit* edEtape_ = nullptr;
+    TSuggestionList* suggestions_ = nullptr;
+    QPushButton* btnAjouter_ = nullptr;
+    QPushButton* btnAjouterAffichee_ = nullptr;
+    QListWidget* lstEtapes_ = nullptr;
+    QPushButton* btnMonter_ = nullptr;
+    QPushButton* btnDescendre_ = nullptr;
+    QPushButton* btnRetirer_ = nullptr;
+    QPushButton* btnVider_ = nullptr;
+    QPlainTextEdit* edNotes_ = nullptr;
+    QPushButton* btnApercu_ = nullptr;
+    QPushButton* btnImprimer_ = nullptr;
+    QPushButton* btnPdf_ = nullptr;
+    QPushButton* btnFermer_ = nullptr;
+    QLabel* lblEtat_ = nullptr;
+    bool placed_ = false;
+};

@@ -1,0 +1,86 @@
+#include "app/sheet/sheetcommand.h"
+
+#include <QTextStream>
+#include <system_error>
+
+#include "app/search/destinationsearch.h"
+#include "app/sheet/sheet.h"
+#include "app/sheet/sheettexts.h"
+#include "country/tablefile.h"
+#include "engine/mlb2.h"
+#include "platform/reason.h"
+#include "platform/win1252.h"
+
+namespace {
+
+// The bytes of a name typed on the command line; a character the table cannot hold
+// becomes a blank, which no name has, so that the name is unknown but still compared.
+std::string TypedBytes(const QString& name) {
+    std::string bytes;
+    for (const QChar c : name) {
+        bytes += win1252::FromUnicode(QStringView(&c, 1)).value_or(std::string(" "));
+    }
+    return bytes;
+}
+
+}  // namespace
+
+int RunSheetCommand(const QStringList& names, const QString& pdfFile, QTextStream& out,
+                    QTextStream& err) {
+    if (names.isEmpty()) {
+        err << Text(texts::kSheetCommandNoName) << Qt::endl;
+        return 2;
+    }
+
+    // Read only: unlike the window's start, nothing is written beside the table.
+    TMlb2 table;
+    if (const std::error_code error = LoadTableFile(table, kDataFile)) {
+        err << Text(texts::kDataReadError).arg(SystemReason(error)) << Qt::endl;
+        return 1;
+    }
+    const TCountryTable& model = TCountryTable::Standard();
+    const std::vector<TCountryRow> rows = model.ReadRows(table);
+    TDestinationSearch search([&rows] {
+        std::vector<std::string> pays;
+        pays.reserve(rows.size());
+        for (const TCountryRow& row : rows) pays.push_back(row.pays);
+        return pays;
+    });
+    if (const QString message = search.ReadOtherNames(); !message.isEmpty()) {
+        err << message << Qt::endl;
+    }
+
+    TSheetContent content;
+    content.consultation = QDate::currentDate();
+    bool unknown = false;
+    for (const QString& name : names) {
+        const TDestinationSearch::TLookup lookup = search.Lookup(TypedBytes(name));
+        if (!lookup.matches.empty()) {
+            content.itinerary.push_back(rows[static_cast<std::size_t>(lookup.matches.front())].pays);
+            continue;
+        }
+        unknown = true;
+        err << Text(texts::kSheetCommandUnknown).arg(name.trimmed());
+        if (!lookup.alternatives.empty()) {
+            QStringList shown;
+            for (const TFound& found : lookup.alternatives) {
+                shown << TDestinationSearch::Caption(found);
+            }
+            err << Text(texts::kSheetCommandNearest)
+                       .arg(shown.join(Text(texts::kSheetCommandNameSeparator)));
+        }
+        err << Qt::endl;
+    }
+    if (unknown) return 2;
+
+    const TSheet sheet(content, rows, model);
+    if (const std::error_code error = sheet.WritePdf(pdfFile)) {
+        err << Text(texts::kSheetWriteError).arg(pdfFile, SystemReason(error)) << Qt::endl;
+        return 1;
+    }
+    const int pages = sheet.PageCount();
+    out << (pages == 1 ? Text(texts::kSheetCommandWritten).arg(pdfFile)
+                       : Text(texts::kSheetCommandWrittenPages).arg(pdfFile, QString::number(pages)))
+        << Qt::endl;
+    return 0;
+}

@@ -1,0 +1,248 @@
+#include "app/sheet/sheethtml.h"
+
+#include <QStringList>
+#include <optional>
+
+#include "app/sheet/sheettexts.h"
+#include "platform/win1252.h"
+
+namespace {
+
+QString Escaped(const QString& text) {
+    return text.toHtmlEscaped();
+}
+
+// A text of the table as the sheet shows it, escaped.
+QString Bytes(const std::string& bytes) {
+    return Escaped(win1252::ToUnicode(bytes));
+}
+
+QString Own(const char8_t* text) {
+    return Escaped(Text(text));
+}
+
+QString Element(const char* tag, const QString& inner, const char* attributes = "") {
+    return QStringLiteral("<%1%2>%3</%1>")
+        .arg(QLatin1String(tag), QLatin1String(attributes), inner);
+}
+
+TDay DayOf(const QDate& date) {
+    return {date.year(), date.month(), date.day()};
+}
+
+// The marks of one destination behind a value.
+QString Marks(const TBehind& behind, const TCountryRow* row) {
+    QString marks;
+    if (behind.unconfirmed) marks += Own(texts::kSheetUnconfirmed);
+    if (behind.stale) {
+        const bool dated = row != nullptr && ParseDay(row->maj).has_value();
+        marks += Own(dated ? texts::kSheetStale : texts::kSheetNeverChecked);
+    }
+    return marks.isEmpty() ? marks : Element("i", marks);
+}
+
+QString Destinations(const TValueGroup& group, const std::vector<TCountryRow>& rows,
+                     const TMerge& merge) {
+    QStringList names;
+    for (const TBehind& behind : group.destinations) {
+        const TCountryRow* row = nullptr;
+        for (const TStop& stop : merge.stops) {
+            if (stop.pays == behind.pays && stop.row >= 0) {
+                row = &rows[static_cast<std::size_t>(stop.row)];
+                break;
+            }
+        }
+        names << Bytes(behind.pays) + Marks(behind, row);
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+QString Value(const TValueGroup& group) {
+    return group.value.empty() ? Own(texts::kSheetEmptyValue) : Bytes(group.value);
+}
+
+QString Meaning(const TCountryTable& table, int field, const TValueGroup& group) {
+    if (!group.known) return Element("i", Own(texts::kSheetUnknownValue));
+    const TAdviceValue* entry = table.Entry(field, group.value);
+    return entry == nullptr ? QString() : Own(entry->meaning);
+}
+
+// The references of a row cut into lines at their separators only, escaped: a reference
+// is never cut at its hyphens, so that a search in the PDF finds it.
+QString SourceLines(const std::string& sources, const TFitsSourcesColumn& fits) {
+    const QString separator = QStringLiteral(", ");
+    QStringList lines;
+    QString line;
+    for (const QString& reference :
+         win1252::ToUnicode(sources).split(separator, Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? reference : line + separator + reference;
+        if (!line.isEmpty() && !fits(longer)) {
+            lines << Escaped(line + u',');
+            line = reference;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty()) lines << Escaped(line);
+    return lines.join(QStringLiteral("<br>"));
+}
+
+QString TableElement(const QString& rows, const char* attributes) {
+    return Element("table", rows, attributes);
+}
+
+QString Head(const char8_t* const* captions, const char* const* widths, std::size_t count) {
+    QString head = QStringLiteral("<thead><tr>");
+    for (std::size_t i = 0; i < count; ++i) head += Element("th", Own(captions[i]), widths[i]);
+    return head + QStringLiteral("</tr></thead>");
+}
+
+QString Itinerary(const TMerge& merge) {
+    // The itinerary in order, on one line however long it is.
+    QString html = Element("h2", Own(texts::kSheetItinerary));
+    QStringList stops;
+    for (std::size_t i = 0; i < merge.stops.size(); ++i) {
+        const TStop& stop = merge.stops[i];
+        QString text = QString::number(i + 1) + QStringLiteral(".&nbsp;") + Bytes(stop.pays);
+        stops << (stop.row < 0 ? Element("i", text + Own(texts::kItineraryMissing))
+                               : Element("b", text));
+    }
+    html += Element("p", stops.join(Own(texts::kSheetStopSeparator)));
+    for (const TStop& stop : merge.stops) {
+        if (stop.row >= 0) continue;
+        html += Element("p", Element("b", Own(texts::kSheetMissing).arg(Bytes(stop.pays))));
+    }
+    return html;
+}
+
+QString Vaccinations(const std::vector<TCountryRow>& rows, const TMerge& merge,
+                     const TCountryTable& table) {
+    QString html = Element("h2", Own(texts::kSheetVaccinations));
+    const char* widths[] = {" width=\"16%\"", " width=\"17%\"", " width=\"43%\"", " width=\"24%\""};
+    QString lines = Head(texts::kSheetColumns, widths, std::size(texts::kSheetColumns));
+    bool marked = false;
+    for (int field = 0; field < table.AdviceCount(); ++field) {
+        const std::vector<TValueGroup>& groups = merge.columns[static_cast<std::size_t>(field)];
+        QString cells = Element(
+            "td", Element("b", Own(table.Advice()[static_cast<std::size_t>(field)].title)));
+        if (groups.empty()) {
+            cells += Element("td", QStringLiteral("&mdash;")) +
+                     Element("td", Own(texts::kSheetNoDestination)) + Element("td", QString());
+        } else {
+            const TValueGroup& merged = groups.front();
+            cells += Element("td", Element("b", Value(merged)));
+            cells += Element("td", Meaning(table, field, merged), " class=\"small\"");
+            QString behind = Destinations(merged, rows, merge);
+            if (groups.size() > 1) {
+                QStringList others;
+                for (std::size_t i = 1; i < groups.size(); ++i) {
+                    others << Value(groups[i]) + QStringLiteral("&nbsp;: ") +
+                                  Destinations(groups[i], rows, merge);
+                }
+                behind += QStringLiteral("<br>") +
+                          Element("span",
+                                  Own(texts::kSheetOtherStops) + others.join(QStringLiteral(" ; ")),
+                                  " class=\"small\"");
+            }
+            cells += Element("td", behind);
+            for (const TValueGroup& group : groups) {
+                for (const TBehind& b : group.destinations) marked |= b.unconfirmed || b.stale;
+            }
+        }
+        lines += Element("tr", cells);
+    }
+    html += TableElement(lines,
+                         " width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\""
+                         " style=\"border-collapse: collapse; border-color: #a0a0a0\"");
+    if (marked) html += Element("p", Own(texts::kSheetMarks), " class=\"small\"");
+    return html;
+}
+
+QString Rules(const TMerge& merge) {
+    if (merge.certificates.empty()) return {};
+    QString html = Element("h2", Own(texts::kSheetRules));
+    for (const TCertificateRule& rule : merge.certificates) {
+        html += Element("p", Element("b", Own(texts::kSheetCertificate)
+                                              .arg(Bytes(rule.entry), Bytes(rule.from))));
+    }
+    return html;
+}
+
+// Where the advice comes from: each row used, once.
+QString Sources(const TSheetContent& content, const std::vector<TCountryRow>& rows,
+                const TMerge& merge, const TFitsSourcesColumn& fits) {
+    if (merge.rows.empty()) return {};
+    QString html = Element("h2", Own(texts::kSheetSources));
+    const char* widths[] = {" width=\"16%\"", " width=\"14%\"", " width=\"40%\"", " width=\"30%\""};
+    QString lines =
+        Head(texts::kSheetSourcesColumns, widths, std::size(texts::kSheetSourcesColumns));
+    const TDay day = DayOf(content.consultation);
+    for (const int index : merge.rows) {
+        const TCountryRow& row = rows[static_cast<std::size_t>(index)];
+        QString checked;
+        if (const std::optional<TDay> maj = ParseDay(row.maj)) {
+            checked = Escaped(FrenchDay(QDate(maj->year, maj->month, maj->day)));
+        } else {
+            checked = row.maj.empty() ? Own(texts::kSheetUnknownDay) : Bytes(row.maj);
+        }
+        if (TCountryTable::Stale(row, day)) checked = Element("b", checked);
+        lines += Element(
+            "tr", Element("td", Bytes(row.pays)) + Element("td", checked) +
+                      Element("td", SourceLines(row.sources, fits),
+                              " style=\"white-space: nowrap\"") +
+                      Element("td", Bytes(row.note)));
+    }
+    html += TableElement(lines,
+                         " class=\"small\" width=\"100%\" border=\"1\" cellspacing=\"0\""
+                         " cellpadding=\"2\" style=\"border-collapse: collapse; border-color: "
+                         "#808080\"");
+    html += Element("p", Own(texts::kSheetSourcesHelp), " class=\"small\"");
+    return html;
+}
+
+}  // namespace
+
+QString FrenchDay(const QDate& day) {
+    if (!day.isValid()) return {};
+    return QString::number(day.day()) +
+           (day.day() == 1 ? Text(texts::kSheetFirstOfMonth) : QString()) + u' ' +
+           Text(texts::kMonths[day.month() - 1]) + u' ' + QString::number(day.year());
+}
+
+QString SheetAdviceHeading() {
+    return Text(texts::kSheetAdvice);
+}
+
+QString SheetHtml(const TSheetContent& content, const std::vector<TCountryRow>& rows,
+                  const TMerge& merge, const TCountryTable& table,
+                  const TFitsSourcesColumn& fits) {
+    QString html = QStringLiteral(
+                       "<html><head><style>"
+                       "h1 { font-size: 15pt; margin-bottom: 2pt; }"
+                       "h2 { font-size: 11pt; margin-top: 9pt; margin-bottom: 3pt; }"
+                       "p { margin-top: 0; margin-bottom: 3pt; }"
+                       "th { background-color: #e4e4e4; text-align: left; }"
+                       ".small { font-size: %1pt; }"
+                       "</style></head><body>")
+                       .arg(kSheetSmallPoints);
+    html += Element("h1", Own(texts::kSheetTitle));
+    html += Element("p", Own(texts::kSheetConsultation).arg(Escaped(FrenchDay(content.consultation))));
+    html += Element("p", Element("b", Own(texts::kSheetWarning)) + Own(texts::kSheetWarningMore));
+    html += Itinerary(merge);
+
+    if (!content.notes.trimmed().isEmpty()) {
+        html += Element("h2", Own(texts::kSheetNotes));
+        html += Element("p", Escaped(content.notes.trimmed()), " style=\"white-space: pre-wrap\"");
+    }
+
+    html += Vaccinations(rows, merge, table);
+    html += Rules(merge);
+    html += Sources(content, rows, merge, fits);
+
+    // A blank area for the practitioner's own words.
+    html += Element("h2", Escaped(SheetAdviceHeading()));
+    html += TableElement(Element("tr", Element("td", QStringLiteral("<p>&nbsp;</p>"))),
+                         " width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\""
+                         " style=\"border-collapse: collapse; border-color: #a0a0a0\"");
+    return html + QStringLiteral("</body></html>");
+}

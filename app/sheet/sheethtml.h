@@ -1,0 +1,45 @@
+// The traveller's sheet as HTML, composed without a layout: the itinerary in order, one
+// line per advice field with the merged value, its meaning for the traveller and the
+// destinations behind it, the itinerary's rule lines, the notes, the day of the
+// consultation, the sources and check days of the rows used, a blank area for the
+// practitioner's advice and the warning that the sheet does not replace a consultation.
+//
+// Pure functions of their arguments; every text from the table or the user is escaped
+// where it meets the HTML. app/sheet/sheet.h lays the HTML out on A4 pages.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "country/merge.h"
+#include "country/table.h"
+
+// What a sheet is made of.
+struct TSheetContent {
+    std::vector<std::string> itinerary;  // PAYS texts in the order of the journey
+    QString notes;                       // the practitioner's notes on the journey
+    QDate consultation;                  // the day of the consultation
+};
+
+// Returns day as the sheet writes it: "1er mars 2026", "16 décembre 2026"; empty for an
+// invalid day.
+QString FrenchDay(const QDate& day);
+
+// Returns whether a line of references fits the sources' column; the layout knows.
+using TFitsSourcesColumn = std::function<bool(const QString& line)>;
+
+// Returns the sheet of content over rows and their merge (MergeItinerary of the same
+// content, rows and table), with table's captions and meanings. The references of a row
+// are cut into lines at their separators only, as long as fits allows.
+QString SheetHtml(const TSheetContent& content, const std::vector<TCountryRow>& rows,
+                  const TMerge& merge, const TCountryTable& table,
+                  const TFitsSourcesColumn& fits);
+
+// The sheet's font sizes, in points, which the HTML and the layout share.
+inline constexpr double kSheetBodyPoints = 9;
+inline constexpr double kSheetSmallPoints = 7.5;
+// The heading of the practitioner's blank area, which the layout looks for.
+QString SheetAdviceHeading();

@@ -1,0 +1,148 @@
+// The traveller's sheet's French texts: the itinerary window, the sheet, the sheet command.
+#pragma once
+
+#include "app/texts.h"
+
+namespace texts {
+
+inline constexpr char8_t kItineraryTitle[] = u8"Fiche du voyageur";
+inline constexpr char8_t kItineraryAddLabel[] = u8"&Destination :";
+inline constexpr char8_t kItineraryAddName[] = u8"Destination à ajouter";
+inline constexpr char8_t kItineraryAddDescription[] =
+    u8"Tapez un nom de destination ; les flèches choisissent une suggestion, Entrée l'ajoute "
+    u8"à la fin de l'itinéraire.";
+inline constexpr char8_t kItineraryAddButton[] = u8"&Ajouter";
+inline constexpr char8_t kItineraryAddButtonDescription[] =
+    u8"Ajoute la destination tapée à la fin de l'itinéraire.";
+inline constexpr char8_t kItineraryAddShown[] = u8"Ajouter la destination a&ffichée";
+inline constexpr char8_t kItineraryAddShownDescription[] =
+    u8"Ajoute à la fin de l'itinéraire la destination affichée dans la fenêtre principale.";
+inline constexpr char8_t kItineraryStopsLabel[] = u8"É&tapes :";
+inline constexpr char8_t kItineraryStopsName[] = u8"Étapes de l'itinéraire";
+inline constexpr char8_t kItineraryStopsDescription[] =
+    u8"Les destinations dans l'ordre du voyage. Suppr retire l'étape choisie, Ctrl+Haut et "
+    u8"Ctrl+Bas la déplacent ; à la souris, faites-la glisser.";
+inline constexpr char8_t kItineraryUp[] = u8"&Monter";
+inline constexpr char8_t kItineraryUpDescription[] =
+    u8"Avance l'étape choisie d'un rang (Ctrl+Haut dans la liste).";
+inline constexpr char8_t kItineraryDown[] = u8"Des&cendre";
+inline constexpr char8_t kItineraryDownDescription[] =
+    u8"Recule l'étape choisie d'un rang (Ctrl+Bas dans la liste).";
+inline constexpr char8_t kItineraryRemove[] = u8"&Retirer";
+inline constexpr char8_t kItineraryRemoveDescription[] =
+    u8"Retire l'étape choisie de l'itinéraire (Suppr dans la liste).";
+inline constexpr char8_t kItineraryClear[] = u8"&Vider";
+inline constexpr char8_t kItineraryClearDescription[] =
+    u8"Vide l'itinéraire et les notes, pour un autre voyageur.";
+inline constexpr char8_t kItineraryClearQuestion[] =
+    u8"Vider l'itinéraire et les notes sur le voyage ?";
+inline constexpr char8_t kItineraryNotesLabel[] =
+    u8"&Notes sur le voyage (durée, saison, activités) :";
+inline constexpr char8_t kItineraryNotesName[] = u8"Notes sur le voyage";
+inline constexpr char8_t kItineraryNotesDescription[] =
+    u8"Texte libre imprimé sur la fiche. Rien n'est enregistré sur le disque, sauf la fiche "
+    u8"si vous l'enregistrez.";
+inline constexpr char8_t kItineraryPreview[] = u8"A&perçu...";
+inline constexpr char8_t kItineraryPreviewDescription[] =
+    u8"Montre la fiche telle qu'elle sera imprimée ; l'aperçu peut aussi l'imprimer.";
+inline constexpr char8_t kItineraryPrint[] = u8"&Imprimer...";
+inline constexpr char8_t kItineraryPrintDescription[] =
+    u8"Imprime la fiche avec la boîte d'impression du système.";
+inline constexpr char8_t kItineraryPdf[] = u8"&Enregistrer en PDF...";
+inline constexpr char8_t kItineraryPdfDescription[] =
+    u8"Enregistre la fiche dans un fichier PDF.";
+inline constexpr char8_t kItineraryClose[] = u8"Fermer";
+inline constexpr char8_t kItineraryCloseDescription[] =
+    u8"Ferme la fenêtre ; l'itinéraire est gardé jusqu'à la fin du programme.";
+inline constexpr char8_t kItineraryEmptyHint[] =
+    u8"Ajoutez au moins une destination pour imprimer la fiche.";
+inline constexpr char8_t kItineraryMissing[] = u8" (absente de la table)";
+inline constexpr char8_t kItineraryNotFoundChoose[] =
+    u8"\nDestinations aux noms proches : choisissez-en une à ajouter, ou Annuler.";
+inline constexpr char8_t kItineraryNoneShown[] =
+    u8"La fenêtre principale n'affiche aucune destination.";
+inline constexpr char8_t kItineraryPdfTitle[] = u8"Enregistrer la fiche en PDF";
+inline constexpr char8_t kItineraryPdfFilter[] = u8"Documents PDF (*.pdf)";
+inline constexpr char8_t kItineraryPdfName[] = u8"fiche-voyageur.pdf";
+inline constexpr char8_t kItineraryPrintError[] =
+    u8"La fiche n'a pas pu être envoyée à l'imprimante.";
+
+// %1 is the file's name, %2 the system's reason.
+inline constexpr char8_t kSheetWriteError[] = u8"Impossible d'écrire le fichier %1 : %2.";
+inline constexpr char8_t kSheetWriteErrorReason[] = u8" : ";
+inline constexpr char8_t kSheetWriteErrorEnd[] = u8".";
+
+// The sheet itself.
+inline constexpr char8_t kSheetTitle[] = u8"Vaccinations conseillées pour votre voyage";
+inline constexpr char8_t kSheetConsultation[] = u8"Consultation du %1";
+inline constexpr char8_t kSheetItinerary[] = u8"Itinéraire";
+inline constexpr char8_t kSheetStopSeparator[] = u8" → ";
+inline constexpr char8_t kSheetMissing[] =
+    u8"%1 n'est pas dans la table de Kelmorin : ses conseils ne figurent pas sur cette fiche.";
+inline constexpr char8_t kSheetNotes[] = u8"Notes sur le voyage";
+inline constexpr char8_t kSheetVaccinations[] = u8"Vaccinations";
+inline constexpr const char8_t* kSheetColumns[] = {
+    u8"Vaccination", u8"Conseil", u8"Ce que cela veut dire", u8"Destinations concernées"};
+inline constexpr char8_t kSheetOtherStops[] = u8"Autres étapes : ";
+inline constexpr char8_t kSheetUnknownValue[] =
+    u8"Valeur inconnue du vocabulaire de Kelmorin, comptée comme la plus stricte : à vérifier "
+    u8"avant de conseiller le voyageur.";
+inline constexpr char8_t kSheetEmptyValue[] = u8"(vide)";
+inline constexpr char8_t kSheetNoDestination[] =
+    u8"Aucune destination de l'itinéraire n'est dans la table.";
+inline constexpr char8_t kSheetUnconfirmed[] = u8" (à confirmer)";
+inline constexpr char8_t kSheetStale[] = u8" (vérifiée il y a plus d'un an)";
+inline constexpr char8_t kSheetNeverChecked[] = u8" (date de vérification inconnue)";
+inline constexpr char8_t kSheetMarks[] =
+    u8"« à confirmer » : valeur qu'aucune source lue n'a confirmée (voir la note de la "
+    u8"destination). « vérifiée il y a plus d'un an » : la ligne de la table n'a pas été "
+    u8"revue depuis plus d'un an avant la consultation ; les exigences ont pu changer.";
+inline constexpr char8_t kSheetRules[] = u8"Règles liées à l'itinéraire";
+
+// %1 the destination that asks for the certificate, %2 the risk destination before it.
+inline constexpr char8_t kSheetCertificate[] =
+    u8"Certificat exigé à l'entrée en %1 : vous arrivez de %2.";
+inline constexpr char8_t kSheetCertificateFrom[] = u8" : vous arrivez de ";
+inline constexpr char8_t kSheetCertificateEnd[] = u8".";
+inline constexpr char8_t kSheetSources[] = u8"Origine des données";
+inline constexpr const char8_t* kSheetSourcesColumns[] = {u8"Destination", u8"Vérifiée le",
+                                                          u8"Sources", u8"Note"};
+inline constexpr char8_t kSheetUnknownDay[] = u8"date inconnue";
+inline constexpr char8_t kSheetSourcesHelp[] =
+    u8"Les références des sources sont détaillées dans l'aide de Kelmorin, page « Sources et "
+    u8"date des données ».";
+inline constexpr char8_t kSheetAdvice[] = u8"Conseils du praticien";
+inline constexpr char8_t kSheetWarning[] =
+    u8"Cette fiche ne remplace pas une consultation médicale ni l'avis d'un centre de "
+    u8"vaccinations internationales.";
+inline constexpr char8_t kSheetWarningMore[] =
+    u8" Elle résume des recommandations générales pour un voyageur adulte parti de France "
+    u8"métropolitaine ; le médecin les adapte à votre santé, aux vaccins déjà reçus et à votre "
+    u8"séjour.";
+
+// %1 the day of the consultation, %2 the page, %3 the number of pages.
+inline constexpr char8_t kSheetFooter[] = u8"Kelmorin 1.0 — fiche du %1 — page %2 sur %3";
+inline constexpr char8_t kSheetFooterPage[] = u8" — page ";
+inline constexpr char8_t kSheetFooterOf[] = u8" sur ";
+inline constexpr char8_t kSheetDocumentTitle[] = u8"Fiche du voyageur";
+inline constexpr char8_t kSheetFirstOfMonth[] = u8"er";
+inline constexpr const char8_t* kMonths[] = {
+    u8"janvier", u8"février", u8"mars",      u8"avril",   u8"mai",      u8"juin",
+    u8"juillet", u8"août",    u8"septembre", u8"octobre", u8"novembre", u8"décembre"};
+
+// The sheet from the command line; the nearest names follow the unknown one.
+inline constexpr char8_t kSheetCommandNoName[] = u8"Indiquez au moins une destination.";
+
+// The sheet from the command line; the nearest names follow the unknown one.
+inline constexpr char8_t kSheetCommandUnknown[] = u8"Destination inconnue : « %1 ».";
+inline constexpr char8_t kSheetCommandUnknownEnd[] = u8" ».";
+inline constexpr char8_t kSheetCommandNearest[] = u8" Noms les plus proches : %1.";
+inline constexpr char8_t kSheetCommandNameSeparator[] = u8", ";
+inline constexpr char8_t kSheetCommandNearestEnd[] = u8".";
+inline constexpr char8_t kSheetCommandWritten[] = u8"Fiche enregistrée : %1 (1 page).";
+inline constexpr char8_t kSheetCommandWrittenPages[] = u8"Fiche enregistrée : %1 (%2 pages).";
+inline constexpr char8_t kSheetCommandPage[] = u8" (1 page).";
+inline constexpr char8_t kSheetCommandPages[] = u8" pages).";
+inline constexpr char8_t kSheetCommandPagesStart[] = u8" (";
+
+}  // namespace texts

@@ -1,0 +1,178 @@
+// TfrmKelmoran: the application's one window. It shows one row of the country table at a
+// time in read-only fields (the nine it always had, and any further advice field of the
+// table's model in a group below), the record counter and the application's hint in the
+// status bar, and carries the menu and the toolbar. Its fixed geometry is in
+// app/shell/mainwindowlayout.h.
+//
+// Ownership: the window owns its table from construction to destruction, and its controls
+// as Qt children. The data file's rules live in TDataFile (app/shell/datafile.h): construction
+// reads "Kelmorin.csv" and writes the backup "Kelmorin.bak" through it; destruction writes
+// nothing.
+//
+// Names. The window's handlers, controls, menu items and components keep the names the
+// application has always given them, so that tests and readers find them by those names:
+// Kelmorane is the creation handler and FormDestroy the destruction handler,
+// RefreshRecord shows the current row, tlbtn<Name>Click runs the command of toolbar button
+// tlbtn<Name> (and of its menu item), Aproposde1Click the About item, ApplicationHint
+// shows the hint of what is under the pointer. A member holding a control or an action is
+// named after its objectName with a trailing underscore (edRechercher_, Quitter1_).
+// Everything else follows Qt: camelCase overrides (showEvent) and builders
+// (createActions), kConstants, members with a trailing underscore.
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/search/destinationsearch.h"
+#include "app/shell/datafile.h"
+#include "country/table.h"
+#include "platform/helpviewer.h"
+
+class QAction;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QToolButton;
+class TAboutBox;
+class TMlb2;
+class TfrmDestinations;
+class TfrmItinerary;
+class TSuggestionList;
+
+class TfrmKelmoran final : public QMainWindow {
+    Q_OBJECT
+public:
+    // model: the fields the window shows; a test may give one with further advice fields.
+    explicit TfrmKelmoran(QWidget* parent = nullptr,
+                          const TCountryTable& model = TCountryTable::Standard());
+    ~TfrmKelmoran() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    // Closing the window ends the application, whatever other windows are open.
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void tlbtnNewClick();
+    void tlbtnRechercherClick();
+    void tlbtnFirstClick();
+    void tlbtnPrevClick();
+    void tlbtnNextClick();
+    void tlbtnLastClick();
+    void tlbtnEditerClick();
+    void tlbtnAjouterClick();
+    void tlbtnRetirerClick();
+    void tlbtnHelpClick();
+    void tlbtnQuitterClick();
+    void Aproposde1Click();
+    void ApplicationHint();
+    void Listedesdestinations1Click();
+    void Provenancedeladestination1Click();
+    void Miseajourdelatable1Click();
+    void Ficheduvoyageur1Click();
+
+private:
+    // A field of the table and the edit that shows it.
+    struct TResult {
+        std::string field;
+        QLineEdit* edit;
+    };
+
+    void createActions();
+    void createMenus();
+    void createToolBar(QWidget* central);
+    void createPanels(QWidget* central);
+    // The advice fields without a place of their own, in a group under the results.
+    void createFurtherPanel(QWidget* central, const std::vector<const TAdviceField*>& further);
+    void createStatusBar(QWidget* central);
+    // Creates the window's components (Mlbc1, AboutBox1) from its form description.
+    void createComponents();
+    void AddResult(QWidget* group, const char* edit, const char* label, const QString& caption,
+                   const QRect& labelRect, const QRect& editRect, const std::string& field);
+
+    void Kelmorane();
+    void FormDestroy();
+    void RefreshRecord();
+    // Replaces a typed a to z by its capital; returns whether the key was replaced.
+    bool edRechercherKeyPress(QKeyEvent* event);
+    // Edit state makes the result fields writable and enables add and remove.
+    void SetEditState(bool editing);
+    // Runs a command's handler; an error it raises ends it and is shown to the user.
+    void RunCommand(void (TfrmKelmoran::*handler)());
+    // Asks question with Yes and No; returns whether the answer is Yes.
+    bool Confirm(const char8_t* question);
+    // Writes the table to the data file, and tells the user when it could not.
+    void SaveData();
+    // Gives the table the fields of the model it lacks, in their order, so that an add
+    // keeps them.
+    void AddMissingFields();
+
+    // The table's rows changed: the search, the list and the itinerary follow.
+    void TableChanged();
+    // Shows row (0-based) as the current row.
+    void ShowRow(int row);
+    // Shows found in the search field and its row.
+    void ShowFound(const TFound& found);
+    void createSuggestions(QWidget* central);
+    void HideSuggestions();
+    // Handles the keys that drive the suggestion list, and Enter as the search; returns
+    // whether key was used.
+    bool SuggestionKey(const QKeyEvent& key);
+
+    // The provenance of the current row: its line under the results, and its box.
+    void RefreshProvenance();
+    // Offers the corrections of the shipped table; at start-up, quietly when there is
+    // nothing new or the practitioner declined this release.
+    void CheckUpdate(bool startUp);
+    // Tells the user that a file could not be read or written: message holds %1 for the
+    // system's reason.
+    void ReportFileError(const char8_t* message, const std::error_code& error);
+
+    const TCountryTable& model_;
+    std::unique_ptr<TMlb2> table_;
+    TDataFile dataFile_;
+
+    QAction* Nouvellerecherche1_ = nullptr;
+    QAction* Rechercherenregistrement1_ = nullptr;
+    QAction* Quitter1_ = nullptr;
+    QAction* Ecriresurlatable1_ = nullptr;
+    QAction* Ajouterenregistrement1_ = nullptr;
+    QAction* Retirerenregistrement1_ = nullptr;
+    QAction* Premierenregistrement1_ = nullptr;
+    QAction* Enregistrementprcdent1_ = nullptr;
+    QAction* Enregistrementsuivant1_ = nullptr;
+    QAction* Dernierenregistrement1_ = nullptr;
+    QAction* Rubriquesdelaide1_ = nullptr;
+    QAction* Aproposde1_ = nullptr;
+    QAction* Listedesdestinations1_ = nullptr;
+    QAction* Provenancedeladestination1_ = nullptr;
+    QAction* Miseajourdelatable1_ = nullptr;
+    QAction* Ficheduvoyageur1_ = nullptr;
+    // The help command has a toolbar button but no menu item: opening the menu runs it.
+    QAction* helpAction_ = nullptr;
+
+    QToolButton* tlbtnEditer_ = nullptr;
+    QLineEdit* edRechercher_ = nullptr;
+    // PAYS first, then every advice field of the model.
+    std::vector<TResult> results_;
+    QLabel* counterPanel_ = nullptr;
+    QLabel* hintPanel_ = nullptr;
+    QLabel* lblProvenance_ = nullptr;
+    TAboutBox* AboutBox1_ = nullptr;
+    // The help viewer's entry point, looked up once; null when there is no viewer.
+    THtmlHelpEntry htmlHelp_ = nullptr;
+    bool centred_ = false;
+
+    TDestinationSearch search_;
+    // The text of the last search, until a new search: the same text again moves on.
+    std::optional<std::string> lastSearch_;
+    TSuggestionList* suggestions_ = nullptr;
+    TfrmDestinations* destinations_ = nullptr;
+    TfrmItinerary* itinerary_ = nullptr;
+};

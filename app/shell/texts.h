@@ -1,0 +1,105 @@
+// The main window's French texts, each defined once (see app/texts.h for the rule).
+#pragma once
+
+#include "app/texts.h"
+
+namespace texts {
+
+inline constexpr char8_t kRecordCounter[] = u8"Enr : ";
+inline constexpr char8_t kSearchLabel[] = u8"Rechercher :";
+inline constexpr char8_t kResultsGroup[] = u8"Résultats : ";
+inline constexpr char8_t kDestination[] = u8"Destination :";
+// The group of the advice fields that came after the window's own.
+inline constexpr char8_t kFurtherGroup[] = u8"Autres conseils : ";
+inline constexpr char8_t kFileMenu[] = u8"&Fichier";
+inline constexpr char8_t kEditMenu[] = u8"&Edition";
+inline constexpr char8_t kHelpMenu[] = u8"&Aide";
+inline constexpr char8_t kNewSearchItem[] = u8"&Nouvelle recherche";
+inline constexpr char8_t kSearchItem[] = u8"&Rechercher enregistrement";
+inline constexpr char8_t kQuitItem[] = u8"&Quitter";
+inline constexpr char8_t kEditItem[] = u8"E&crire sur la table";
+inline constexpr char8_t kAddItem[] = u8"&Ajouter enregistrement";
+inline constexpr char8_t kRemoveItem[] = u8"&Retirer enregistrement";
+inline constexpr char8_t kFirstItem[] = u8"&Premier enregistrement";
+inline constexpr char8_t kPreviousItem[] = u8"Enregistrement précéde&nt";
+inline constexpr char8_t kNextItem[] = u8"Enregistrement suivan&t";
+inline constexpr char8_t kLastItem[] = u8"&Dernier enregistrement";
+inline constexpr char8_t kHelpTopicsItem[] = u8"&Rubriques de l'aide";
+inline constexpr char8_t kAboutItem[] = u8"A &propos de...";
+inline constexpr char8_t kNewSearchHint[] = u8"Nouvelle recherche.";
+inline constexpr char8_t kSearchHint[] = u8"Rechercher dans la table.";
+inline constexpr char8_t kFirstHint[] = u8"Premier enregistrement de la table.";
+inline constexpr char8_t kPreviousHint[] = u8"Enregistrement précédent de la table.";
+inline constexpr char8_t kNextHint[] = u8"Enregistrement suivant de la table.";
+inline constexpr char8_t kLastHint[] = u8"Dernier enregistrement de la table.";
+inline constexpr char8_t kEditHint[] = u8"Modifier la table.";
+inline constexpr char8_t kAddHint[] = u8"Ajouter enregistrement.";
+inline constexpr char8_t kRemoveHint[] = u8"Retirer enregistrement.";
+inline constexpr char8_t kHelpHint[] = u8"Aide application.";
+inline constexpr char8_t kQuitHint[] = u8"Quitter application.";
+inline constexpr char8_t kAboutHint[] = u8"Boite a propos.";
+
+// Start-up could not write the backup; %1 is the system's reason.
+inline constexpr char8_t kBackupWriteError[] =
+    u8"Impossible d'écrire la copie de sauvegarde Kelmorin.bak : %1";
+
+// The commands' message boxes, blanks included.
+inline constexpr char8_t kNoOtherName[] = u8"Pas d'autre nom identique sur la Table ! ";
+inline constexpr char8_t kEndOfSearchTitle[] = u8"Fin de recherche... ";
+inline constexpr char8_t kAddQuestion[] = u8"Voulez-vous ajoutter l'enregistrement en cours ? ";
+inline constexpr char8_t kRemoveQuestion[] = u8"Voulez-vous supprimer l'enregistrement en cours ? ";
+
+// A confirmed change could not be written; %1 is the system's reason.
+inline constexpr char8_t kDataWriteError[] =
+    u8"Impossible d'écrire le fichier Kelmorin.csv : %1.\nLa modification est gardée en mémoire "
+    u8"mais n'est pas enregistrée.";
+
+// A confirmed change while the data file could not be read at start-up.
+inline constexpr char8_t kDataKept[] =
+    u8"Le fichier Kelmorin.csv n'a pas pu être lu au démarrage : il n'est pas remplacé, pour que "
+    u8"son contenu ne soit pas perdu.\nLa modification est gardée en mémoire mais n'est pas "
+    u8"enregistrée.";
+
+// An error raised by a command; %1 is the system's reason.
+inline constexpr char8_t kCommandErrorTitle[] = u8"Erreur";
+inline constexpr char8_t kCommandError[] = u8"La commande n'a pas pu aboutir : %1";
+
+// Beyond the original window: the tools menu and its hints.
+inline constexpr char8_t kToolsMenu[] = u8"&Outils";
+inline constexpr char8_t kListItem[] = u8"&Liste des destinations...";
+inline constexpr char8_t kListHint[] = u8"Toutes les destinations, avec filtre et tri.";
+inline constexpr char8_t kSearchDescription[] =
+    u8"Tapez un nom de destination ; les flèches choisissent une suggestion, Entrée "
+    u8"recherche.";
+inline constexpr char8_t kResultDescription[] = u8"Valeur pour la destination affichée.";
+inline constexpr char8_t kNotFoundChoose[] =
+    u8"\nDestinations aux noms proches : choisissez-en une, ou Annuler pour garder la "
+    u8"destination affichée.";
+inline constexpr char8_t kShowButton[] = u8"&Afficher";
+
+// Provenance of the shown row, under the results.
+inline constexpr char8_t kProvenanceName[] = u8"Provenance";
+inline constexpr char8_t kCheckedOn[] = u8"Vérifiée le %1";
+inline constexpr char8_t kSourcesLabel[] = u8"Sources : %1";
+inline constexpr char8_t kNoteLabel[] = u8"Note : %1";
+inline constexpr char8_t kNoProvenance[] = u8"Provenance non indiquée pour cette destination.";
+inline constexpr char8_t kToConfirmMark[] = u8"À CONFIRMER – ";
+inline constexpr char8_t kOldMark[] = u8"VÉRIFICATION DE PLUS D'UN AN – ";
+inline constexpr char8_t kProvenanceItem[] = u8"&Provenance de la destination...";
+inline constexpr char8_t kProvenanceHint[] =
+    u8"Date de vérification, sources et note de la destination affichée.";
+inline constexpr char8_t kProvenanceTitle[] = u8"Provenance de la destination";
+inline constexpr char8_t kLocalEntry[] = u8"Saisie locale";
+
+// Updates of the table.
+inline constexpr char8_t kUpdateItem[] = u8"&Mise à jour de la table...";
+inline constexpr char8_t kUpdateHint[] =
+    u8"Reprendre les corrections de la table livrée, en gardant vos modifications.";
+
+// The traveller's sheet and the itinerary window that makes it.
+inline constexpr char8_t kItineraryItem[] = u8"&Fiche du voyageur...";
+inline constexpr char8_t kItineraryHint[] =
+    u8"Itinéraire de plusieurs destinations : conseils fusionnés et fiche à imprimer pour le "
+    u8"voyageur.";
+
+}  // namespace texts

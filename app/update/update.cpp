@@ -1,0 +1,107 @@
+#include "app/update/update.h"
+
+#include <QDate>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "country/table.h"
+#include "country/tablefile.h"
+#include "engine/mlb2.h"
+
+namespace {
+
+bool HasRequiredFields(const TTableData& data) {
+    const std::vector<std::string> required = TCountryTable::Standard().RequiredFields();
+    return std::all_of(required.begin(), required.end(), [&data](const std::string& field) {
+        return std::find(data.fields.begin(), data.fields.end(), field) != data.fields.end();
+    });
+}
+
+// Reads file into data; false when it cannot be read whole or lacks a field.
+bool ReadChecked(const std::string& file, TTableData& data) {
+    TMlb2 table;
+    if (LoadTableFile(table, file)) return false;
+    data = ReadTable(table);
+    return HasRequiredFields(data);
+}
+
+bool Same(const TTableData& a, const TTableData& b) {
+    return a.fields == b.fields && a.rows == b.rows;
+}
+
+std::error_code Save(const TTableData& data, const std::string& file) {
+    TMlb2 table;
+    WriteTable(data, table);
+    return SaveTableFile(table, file);
+}
+
+}  // namespace
+
+TTableUpdate::TState TTableUpdate::Check(TMlb2& mine, const std::string& shippedDir) {
+    changes_.clear();
+    std::string folder = shippedDir;
+    if (folder.empty()) {
+        const char* variable = std::getenv(kShippedDirVariable);
+        if (variable == nullptr || *variable == '\0') return TState::None;
+        folder = variable;
+    }
+    shippedFile_ = (std::filesystem::path(folder) / kDataFile).string();
+    if (!ReadChecked(shippedFile_, shipped_)) return TState::BadShipped;
+    mine_ = ReadTable(mine);
+    std::error_code ignored;
+    const bool hasBase = std::filesystem::exists(kBaseFile, ignored);
+    if (hasBase) {
+        if (!ReadChecked(kBaseFile, base_)) return TState::BadBase;
+    } else {
+        base_ = mine_;
+    }
+    if (Same(base_, shipped_)) {
+        // A first run: the table is the shipped one, which becomes the base, so that the
+        // practitioner's later edits are known as theirs.
+        if (!hasBase) Save(shipped_, kBaseFile);
+        return TState::None;
+    }
+    changes_ = DiffTables(base_, mine_, shipped_);
+    if (!hasBase) {
+        // Without a base, a destination the release no longer has cannot be told from one
+        // the practitioner added: it stays.
+        std::erase_if(changes_, [](const TTableChange& change) {
+            return change.kind == TTableChange::TKind::RemoveRow;
+        });
+    }
+    if (changes_.empty()) {
+        // Already as shipped: the base only has to follow.
+        Save(shipped_, kBaseFile);
+        return TState::None;
+    }
+    TTableData declined;
+    if (std::filesystem::exists(kDeclinedFile, ignored) && ReadChecked(kDeclinedFile, declined) &&
+        Same(declined, shipped_)) {
+        return TState::Declined;
+    }
+    return TState::Offer;
+}
+
+std::error_code TTableUpdate::Apply(TMlb2& mine, const std::set<int>& taken,
+                                    std::string& copyName) {
+    const std::string day =
+        QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+    copyName = "Kelmorin-" + day + ".csv";
+    std::error_code ignored;
+    for (int n = 2; std::filesystem::exists(copyName, ignored); ++n) {
+        copyName = "Kelmorin-" + day + "-" + std::to_string(n) + ".csv";
+    }
+    if (std::error_code error = Save(mine_, copyName)) return error;
+    const TTableData merged = ApplyChanges(mine_, shipped_, changes_, taken);
+    if (std::error_code error = Save(merged, kDataFile)) return error;
+    WriteTable(merged, mine);
+    // The table is updated; a base left behind only makes the next start offer nothing new.
+    Save(shipped_, kBaseFile);
+    std::filesystem::remove(kDeclinedFile, ignored);
+    return {};
+}
+
+std::error_code TTableUpdate::Decline() {
+    return Save(shipped_, kDeclinedFile);
+}

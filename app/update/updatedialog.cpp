@@ -1,0 +1,154 @@
+#include "app/update/updatedialog.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <cstdlib>
+#include <utility>
+
+#include "app/update/update.h"
+#include "app/update/updatetexts.h"
+#include "platform/messagebox.h"
+#include "platform/reason.h"
+#include "platform/win1252.h"
+
+namespace {
+
+TUpdateDialog::THook& Hook() {
+    static TUpdateDialog::THook hook;
+    return hook;
+}
+
+QString Bytes(const std::string& value) {
+    return win1252::ToUnicode(value);
+}
+
+// A field as the window names it; a field of the practitioner's own by its name.
+QString FieldCaption(const TCountryTable& table, const std::string& field) {
+    const std::u8string name = table.FieldName(field);
+    return name.empty() ? Bytes(field) : Text(name.c_str());
+}
+
+}  // namespace
+
+std::optional<std::set<int>> TUpdateDialog::Ask(QWidget* owner,
+                                                const std::vector<TTableChange>& changes,
+                                                const TCountryTable& table) {
+    if (Hook()) return Hook()(changes);
+    using TKind = TTableChange::TKind;
+    QDialog dialog(owner);
+    dialog.setObjectName(QStringLiteral("updateDialog"));
+    dialog.setWindowTitle(Text(texts::kUpdateTitle));
+    dialog.resize(820, 460);
+
+    auto* intro = new QLabel(Text(texts::kUpdateIntro), &dialog);
+    intro->setWordWrap(true);
+    intro->setTextFormat(Qt::PlainText);
+
+    auto* list = new QTreeWidget(&dialog);
+    list->setObjectName(QStringLiteral("updateChanges"));
+    list->setRootIsDecorated(false);
+    list->setAllColumnsShowFocus(true);
+    list->setAccessibleName(Text(texts::kUpdateListName));
+    list->setAccessibleDescription(Text(texts::kUpdateListDescription));
+    QStringList headers;
+    for (const char8_t* header : texts::kUpdateColumns) headers << Text(header);
+    list->setHeaderLabels(headers);
+    std::vector<QTreeWidgetItem*> conflicts(changes.size(), nullptr);
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const TTableChange& change = changes[i];
+        auto* item = new QTreeWidgetItem(list);
+        const char8_t* kind = change.kind == TKind::AddRow      ? texts::kUpdateAdded
+                              : change.kind == TKind::RemoveRow ? texts::kUpdateRemoved
+                              : change.kind == TKind::Field     ? texts::kUpdateChanged
+                                                                : texts::kUpdateConflict;
+        item->setText(0, Text(kind));
+        item->setText(1, Bytes(change.pays));
+        item->setText(2, FieldCaption(table, change.field));
+        item->setText(3, Bytes(change.base));
+        item->setText(4, Bytes(change.shipped));
+        if (change.kind == TKind::Conflict) {
+            item->setText(5,
+                          change.field.empty() ? Text(texts::kUpdateYourRow) : Bytes(change.mine));
+            // Unchecked: the practitioner's value stays unless they choose the shipped one.
+            item->setCheckState(0, Qt::Unchecked);
+            QFont bold = item->font(0);
+            bold.setBold(true);
+            for (int column = 0; column < 6; ++column) item->setFont(column, bold);
+            conflicts[i] = item;
+        }
+    }
+    for (int column = 0; column < 6; ++column) list->resizeColumnToContents(column);
+
+    auto* buttons = new QDialogButtonBox(&dialog);
+    QPushButton* apply =
+        buttons->addButton(Text(texts::kUpdateApply), QDialogButtonBox::AcceptRole);
+    buttons->addButton(Text(texts::kUpdateLater), QDialogButtonBox::RejectRole);
+    apply->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(intro);
+    layout->addWidget(list, 1);
+    layout->addWidget(buttons);
+    list->setFocus();
+    if (list->topLevelItemCount() > 0) list->setCurrentItem(list->topLevelItem(0));
+
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    std::set<int> taken;
+    for (std::size_t i = 0; i < conflicts.size(); ++i) {
+        if (conflicts[i] != nullptr && conflicts[i]->checkState(0) == Qt::Checked) {
+            taken.insert(static_cast<int>(i));
+        }
+    }
+    return taken;
+}
+
+void TUpdateDialog::SetHook(THook hook) {
+    Hook() = std::move(hook);
+}
+
+bool TUpdateDialog::Offer(QWidget* owner, TMlb2& table, bool startUp) {
+    TTableUpdate update;
+    const QString title = Text(texts::kUpdateTitle);
+    switch (update.Check(table)) {
+        case TTableUpdate::TState::None:
+            if (!startUp) {
+                const char* variable = std::getenv(TTableUpdate::kShippedDirVariable);
+                const bool known = variable != nullptr && *variable != '\0';
+                TMessageBox::Show(owner,
+                                  Text(known ? texts::kUpdateNothing : texts::kUpdateUnavailable),
+                                  title, TMessageBox::TKind::Information);
+            }
+            return false;
+        case TTableUpdate::TState::BadShipped:
+            TMessageBox::Show(owner, Text(texts::kUpdateBadShipped), title,
+                              TMessageBox::TKind::Stop);
+            return false;
+        case TTableUpdate::TState::BadBase:
+            TMessageBox::Show(owner, Text(texts::kUpdateBadBase), title, TMessageBox::TKind::Stop);
+            return false;
+        case TTableUpdate::TState::Declined:
+            if (startUp) return false;
+            break;
+        case TTableUpdate::TState::Offer:
+            break;
+    }
+    const std::optional<std::set<int>> taken = Ask(owner, update.Changes());
+    if (!taken) {
+        update.Decline();
+        return false;
+    }
+    std::string copyName;
+    if (const std::error_code error = update.Apply(table, *taken, copyName)) {
+        TMessageBox::Show(owner, Text(texts::kUpdateFailed).arg(SystemReason(error)), title,
+                          TMessageBox::TKind::Stop);
+        return false;
+    }
+    return true;
+}

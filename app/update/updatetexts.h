@@ -1,0 +1,54 @@
+// The update's French texts.
+#pragma once
+
+#include "app/texts.h"
+
+namespace texts {
+
+inline constexpr char8_t kUpdateTitle[] = u8"Mise à jour de la table des vaccinations";
+inline constexpr char8_t kUpdateIntro[] =
+    u8"La version installée de Kelmorin apporte des changements à la table des "
+    u8"vaccinations. Vos propres modifications sont gardées. Quand vous avez modifié la "
+    u8"même valeur (conflit, en gras), votre valeur est gardée, sauf si vous cochez la "
+    u8"ligne pour prendre la valeur livrée.\nAvant d'appliquer, une copie de votre table "
+    u8"est faite sous le nom Kelmorin-AAAA-MM-JJ.csv (date du jour).";
+inline constexpr char8_t kUpdateListName[] = u8"Changements de la table livrée";
+inline constexpr char8_t kUpdateListDescription[] =
+    u8"Espace coche ou décoche un conflit ; Entrée applique.";
+inline constexpr const char8_t* kUpdateColumns[] = {
+    u8"Changement",     u8"Destination",       u8"Champ",
+    u8"Avant (livrée)", u8"Nouvelle (livrée)", u8"Votre valeur",
+};
+inline constexpr const char8_t* kUpdateFields[] = {
+    u8"Destination",    u8"Fièvre jaune",
+    u8"D.T.Polio",      u8"Hépatite A",
+    u8"Hépatite B",     u8"Typhoïde",
+    u8"Rage",           u8"Méningite A-C",
+    u8"Enc. japonaise", u8"Date de vérification",
+    u8"Sources",        u8"Note",
+};
+inline constexpr char8_t kUpdateAdded[] = u8"Destination ajoutée";
+inline constexpr char8_t kUpdateRemoved[] = u8"Destination retirée";
+inline constexpr char8_t kUpdateChanged[] = u8"Valeur corrigée";
+inline constexpr char8_t kUpdateConflict[] = u8"Conflit";
+inline constexpr char8_t kUpdateYourRow[] = u8"(destination modifiée par vous)";
+inline constexpr char8_t kUpdateApply[] = u8"&Appliquer";
+inline constexpr char8_t kUpdateLater[] = u8"&Pas maintenant";
+inline constexpr char8_t kUpdateNothing[] =
+    u8"La table est à jour : la table livrée n'apporte aucun changement.";
+inline constexpr char8_t kUpdateBadShipped[] =
+    u8"La mise à jour de la table est impossible : la table livrée avec le programme ne "
+    u8"peut pas être lue ou n'a pas les neuf champs. Votre table n'est pas modifiée.";
+inline constexpr char8_t kUpdateBadBase[] =
+    u8"La mise à jour de la table est impossible : le fichier Kelmorin-base.csv ne peut pas "
+    u8"être lu ou n'a pas les neuf champs. Votre table n'est pas modifiée.";
+
+// %1 is the system's reason.
+inline constexpr char8_t kUpdateFailed[] =
+    u8"La mise à jour n'a pas pu être enregistrée : %1.\nVotre table n'est pas modifiée.";
+inline constexpr char8_t kUpdateFailedEnd[] = u8".\nVotre table n'est pas modifiée.";
+inline constexpr char8_t kUpdateUnavailable[] =
+    u8"Aucune table livrée n'est connue : lancez Kelmorin par sa commande kelmorin pour "
+    u8"recevoir les mises à jour de la table.";
+
+}  // namespace texts

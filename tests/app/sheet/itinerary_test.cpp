@@ -1,0 +1,321 @@
+// The itinerary window: opened from the tools menu, destinations added by the search and
+// its suggestions or from the main window, reordered and removed by keyboard and mouse,
+// a destination removed from the table kept as missing, the sheet saved as PDF, and a
+// window that the keyboard alone can use.
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include "app/shell/application.h"
+#include "app/sheet/itinerary.h"
+#include "country/merge.h"
+#include "app/sheet/sheet.h"
+#include "engine/mlb2.h"
+#include "tests/app/fixture.h"
+#include "tests/support/tableheader.h"
+
+namespace {
+
+using fixture::Read;
+using fixture::Write;
+
+const QByteArray kTable = QByteArray(support::kHeader) +
+    "BRESIL;Recommand\xE9"
+    "e;\xC0 jour;Recommand\xE9"
+    "e;Recommand\xE9"
+    "e;Recommand\xE9"
+    "e;"
+    "S\xE9jour \xE0 risque;Non;Non;2026-12-16;OMS-FJ-RISQUE;\r\n"
+    "EGYPTE;Si provenance;Rappel polio;Recommand\xE9"
+    "e;Recommand\xE9"
+    "e;Recommand\xE9"
+    "e;"
+    "S\xE9jour \xE0 risque;Non;Non;2026-12-16;SPF-ANNEXE1;\r\n"
+    "FRANCE;Non;\xC0 jour;Non;Selon risque;Non;Non;Non;Non;2026-12-16;OMS-FJ-RISQUE;\r\n"
+    "mali;Obligatoire;Rappel polio;Recommand\xE9"
+    "e;Recommand\xE9"
+    "e;Recommand\xE9"
+    "e;"
+    "S\xE9jour \xE0 risque;Saison s\xE8"
+    "che;Non;2026-12-16;OMS-FJ-2017;\r\n"
+    "PEROU;Zones \xE0 risque;\xC0 jour;Recommand\xE9"
+    "e;Recommand\xE9"
+    "e;Recommand\xE9"
+    "e;"
+    "S\xE9jour \xE0 risque;Non;Non;2026-12-16;CDC-YB-2018;\r\n";
+
+}  // namespace
+
+class TItineraryTest : public TWindowFixture {
+    Q_OBJECT
+private slots:
+    void init() {
+        EnterFolder();
+        Write(QStringLiteral("Kelmorin.csv"), kTable);
+        Write(QStringLiteral("Kelmorin-noms.csv"), "NOM;PAYS\r\nMalien;mali\r\nEgypt;EGYPTE\r\n");
+        Start();
+    }
+    void cleanup() { LeaveFolder(); }
+
+    // The item follows the list of destinations in the tools menu, with an access key and
+    // a hint; the window opens empty, its print buttons disabled and saying why.
+    void menuOpensAnEmptyItinerary() {
+        const QList<QAction*> tools = Find<QMenu>("Outils1")->actions();
+        QCOMPARE(tools.size(), 5);
+        QCOMPARE(tools[0]->objectName(), QStringLiteral("Listedesdestinations1"));
+        QCOMPARE(tools[1]->objectName(), QStringLiteral("Ficheduvoyageur1"));
+        QCOMPARE(tools[1]->text(), QStringLiteral("&Fiche du voyageur..."));
+        QVERIFY(!tools[1]->statusTip().isEmpty());
+        QCOMPARE(tools[1]->toolTip(), tools[1]->statusTip());
+
+        TfrmItinerary* itinerary = Open();
+        QVERIFY(itinerary->isVisible());
+        QCOMPARE(QApplication::focusWidget(), Child<QLineEdit>("edEtape"));
+        for (const char* button : {"btnApercu", "btnImprimer", "btnPdf", "btnMonter",
+                                   "btnDescendre", "btnRetirer", "btnVider", "btnAjouter"}) {
+            QVERIFY2(!Child<QPushButton>(button)->isEnabled(), button);
+        }
+        QVERIFY(Child<QLabel>("lblEtat")->isVisible());
+        QVERIFY(Child<QPushButton>("btnAjouterAffichee")->isEnabled());
+    }
+
+    // Enter adds what the field names, as the search finds it; a chosen suggestion is
+    // added instead; a name found nowhere offers the nearest ones; the main window's
+    // destination is one button away.
+    void addsAsTheSearchFindsAndFromTheMainWindow() {
+        TfrmItinerary* itinerary = Open();
+        auto* field = Child<QLineEdit>("edEtape");
+        auto* suggestions = Child<QListWidget>("lstSuggestionsEtape");
+
+        fixture::Type(field, QStringLiteral("p\u00E9rou"));
+        QVERIFY(suggestions->isVisible());
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(suggestions->isHidden());
+        QVERIFY(field->text().isEmpty());
+
+        QTest::keyClicks(field, QStringLiteral("e"));
+        QCOMPARE(suggestions->item(0)->text(), QStringLiteral("EGYPTE"));
+        QTest::keyClick(field, Qt::Key_Down);
+        QTest::keyClick(field, Qt::Key_Return);
+
+        QTest::keyClicks(field, QStringLiteral("malienne"));
+        choiceAnswers_ = {0};
+        QTest::keyClick(field, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(choices_.size(), std::size_t{1});
+        QVERIFY2(choices_[0].text.startsWith(QStringLiteral(
+                     "Aucune destination ne correspond \u00E0 \u00AB\u00A0malienne\u00A0\u00BB.")),
+                 qPrintable(choices_[0].text));
+        QCOMPARE(choices_[0].choices.front(), QStringLiteral("mali (Malien)"));
+
+        QTest::keyClicks(field, QStringLiteral("zzz"));
+        QTest::keyClick(field, Qt::Key_Return);  // cancelled: nothing added
+        QCOMPARE(field->text(), QStringLiteral("zzz"));
+
+        Run("tlbtnFirst");
+        QTest::mouseClick(Child<QPushButton>("btnAjouterAffichee"), Qt::LeftButton);
+
+        QCOMPARE(itinerary->Stops(),
+                 (std::vector<std::string>{"PEROU", "EGYPTE", "mali", "BRESIL"}));
+        QCOMPARE(Lines(), (QStringList{QStringLiteral("1. PEROU"), QStringLiteral("2. EGYPTE"),
+                                       QStringLiteral("3. mali"), QStringLiteral("4. BRESIL")}));
+        for (const char* button : {"btnApercu", "btnImprimer", "btnPdf", "btnVider"}) {
+            QVERIFY2(Child<QPushButton>(button)->isEnabled(), button);
+        }
+        QVERIFY(Child<QLabel>("lblEtat")->isHidden());
+        QVERIFY(messages_.empty());
+    }
+
+    // Ctrl+Up and Ctrl+Down move the chosen step, Delete removes it, the buttons do the
+    // same, and a drag's new order is the itinerary's.
+    void reordersAndRemovesByKeyboardAndMouse() {
+        TfrmItinerary* itinerary = Open();
+        for (const char* pays : {"PEROU", "BRESIL", "EGYPTE", "FRANCE"}) itinerary->AddStop(pays);
+        auto* list = Child<QListWidget>("lstEtapes");
+        list->setFocus();
+        list->setCurrentRow(2);
+        QTest::keyClick(list, Qt::Key_Up, Qt::ControlModifier);
+        QCOMPARE(itinerary->Stops(),
+                 (std::vector<std::string>{"PEROU", "EGYPTE", "BRESIL", "FRANCE"}));
+        QCOMPARE(list->currentRow(), 1);
+        QTest::keyClick(list, Qt::Key_Up, Qt::ControlModifier);
+        QTest::keyClick(list, Qt::Key_Up, Qt::ControlModifier);  // already first: stays
+        QCOMPARE(itinerary->Stops(),
+                 (std::vector<std::string>{"EGYPTE", "PEROU", "BRESIL", "FRANCE"}));
+        QVERIFY(!Child<QPushButton>("btnMonter")->isEnabled());
+        QTest::keyClick(list, Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(itinerary->Stops(),
+                 (std::vector<std::string>{"PEROU", "EGYPTE", "BRESIL", "FRANCE"}));
+        QCOMPARE(Lines().at(1), QStringLiteral("2. EGYPTE"));
+
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCOMPARE(itinerary->Stops(), (std::vector<std::string>{"PEROU", "BRESIL", "FRANCE"}));
+        QCOMPARE(list->currentRow(), 1);  // the next step takes the place
+
+        QTest::mouseClick(Child<QPushButton>("btnDescendre"), Qt::LeftButton);
+        QCOMPARE(itinerary->Stops(), (std::vector<std::string>{"PEROU", "FRANCE", "BRESIL"}));
+        QTest::mouseClick(Child<QPushButton>("btnMonter"), Qt::LeftButton);  // BRESIL back
+        QTest::mouseClick(Child<QPushButton>("btnRetirer"), Qt::LeftButton);
+        QCOMPARE(itinerary->Stops(), (std::vector<std::string>{"PEROU", "FRANCE"}));
+
+        // What a drag does to the list: its order becomes the itinerary's.
+        QVERIFY(list->model()->moveRow(QModelIndex(), 1, QModelIndex(), 0));
+        QTRY_COMPARE(itinerary->Stops(), (std::vector<std::string>{"FRANCE", "PEROU"}));
+        QCOMPARE(Lines(), (QStringList{QStringLiteral("1. FRANCE"), QStringLiteral("2. PEROU")}));
+
+        list->setCurrentRow(0);
+        QTest::keyClick(list, Qt::Key_Delete);
+        QTest::keyClick(list, Qt::Key_Delete);
+        QVERIFY(itinerary->Stops().empty());
+        QVERIFY(!Child<QPushButton>("btnPdf")->isEnabled());
+        QVERIFY(Child<QLabel>("lblEtat")->isVisible());
+    }
+
+    // A destination removed from the table stays in the itinerary, marked, and the sheet
+    // says it is missing; the sheet is written where asked, with the notes.
+    void keepsADestinationTheTableLost() {
+        TfrmItinerary* itinerary = Open();
+        for (const char* pays : {"BRESIL", "mali", "EGYPTE"}) itinerary->AddStop(pays);
+        Child<QPlainTextEdit>("edNotes")->setPlainText(
+            QStringLiteral("Trois semaines <b>&</b> trek."));
+        Run("tlbtnFirst");
+        for (int i = 0; i < 3; ++i) Run("tlbtnNext");  // mali
+        Run("tlbtnEditer");
+        Run("tlbtnRetirer");
+        QCOMPARE(Lines().at(1), QStringLiteral("2. mali (absente de la table)"));
+        QCOMPARE(itinerary->Stops(), (std::vector<std::string>{"BRESIL", "mali", "EGYPTE"}));
+
+        QVERIFY(itinerary->SavePdf(QStringLiteral("fiche.pdf")));
+        QVERIFY(Read(QStringLiteral("fiche.pdf")).startsWith("%PDF-"));
+        TMlb2 table;
+        QVERIFY(table.LoadFromFile("Kelmorin.csv"));
+        const QString text = TSheet(itinerary->Content(), TCountryTable::Standard().ReadRows(table)).PlainText();
+        for (const QString& expected :
+             {QStringLiteral("mali n'est pas dans la table de Kelmorin"),
+              QStringLiteral(
+                  "Certificat exig\u00E9 \u00E0 l'entr\u00E9e en EGYPTE : vous arrivez de "
+                  "BRESIL."),
+              QStringLiteral("Trois semaines <b>&</b> trek.")}) {
+            QVERIFY2(text.contains(expected), qPrintable(text));
+        }
+        QVERIFY(messages_.size() == 1);  // the remove's question only
+    }
+
+    // A file that cannot be written is said, with the system's reason.
+    void savingWhereNothingCanBeWrittenIsSaid() {
+        TfrmItinerary* itinerary = Open();
+        itinerary->AddStop("PEROU");
+        QVERIFY(!itinerary->SavePdf(QStringLiteral("absent/fiche.pdf")));
+        QCOMPARE(messages_.size(), std::size_t{1});
+        QCOMPARE(messages_[0].title, QStringLiteral("Erreur de fichier"));
+        QVERIFY(messages_[0].kind == TMessageBox::TKind::Stop);
+        QVERIFY2(messages_[0].text.startsWith(
+                     QStringLiteral("Impossible d'\u00E9crire le fichier absent/fiche.pdf : ")),
+                 qPrintable(messages_[0].text));
+        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(),
+                 3);  // the table, its other names and its backup
+    }
+
+    // Emptying asks first; Escape closes the window, which keeps the itinerary.
+    void clearsOnlyWhenConfirmedAndClosesWithEscape() {
+        TfrmItinerary* itinerary = Open();
+        itinerary->AddStop("PEROU");
+        answers_ = {TMessageBox::TAnswer::No};
+        QTest::mouseClick(Child<QPushButton>("btnVider"), Qt::LeftButton);
+        QCOMPARE(itinerary->Stops().size(), std::size_t{1});
+        QTest::mouseClick(Child<QPushButton>("btnVider"), Qt::LeftButton);
+        QVERIFY(itinerary->Stops().empty());
+        QCOMPARE(messages_.size(), std::size_t{2});
+        QVERIFY(messages_[0].kind == TMessageBox::TKind::Question);
+
+        itinerary->AddStop("EGYPTE");
+        auto* field = Child<QLineEdit>("edEtape");
+        QTest::keyClicks(field, QStringLiteral("p"));
+        QTest::keyClick(field, Qt::Key_Escape);  // first the suggestions
+        QVERIFY(itinerary->isVisible());
+        QTest::keyClick(field, Qt::Key_Escape);
+        QVERIFY(!itinerary->isVisible());
+        QCOMPARE(Open(), itinerary);
+        QCOMPARE(itinerary->Stops(), (std::vector<std::string>{"EGYPTE"}));
+    }
+
+    // Every control is named for a screen reader, the access keys differ, and Tab walks
+    // the window in reading order.
+    void usableByKeyboardAlone() {
+        TfrmItinerary* itinerary = Open();
+        for (const char* pays : {"PEROU", "BRESIL", "EGYPTE"}) itinerary->AddStop(pays);
+        Child<QListWidget>("lstEtapes")->setCurrentRow(1);
+        Child<QPlainTextEdit>("edNotes")->setPlainText(QStringLiteral("x"));
+        Child<QLineEdit>("edEtape")->setText(QStringLiteral("x"));
+
+        QStringList keys;
+        for (QWidget* widget :
+             itinerary->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (widget->focusPolicy() != Qt::NoFocus && widget->isVisible()) {
+                QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
+                QVERIFY2(!widget->accessibleDescription().isEmpty(),
+                         qPrintable(widget->objectName()));
+            }
+            QString caption;
+            if (auto* label = qobject_cast<QLabel*>(widget)) caption = label->text();
+            if (auto* button = qobject_cast<QPushButton*>(widget)) caption = button->text();
+            const QRegularExpressionMatch key =
+                QRegularExpression(QStringLiteral("&(\\w)")).match(caption);
+            if (key.hasMatch()) keys << key.captured(1).toLower();
+        }
+        QCOMPARE(keys.size(), 12);  // every control but Fermer, which Escape stands for
+        keys.removeDuplicates();
+        QCOMPARE(keys.size(), 12);
+
+        QStringList order;
+        QWidget* widget = Child<QLineEdit>("edEtape");
+        widget->setFocus();
+        for (int i = 0; i < 13; ++i) {
+            order << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QStringList expected;
+        for (const char* name : {"edEtape", "btnAjouter", "btnAjouterAffichee", "lstEtapes",
+                                 "btnMonter", "btnDescendre", "btnRetirer", "btnVider", "edNotes",
+                                 "btnApercu", "btnImprimer", "btnPdf", "btnFermer"}) {
+            expected << QLatin1String(name);
+        }
+        QCOMPARE(order, expected);
+    }
+
+private:
+    TfrmItinerary* Open() {
+        Run("Ficheduvoyageur1");
+        auto* itinerary = window_->findChild<TfrmItinerary*>(QStringLiteral("frmItineraire"));
+        if (itinerary == nullptr) qFatal("no itinerary window");
+        if (!QTest::qWaitForWindowExposed(itinerary)) qFatal("the itinerary window is not shown");
+        itinerary->activateWindow();
+        QApplication::setActiveWindow(itinerary);
+        return itinerary;
+    }
+
+    template <class T>
+    T* Child(const char* name) const {
+        auto* itinerary = window_->findChild<TfrmItinerary*>(QStringLiteral("frmItineraire"));
+        T* child = itinerary ? itinerary->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+        if (!child) qFatal("no %s in the itinerary window", name);
+        return child;
+    }
+
+    QStringList Lines() const {
+        auto* list = Child<QListWidget>("lstEtapes");
+        QStringList lines;
+        for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+        return lines;
+    }
+};
+
+int main(int argc, char* argv[]) {
+    TApplication application(argc, argv);
+    TItineraryTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "itinerary_test.moc"

@@ -1,0 +1,337 @@
+// The traveller's sheet without a window: what it says, and the command that writes it as
+// a PDF file from the shipped table. The PDF is read back through pdftotext when it is
+// installed (poppler-utils), else the sheet's own text stands in for it.
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTextStream>
+#include <QtTest>
+#include <cerrno>
+#include <memory>
+#include <system_error>
+
+#include "country/merge.h"
+#include "app/sheet/sheet.h"
+#include "app/sheet/sheetcommand.h"
+#include "formats/reasons.h"
+#include "tests/support/support.h"
+
+namespace {
+
+QString Read(const QString& name) {
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll())
+                                          : QStringLiteral("<missing>");
+}
+
+// Returns what a program prints, or a null text when it is not installed.
+QString Run(const char* program, const QStringList& arguments) {
+    const QString path = QStandardPaths::findExecutable(QLatin1String(program));
+    if (path.isEmpty()) return {};
+    QProcess process;
+    process.start(path, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        return QStringLiteral("<%1 failed>").arg(QLatin1String(program));
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text between two texts, both excluded; empty when one is missing.
+QString Between(const QString& text, const QString& from, const QString& to) {
+    const qsizetype start = text.indexOf(from);
+    const qsizetype end = start < 0 ? -1 : text.indexOf(to, start + from.size());
+    return end < 0 ? QString() : text.mid(start + from.size(), end - start - from.size());
+}
+
+TCountryRow Row(const std::string& pays, const std::string& yellowFever, const std::string& maj,
+              const std::string& note) {
+    return {pays,
+            {yellowFever, "\xC0 jour",
+             "Recommand\xE9"
+             "e",
+             "Recommand\xE9"
+             "e",
+             "Non", "S\xE9jour \xE0 risque", "Non", "Non"},
+            maj,
+            "OMS-FJ-RISQUE, CDC-RAGE-2023",
+            note};
+}
+
+const QDate kConsultation(2026, 12, 16);
+
+}  // namespace
+
+class TSheetTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        folder_ = std::make_unique<support::TWorkingFolder>();
+        for (const char* file : {"Kelmorin.csv", "Kelmorin-noms.csv"}) {
+            QVERIFY(QFile::copy(QStringLiteral(KELMORIN_DATA_DIR "/") + QLatin1String(file),
+                                QLatin1String(file)));
+        }
+        out_.clear();
+        err_.clear();
+    }
+    void cleanup() { folder_.reset(); }
+
+    // The command's sheet names the destinations in order, the merged yellow fever value
+    // with the destination behind it, the data's check day and sources, and the warning;
+    // its fonts are in the file and its page is A4.
+    void commandWritesTheSheetOfTheNamedDestinations() {
+        QCOMPARE(Command({QStringLiteral("PEROU"), QStringLiteral("BRESIL")}, "f.pdf"), 0);
+        QVERIFY2(err_.isEmpty(), qPrintable(err_));
+        QVERIFY2(QRegularExpression(QStringLiteral("^Fiche enregistr\u00E9e : f\\.pdf "
+                                                   "\\((1 page|[2-9] pages)\\)\\.\n$"))
+                     .match(out_)
+                     .hasMatch(),
+                 qPrintable(out_));
+        QVERIFY(Read(QStringLiteral("f.pdf")).startsWith(QStringLiteral("%PDF-")));
+
+        const QString text = PdfText("f.pdf", {"PEROU", "BRESIL"});
+        const QString itinerary =
+            Between(text, QStringLiteral("Itin\u00E9raire"), QStringLiteral("Vaccinations"));
+        QVERIFY2(itinerary.indexOf(QStringLiteral("PEROU")) >= 0 &&
+                     itinerary.indexOf(QStringLiteral("PEROU")) <
+                         itinerary.indexOf(QStringLiteral("BRESIL")),
+                 qPrintable(itinerary));
+        const QString yellowFever =
+            Between(text, QStringLiteral("Fi\u00E8vre jaune"), QStringLiteral("Dipht\u00E9rie"));
+        QVERIFY2(yellowFever.contains(QStringLiteral("Recommand\u00E9e")) &&
+                     yellowFever.contains(QStringLiteral("BRESIL")),
+                 qPrintable(yellowFever));
+        for (const QString& expected :
+             {QStringLiteral("16 d\u00E9cembre 2026"), QStringLiteral("OMS-FJ-RISQUE"),
+              QStringLiteral("CDC-YB-2018"),
+              QStringLiteral("Consultation du ") + TSheet::FrenchDay(QDate::currentDate()),
+              QStringLiteral("Cette fiche ne remplace pas une consultation m\u00E9dicale"),
+              QStringLiteral("Conseils du praticien"), QStringLiteral("Enc\u00E9phalite"),
+              QStringLiteral("Fi\u00E8vre typho\u00EFde")}) {
+            QVERIFY2(text.contains(expected),
+                     qPrintable(expected + QStringLiteral(" in:\n") + text));
+        }
+
+        const QString fonts = Run("pdffonts", {QStringLiteral("f.pdf")});
+        if (!fonts.isNull()) {
+            const QStringList lines = fonts.split(u'\n', Qt::SkipEmptyParts).mid(2);
+            QVERIFY2(!lines.isEmpty(), qPrintable(fonts));
+            // name, type..., emb, sub, uni, object, id: "emb" is the fifth from the end.
+            for (const QString& line : lines) {
+                const QStringList columns = line.split(u' ', Qt::SkipEmptyParts);
+                QVERIFY2(
+                    columns.size() >= 5 && columns[columns.size() - 5] == QStringLiteral("yes"),
+                    qPrintable(fonts));
+            }
+        }
+        const QString info = Run("pdfinfo", {QStringLiteral("f.pdf")});
+        if (!info.isNull()) QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
+    }
+
+    // Names are found as the search finds them: folded, by other names, by a beginning
+    // only one destination has.
+    void commandFindsNamesAsTheSearchDoes() {
+        QCOMPARE(Command({QStringLiteral("C\u00F4te d'Ivoire"), QStringLiteral("usa"),
+                          QStringLiteral("  p\u00E9rou")},
+                         "f.pdf"),
+                 0);
+        const QString text = PdfText("f.pdf", {"COTE D'IVOIRE", "ETATS-UNIS", "PEROU"});
+        const QString itinerary =
+            Between(text, QStringLiteral("Itin\u00E9raire"), QStringLiteral("Vaccinations"));
+        for (const char* pays : {"COTE D'IVOIRE", "ETATS-UNIS", "PEROU"}) {
+            QVERIFY2(itinerary.contains(QLatin1String(pays)), qPrintable(itinerary));
+        }
+        const QString yellowFever =
+            Between(text, QStringLiteral("Fi\u00E8vre jaune"), QStringLiteral("Dipht\u00E9rie"));
+        QVERIFY2(yellowFever.contains(QStringLiteral("Obligatoire")), qPrintable(yellowFever));
+    }
+
+    // An unknown name stops everything: each is said with the nearest names, and no file
+    // is written, an old one kept as it was.
+    void unknownNamesWriteNothing() {
+        support::WriteFile("f.pdf", "old");
+        QCOMPARE(Command({QStringLiteral("PEROU"), QStringLiteral("Bresill"), QStringLiteral("--"),
+                          QStringLiteral("\u4E2D\u56FD")},
+                         "f.pdf"),
+                 2);
+        QCOMPARE(Read(QStringLiteral("f.pdf")), QStringLiteral("old"));
+        QVERIFY(out_.isEmpty());
+        const QStringList lines = err_.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3);
+        QVERIFY2(
+            lines[0].startsWith(QStringLiteral(
+                "Destination inconnue : \u00AB Bresill \u00BB. Noms les plus proches : BRESIL")),
+            qPrintable(lines[0]));
+        QCOMPARE(lines[0].count(QStringLiteral(", ")), 4);  // five names
+        QVERIFY(lines[0].endsWith(u'.'));
+        QCOMPARE(lines[1], QStringLiteral("Destination inconnue : \u00AB -- \u00BB."));
+        QVERIFY2(lines[2].startsWith(
+                     QStringLiteral("Destination inconnue : \u00AB \u4E2D\u56FD \u00BB.")),
+                 qPrintable(lines[2]));
+        QCOMPARE(folder_->EntryCount(), 3);
+
+        err_.clear();
+        QCOMPARE(Command({}, "g.pdf"), 2);
+        QCOMPARE(err_, QStringLiteral("Indiquez au moins une destination.\n"));
+        QVERIFY(!QFile::exists(QStringLiteral("g.pdf")));
+    }
+
+    // A file that cannot be written gives the system's reason; nothing is left behind.
+    void unwritableFileGivesTheReason() {
+        QVERIFY(QDir().mkdir(QStringLiteral("dossier")));
+        const std::pair<QString, int> cases[] = {
+            {QStringLiteral("absent/f.pdf"), ENOENT},
+            {QStringLiteral("dossier"), EISDIR},
+            {QStringLiteral("/dev/full"), ENOSPC},
+        };
+        for (const auto& [file, error] : cases) {
+            // In French, as every reason the user reads.
+            const QString reason =
+                QString::fromUtf8(FrenchReason(std::error_code(error, std::generic_category())));
+            err_.clear();
+            out_.clear();
+            QCOMPARE(Command({QStringLiteral("PEROU")}, file), 1);
+            QCOMPARE(err_, QStringLiteral("Impossible d'\u00E9crire le fichier ") + file +
+                               QStringLiteral(" : ") + reason + QStringLiteral(".\n"));
+            QVERIFY(out_.isEmpty());
+        }
+        QCOMPARE(folder_->EntryCount(), 3);
+        QVERIFY(QDir(QStringLiteral("dossier")).isEmpty());
+    }
+
+    // The command reads the table and writes nothing beside it: no backup, and the
+    // leftovers of a killed save stay for the window to deal with.
+    void commandReadsTheTableOnly() {
+        const char* leftover = ".Kelmorin.csv.tmp999999999-1-1";
+        support::WriteFile(leftover, "half");
+        const std::string table = support::ReadFile("Kelmorin.csv");
+        QCOMPARE(Command({QStringLiteral("PEROU")}, "f.pdf"), 0);
+        QCOMPARE(support::ReadFile("Kelmorin.csv"), table);
+        QCOMPARE(support::ReadFile(leftover), std::string("half"));
+        QVERIFY(!QFile::exists(QStringLiteral("Kelmorin.bak")));
+        QCOMPARE(folder_->EntryCount(), 4);
+
+        QVERIFY(QFile::remove(QStringLiteral("Kelmorin.csv")));
+        QCOMPARE(Command({QStringLiteral("PEROU")}, "g.pdf"), 1);
+        QVERIFY2(err_.startsWith(QStringLiteral("Impossible de lire le fichier Kelmorin.csv : ")),
+                 qPrintable(err_));
+        QVERIFY(!QFile::exists(QStringLiteral("g.pdf")));
+    }
+
+    // What the sheet says beyond the merged values: the missing destination, the
+    // itinerary's rule, the marks, a value nobody knows, the notes, each escaped.
+    void sheetSaysWhatTheMergeFound() {
+        const std::vector<TCountryRow> rows = {
+            Row("BRESIL",
+                "Recommand\xE9"
+                "e",
+                "2026-12-16", ""),
+            Row("EGYPTE", "Si provenance", "2025-12-01", ""),
+            Row("TONGA", "Si provenance", "2026-12-16",
+                "\xC0 confirmer : FIEVREJ \xAB Si provenance \xBB, a."),
+            Row("<b>ILE</b> & CO", "<i>peut-\xEAtre</i>", "", "note <script>x</script>"),
+        };
+        TSheetContent content{
+            {"BRESIL", "ATLANTIDE", "EGYPTE", "TONGA", "<b>ILE</b> & CO"},
+            QStringLiteral("Trois semaines en saison des pluies.\n<i>Trek</i> & plong\u00E9e"),
+            kConsultation};
+        const TSheet sheet(content, rows);
+        const QString text = sheet.PlainText();
+        for (const QString& expected : {
+                 QStringLiteral("ATLANTIDE n'est pas dans la table de Kelmorin : ses conseils ne "
+                                "figurent pas sur cette fiche."),
+                 QStringLiteral(
+                     "Certificat exig\u00E9 \u00E0 l'entr\u00E9e en EGYPTE : vous arrivez "
+                     "de BRESIL."),
+                 QStringLiteral(
+                     "Certificat exig\u00E9 \u00E0 l'entr\u00E9e en TONGA : vous arrivez "
+                     "de BRESIL."),
+                 QStringLiteral("TONGA (\u00E0 confirmer)"),
+                 QStringLiteral("EGYPTE (v\u00E9rifi\u00E9e il y a plus d'un an)"),
+                 QStringLiteral("<b>ILE</b> & CO (date de v\u00E9rification inconnue)"),
+                 QStringLiteral("<i>peut-\u00EAtre</i>"),
+                 QStringLiteral("Valeur inconnue du vocabulaire de Kelmorin"),
+                 QStringLiteral("note <script>x</script>"),
+                 QStringLiteral("Trois semaines en saison des pluies.\n<i>Trek</i> & plong\u00E9e"),
+                 QStringLiteral("Consultation du 16 d\u00E9cembre 2026"),
+                 QStringLiteral("1er d\u00E9cembre 2025"),
+             }) {
+            QVERIFY2(text.contains(expected),
+                     qPrintable(expected + QStringLiteral(" in:\n") + text));
+        }
+        QVERIFY(!sheet.Html().contains(QStringLiteral("<b>ILE")));
+        QVERIFY(!sheet.Html().contains(QStringLiteral("<script>")));
+        QVERIFY(!sheet.Html().contains(QStringLiteral("<i>Trek")));
+        // Nothing found at all still makes a sheet, which says so on every line.
+        const QString none = TSheet({{"ATLANTIDE"}, {}, kConsultation}, rows).PlainText();
+        QCOMPARE(none.count(QStringLiteral("Aucune destination de l'itin\u00E9raire n'est dans "
+                                           "la table.")),
+                 8);
+        // The unknown value leads the yellow fever line, the known ones follow it.
+        const QString yellowFever =
+            Between(text, QStringLiteral("Fi\u00E8vre jaune"), QStringLiteral("Dipht\u00E9rie"));
+        QVERIFY2(yellowFever.indexOf(QStringLiteral("peut-")) <
+                     yellowFever.indexOf(QStringLiteral("Recommand\u00E9e")),
+                 qPrintable(yellowFever));
+    }
+
+    // One destination is a whole sheet; a few fit on two A4 pages.
+    void aFewDestinationsFitOnTwoPages() {
+        QVERIFY(QFile::exists(QStringLiteral("Kelmorin.csv")));
+        TMlb2 table;
+        QVERIFY(table.LoadFromFile("Kelmorin.csv"));
+        const std::vector<TCountryRow> rows = TCountryTable::Standard().ReadRows(table);
+        const TSheet one({{"PEROU"}, {}, kConsultation}, rows);
+        QVERIFY(one.PageCount() >= 1 && one.PageCount() <= 2);
+        const TSheet four(
+            {{"ETHIOPIE", "KENYA", "TANZANIE", "EGYPTE"},
+             QStringLiteral("Quatre semaines, saison s\u00E8che, safari et plong\u00E9e."),
+             kConsultation},
+            rows);
+        QCOMPARE(four.PageCount(), 2);
+        const QByteArray pdf = four.Pdf();
+        QVERIFY(pdf.startsWith("%PDF-"));
+        support::WriteFile("four.pdf", pdf.toStdString());
+        const QString info = Run("pdfinfo", {QStringLiteral("four.pdf")});
+        if (!info.isNull()) {
+            QVERIFY2(QRegularExpression(QStringLiteral("\\nPages: +2\\n")).match(info).hasMatch(),
+                     qPrintable(info));
+        }
+    }
+
+private:
+    int Command(const QStringList& names, const QString& file) {
+        QTextStream out(&out_);
+        QTextStream err(&err_);
+        return RunSheetCommand(names, file, out, err);
+    }
+    int Command(const QStringList& names, const char* file) {
+        return Command(names, QLatin1String(file));
+    }
+
+    // The text of the PDF file, or without pdftotext that of the same sheet.
+    QString PdfText(const char* file, const std::vector<std::string>& itinerary) {
+        const QString text =
+            Run("pdftotext", {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                              QStringLiteral("UTF-8"), QLatin1String(file), QStringLiteral("-")});
+        if (!text.isNull()) return text;
+        qInfo("pdftotext is not installed (poppler-utils): the sheet's own text is checked");
+        TMlb2 table;
+        if (!table.LoadFromFile("Kelmorin.csv")) return {};
+        return TSheet({itinerary, {}, QDate::currentDate()}, TCountryTable::Standard().ReadRows(table)).PlainText();
+    }
+
+    std::unique_ptr<support::TWorkingFolder> folder_;
+    QString out_;
+    QString err_;
+};
+
+int main(int argc, char* argv[]) {
+    // No widget: the command runs on a bare QGuiApplication.
+    QGuiApplication application(argc, argv);
+    TSheetTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "sheet_test.moc"

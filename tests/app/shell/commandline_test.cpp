@@ -1,0 +1,86 @@
+#include "app/shell/commandline.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using TAction = TCommandLine::TAction;
+
+struct TCase {
+    std::vector<std::string> arguments;
+    TAction action;
+    std::string error;
+};
+
+// Names a case by its arguments in ctest's list.
+void PrintTo(const TCase& c, std::ostream* out) {
+    *out << '[';
+    for (const std::string& argument : c.arguments) *out << " '" << argument << "'";
+    *out << " ]";
+}
+
+class CommandLineTest : public testing::TestWithParam<TCase> {};
+
+TEST_P(CommandLineTest, Parses) {
+    const TCase& expected = GetParam();
+    const TCommandLine parsed = ParseCommandLine(expected.arguments);
+    EXPECT_EQ(parsed.action, expected.action);
+    EXPECT_EQ(parsed.error, expected.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineTest,
+    testing::Values(
+        TCase{{}, TAction::Run, ""}, TCase{{"--help"}, TAction::Help, ""},
+        TCase{{"-h"}, TAction::Help, ""}, TCase{{"--version"}, TAction::Version, ""},
+        // The first of the two decides; repeating one changes nothing.
+        TCase{{"--version", "--help"}, TAction::Version, ""},
+        TCase{{"--help", "--version", "--help"}, TAction::Help, ""},
+        // Every argument is checked before anything is done.
+        TCase{{"--bogus"}, TAction::Error, "option inconnue « --bogus »"},
+        TCase{{"--help", "--bogus"}, TAction::Error, "option inconnue « --bogus »"},
+        TCase{{"--help=yes"}, TAction::Error, "option inconnue « --help=yes »"},
+        TCase{{"-hv"}, TAction::Error, "option inconnue « -hv »"},
+        TCase{{"-version"}, TAction::Error, "option inconnue « -version »"},
+        TCase{{"Pérou"}, TAction::Error, "argument inattendu « Pérou »"},
+        TCase{{"-"}, TAction::Error, "argument inattendu « - »"},
+        TCase{{""}, TAction::Error, "argument inattendu «  »"},
+        // After "--" nothing is an option.
+        TCase{{"--"}, TAction::Run, ""},
+        TCase{{"--", "--help"}, TAction::Error, "argument inattendu « --help »"},
+        TCase{{"--version", "--", "x"}, TAction::Error, "argument inattendu « x »"},
+        TCase{{"--fiche", "PEROU", "BRESIL", "--pdf", "f.pdf"}, TAction::Sheet, ""},
+        TCase{{"--pdf", "f.pdf", "--fiche", "Côte d'Ivoire"}, TAction::Sheet, ""},
+        TCase{{"--fiche", "--pdf", "f.pdf"}, TAction::Error, "--fiche sans nom de destination"},
+        TCase{{"--fiche", "PEROU", "--pdf"}, TAction::Error, "--pdf sans nom de fichier"},
+        TCase{{"--fiche", "PEROU"}, TAction::Error, "--fiche demande --pdf FICHIER"},
+        TCase{{"--pdf", "f.pdf"}, TAction::Error, "--pdf va avec --fiche NOM..."},
+        TCase{{"--fiche", "A", "--pdf", "f", "--fiche", "B"},
+              TAction::Error,
+              "option inconnue « --fiche »"},
+        TCase{{"--fiche", "A", "--pdf", "f", "x"}, TAction::Error, "argument inattendu « x »"},
+        TCase{{"--fiche", "A", "--pdf", "f", "--version"}, TAction::Version, ""}));
+
+TEST(CommandLine, SheetKeepsTheNamesInOrder) {
+    const TCommandLine parsed =
+        ParseCommandLine({"--fiche", "PEROU", "Côte d'Ivoire", "usa", "--pdf", "/tmp/f.pdf"});
+    EXPECT_EQ(parsed.names, (std::vector<std::string>{"PEROU", "Côte d'Ivoire", "usa"}));
+    EXPECT_EQ(parsed.pdf, "/tmp/f.pdf");
+}
+
+TEST(CommandLineTexts, HelpNamesEveryOptionAndErrorsPointToIt) {
+    const std::string help = HelpText();
+    for (const char* option : {"-h,", "--help", "--version", "--fiche NOM...", "--pdf FICHIER"}) {
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+    }
+    EXPECT_EQ(help.back(), '\n');
+    EXPECT_EQ(ErrorText("option inconnue « -x »"),
+              "kelmorin : option inconnue « -x »\n"
+              "Essayez « kelmorin --help » pour plus d'informations.\n");
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+// The data file's rules, without a window: what start-up makes of each state of the two
+// files, and when a save is refused.
+#include "app/shell/datafile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/mlb2.h"
+#include "tests/support/support.h"
+#include "tests/support/tableheader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kHeader = support::kNineFieldsHeader;
+const std::string kFrance = kHeader + "FRANCE;a;b;c;d;e;f;g;h\r\n";
+const std::string kPerou = kHeader + "PEROU;a;b;c;d;e;f;g;h\r\n";
+
+// What a start finds in its folder.
+enum class TData { Table, None, Folder, ReadError };
+
+struct TStartCase {
+    const char* name;
+    TData data;
+    bool backup;  // a backup holding kPerou is there
+    TDataFile::TLoadState state;
+    int rows;
+    const char* backupAfter;  // "" when the backup must not exist
+};
+
+class DataFileTest : public testing::TestWithParam<TStartCase> {
+protected:
+    static void Write(const char* name, const std::string& bytes) {
+        support::WriteFile(name, bytes);
+    }
+    static std::string Read(const char* name) {
+        return fs::exists(name) ? support::ReadFile(name) : "<missing>";
+    }
+
+    support::TWorkingFolder folder_;
+};
+
+}  // namespace
+
+TEST_P(DataFileTest, StartReadsTheDataAndKeepsTheOnlyCopy) {
+    const TStartCase& c = GetParam();
+    switch (c.data) {
+        case TData::Table:
+            Write(TDataFile::kDataFile, kFrance);
+            break;
+        case TData::None:
+            break;
+        case TData::Folder:
+            fs::create_directory(TDataFile::kDataFile);
+            break;
+        case TData::ReadError:
+            fs::create_symlink("/proc/self/mem", TDataFile::kDataFile);
+            break;
+    }
+    if (c.backup) Write(TDataFile::kBackupFile, kPerou);
+
+    TMlb2 table;
+    TDataFile data;
+    const TDataFile::TLoadResult result = data.Load(table);
+    EXPECT_EQ(result.state, c.state);
+    EXPECT_EQ(static_cast<bool>(result.reason), c.state == TDataFile::TLoadState::Unreadable)
+        << result.reason.message();
+    EXPECT_EQ(table.RowCount(), c.rows);
+    EXPECT_EQ(data.Unread(), c.state == TDataFile::TLoadState::Unreadable);
+
+    EXPECT_FALSE(data.WriteBackup(table));
+    EXPECT_EQ(Read(TDataFile::kBackupFile), c.backupAfter);
+
+    // A change is written unless the data file is there unread.
+    table.AddRow();
+    table.SetData("PAYS", "X");
+    const TDataFile::TSaveResult saved = data.Save(table);
+    if (c.state == TDataFile::TLoadState::Unreadable) {
+        EXPECT_EQ(saved.state, TDataFile::TSaveState::Kept);
+        EXPECT_EQ(fs::is_directory(TDataFile::kDataFile), c.data == TData::Folder);
+        EXPECT_EQ(fs::is_symlink(TDataFile::kDataFile), c.data == TData::ReadError);
+    } else {
+        EXPECT_EQ(saved.state, TDataFile::TSaveState::Saved);
+        EXPECT_TRUE(fs::is_regular_file(TDataFile::kDataFile));
+        EXPECT_EQ(Read(TDataFile::kDataFile).find("X") != std::string::npos, c.rows > 0);
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, DataFileTest, testing::Values(
+    TStartCase{"Table",                TData::Table,     false, TDataFile::TLoadState::Loaded,     1, kFrance.c_str()},
+    TStartCase{"TableOverOldBackup",   TData::Table,     true,  TDataFile::TLoadState::Loaded,     1, kFrance.c_str()},
+    TStartCase{"FirstStart",           TData::None,      false, TDataFile::TLoadState::Missing,    0, ""},
+    TStartCase{"NoneWithBackup",       TData::None,      true,  TDataFile::TLoadState::Missing,    0, kPerou.c_str()},
+    TStartCase{"FolderWithBackup",     TData::Folder,    true,  TDataFile::TLoadState::Unreadable, 0, kPerou.c_str()},
+    TStartCase{"FolderAlone",          TData::Folder,    false, TDataFile::TLoadState::Unreadable, 0, ""},
+    TStartCase{"ReadErrorWithBackup",  TData::ReadError, true,  TDataFile::TLoadState::Unreadable, 0, kPerou.c_str()},
+    TStartCase{"ReadErrorAlone",       TData::ReadError, false, TDataFile::TLoadState::Unreadable, 0, ""}),
+    [](const testing::TestParamInfo<TStartCase>& test) { return std::string(test.param.name); });
+// clang-format on
+
+TEST_F(DataFileTest, SaveSaysWhyTheFileCannotBeMade) {
+    TMlb2 table;
+    TDataFile data;
+    ASSERT_EQ(data.Load(table).state, TDataFile::TLoadState::Missing);
+    fs::create_directory(TDataFile::kDataFile);
+    const TDataFile::TSaveResult saved = data.Save(table);
+    EXPECT_EQ(saved.state, TDataFile::TSaveState::Failed);
+    EXPECT_EQ(saved.reason, std::errc::is_a_directory) << saved.reason.message();
+}
+
+TEST_F(DataFileTest, LoadRemovesTheTemporaryFilesOfKilledSaves) {
+    Write(".Kelmorin.csv.tmp999999999-1-0", "half a save");
+    Write(".Kelmorin.bak.tmp999999999-2-0", "half a backup");
+    TMlb2 table;
+    TDataFile().Load(table);
+    EXPECT_FALSE(fs::exists(".Kelmorin.csv.tmp999999999-1-0"));
+    EXPECT_FALSE(fs::exists(".Kelmorin.bak.tmp999999999-2-0"));
+}

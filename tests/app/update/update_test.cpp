@@ -1,0 +1,177 @@
+// Updates of the table through the window: a new release's corrections are offered at
+// start, keep the practitioner's edits, leave a dated copy of the table before, and can be
+// put off until the next release.
+#include <QDate>
+#include <QDir>
+
+#include "app/shell/application.h"
+#include "app/update/updatedialog.h"
+#include "tests/app/fixture.h"
+#include "tests/support/tableheader.h"
+
+namespace {
+
+using fixture::Read;
+using fixture::Write;
+
+const QByteArray kHeader = support::kHeader;
+const QByteArray kFrance = "FRANCE;Non;\xC0 jour;Non;Non;Non;Non;Non;Non;2026-01-01;S;\r\n";
+const QByteArray kMali = "MALI;Obligatoire;\xC0 jour;Oui;Oui;Oui;Oui;Oui;Non;2026-01-01;S;\r\n";
+
+}  // namespace
+
+class TUpdateTest : public TWindowFixture {
+    Q_OBJECT
+private slots:
+    void init() {
+        EnterFolder();
+        QVERIFY(QDir().mkdir(QStringLiteral("livree")));
+        qputenv("KELMORIN_SHIPPED_DIR",
+                QDir::current().filePath(QStringLiteral("livree")).toLocal8Bit());
+        asked_.clear();
+        answer_ = std::set<int>{};
+        TUpdateDialog::SetHook([this](const std::vector<TTableChange>& changes) {
+            asked_.push_back(changes);
+            return answer_;
+        });
+    }
+    void cleanup() {
+        TUpdateDialog::SetHook({});
+        qunsetenv("KELMORIN_SHIPPED_DIR");
+        LeaveFolder();
+    }
+
+    // A first run takes the shipped table as the base; then the practitioner edits FRANCE
+    // and a release corrects MALI: both reach the table, and the table before is kept.
+    void releaseChangeKeepsThePractitionersEdit() {
+        Ship(kHeader + kFrance + kMali);
+        Write(QStringLiteral("Kelmorin.csv"), kHeader + kFrance + kMali);
+        Start();
+        QVERIFY(asked_.empty());
+        QCOMPARE(Read(QStringLiteral("Kelmorin-base.csv")), kHeader + kFrance + kMali);
+        window_.reset();
+
+        QByteArray edited = kFrance;
+        edited.replace("Non;Non;Non;Non;Non;Non", "Non;Non;Non;Mien;Non;Non");
+        Write(QStringLiteral("Kelmorin.csv"), kHeader + edited + kMali);
+        QByteArray corrected = kMali;
+        corrected.replace("Obligatoire",
+                          "Recommand\xE9"
+                          "e");
+        Ship(kHeader + kFrance + corrected);
+        Start();
+        QCOMPARE(asked_.size(), std::size_t{1});
+        QCOMPARE(asked_[0].size(), std::size_t{1});
+        QVERIFY(asked_[0][0].kind == TTableChange::TKind::Field);
+        QCOMPARE(asked_[0][0].pays, std::string("MALI"));
+        QCOMPARE(Read(QStringLiteral("Kelmorin.csv")), kHeader + edited + corrected);
+        QCOMPARE(Read(DatedCopy()), kHeader + edited + kMali);
+        QCOMPARE(Read(QStringLiteral("Kelmorin-base.csv")), kHeader + kFrance + corrected);
+        QCOMPARE(Field("edJaune"), QStringLiteral("Non"));
+        QVERIFY(messages_.empty());
+    }
+
+    // Both changed the same field: the conflict is offered and the practitioner's value
+    // stays unless taken.
+    void conflictKeepsThePractitionersValue_data() {
+        QTest::addColumn<bool>("take");
+        QTest::newRow("kept") << false;
+        QTest::newRow("taken") << true;
+    }
+    void conflictKeepsThePractitionersValue() {
+        QFETCH(bool, take);
+        Write(QStringLiteral("Kelmorin-base.csv"), kHeader + kFrance + kMali);
+        Write(QStringLiteral("Kelmorin.csv"), kHeader + kFrance + "MALI;Mien" + kMali.mid(16));
+        Ship(kHeader + kFrance + "MALI;Livr\xE9" + kMali.mid(16));
+        if (take) answer_ = std::set<int>{0};
+        Start();
+        QCOMPARE(asked_.size(), std::size_t{1});
+        QVERIFY(asked_[0][0].kind == TTableChange::TKind::Conflict);
+        QCOMPARE(asked_[0][0].mine, std::string("Mien"));
+        QCOMPARE(asked_[0][0].shipped, std::string("Livr\xE9"));
+        QVERIFY(
+            Read(QStringLiteral("Kelmorin.csv")).contains(take ? "MALI;Livr\xE9;" : "MALI;Mien;"));
+    }
+
+    // Put off: nothing changes, the same release asks no more at start, the menu still
+    // offers it, a new release asks again.
+    void putOffUntilTheNextRelease() {
+        Write(QStringLiteral("Kelmorin-base.csv"), kHeader + kFrance + kMali);
+        Write(QStringLiteral("Kelmorin.csv"), kHeader + kFrance + kMali);
+        Ship(kHeader + kFrance);
+        answer_ = std::nullopt;
+        Start();
+        QCOMPARE(asked_.size(), std::size_t{1});
+        QCOMPARE(Read(QStringLiteral("Kelmorin.csv")), kHeader + kFrance + kMali);
+        window_.reset();
+        Start();
+        QCOMPARE(asked_.size(), std::size_t{1});
+        Run("Miseajourdelatable1");
+        QCOMPARE(asked_.size(), std::size_t{2});
+        window_.reset();
+        Ship(kHeader + kMali);
+        Start();
+        QCOMPARE(asked_.size(), std::size_t{3});
+        QCOMPARE(Read(QStringLiteral("Kelmorin.csv")), kHeader + kFrance + kMali);
+    }
+
+    // A folder from before updates has no base: the table as it stands stands for it, so
+    // every shipped change is offered as a correction, but no destination is removed.
+    void withoutABaseNothingIsRemoved() {
+        const QByteArray mine = "ZOO;a;b;c;d;e;f;g;h;2026-01-01;Saisie locale;\r\n";
+        Write(QStringLiteral("Kelmorin.csv"), kHeader + kFrance + kMali + mine);
+        QByteArray corrected = kMali;
+        corrected.replace("Obligatoire",
+                          "Recommand\xE9"
+                          "e");
+        Ship(kHeader + kFrance + corrected);
+        Start();
+        QCOMPARE(asked_.size(), std::size_t{1});
+        QCOMPARE(asked_[0].size(), std::size_t{1});
+        QVERIFY(asked_[0][0].kind == TTableChange::TKind::Field);
+        QCOMPARE(Read(QStringLiteral("Kelmorin.csv")), kHeader + kFrance + corrected + mine);
+    }
+
+    // A shipped table or a base that cannot serve skips the update with one message.
+    void badFilesSkipTheUpdate_data() {
+        QTest::addColumn<QByteArray>("shipped");
+        QTest::addColumn<QByteArray>("base");
+        QTest::newRow("shipped without the nine fields")
+            << QByteArray("NOM;PRIX\r\nA;1\r\n") << QByteArray();
+        QTest::newRow("shipped missing") << QByteArray() << QByteArray();
+        QTest::newRow("base without the nine fields") << kHeader + kMali << QByteArray("X\r\n");
+    }
+    void badFilesSkipTheUpdate() {
+        QFETCH(QByteArray, shipped);
+        QFETCH(QByteArray, base);
+        if (!shipped.isEmpty()) Ship(shipped);
+        if (!base.isEmpty()) Write(QStringLiteral("Kelmorin-base.csv"), base);
+        Write(QStringLiteral("Kelmorin.csv"), kHeader + kFrance);
+        Start();
+        QVERIFY(asked_.empty());
+        QCOMPARE(messages_.size(), std::size_t{1});
+        QVERIFY(messages_[0].text.startsWith(
+            QStringLiteral("La mise \u00E0 jour de la table est impossible")));
+        QCOMPARE(Read(QStringLiteral("Kelmorin.csv")), kHeader + kFrance);
+        QCOMPARE(Counter(), QStringLiteral("Enr : 1/1"));
+    }
+
+private:
+    static void Ship(const QByteArray& bytes) {
+        Write(QStringLiteral("livree/Kelmorin.csv"), bytes);
+    }
+    static QString DatedCopy() {
+        return QStringLiteral("Kelmorin-%1.csv").arg(QDate::currentDate().toString(Qt::ISODate));
+    }
+
+    std::vector<std::vector<TTableChange>> asked_;
+    std::optional<std::set<int>> answer_;
+};
+
+int main(int argc, char* argv[]) {
+    TApplication application(argc, argv);
+    TUpdateTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "update_test.moc"

@@ -1,0 +1,106 @@
+// The three-way merge of table updates, as a table of cases: what the release changed
+// reaches the practitioner's table unless the practitioner changed the same thing.
+#include "country/tablemerge.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using TKind = TTableChange::TKind;
+using TRows = std::vector<std::vector<std::string>>;
+
+TTableData Table(TRows rows, std::vector<std::string> fields = {"PAYS", "FIEVREJ", "RAGE"}) {
+    return {std::move(fields), std::move(rows)};
+}
+
+struct TMergeCase {
+    const char* name;
+    TTableData base, mine, shipped;
+    std::vector<TKind> kinds;  // the changes found, in order
+    TRows merged;              // mine after applying what is not a conflict
+};
+
+class MergeTest : public testing::TestWithParam<TMergeCase> {};
+
+TEST_P(MergeTest, FindsAndAppliesTheChanges) {
+    const TMergeCase& c = GetParam();
+    const std::vector<TTableChange> changes = DiffTables(c.base, c.mine, c.shipped);
+    std::vector<TKind> kinds;
+    for (const TTableChange& change : changes) kinds.push_back(change.kind);
+    EXPECT_EQ(kinds, c.kinds);
+    const TTableData merged = ApplyChanges(c.mine, c.shipped, changes, {});
+    EXPECT_EQ(merged.rows, c.merged);
+}
+
+const TTableData kBase = Table({{"FRANCE", "Non", "Non"}, {"MALI", "Obligatoire", "Oui"}});
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, MergeTest, testing::Values(
+    TMergeCase{"Nothing", kBase, kBase, kBase, {},
+               {{"FRANCE", "Non", "Non"}, {"MALI", "Obligatoire", "Oui"}}},
+    TMergeCase{"ChangedByTheRelease", kBase, kBase,
+               Table({{"FRANCE", "Non", "Rare"}, {"MALI", "Obligatoire", "Oui"}}),
+               {TKind::Field},
+               {{"FRANCE", "Non", "Rare"}, {"MALI", "Obligatoire", "Oui"}}},
+    TMergeCase{"ChangedByThePractitioner", kBase,
+               Table({{"FRANCE", "Non", "Mien"}, {"MALI", "Obligatoire", "Oui"}}), kBase, {},
+               {{"FRANCE", "Non", "Mien"}, {"MALI", "Obligatoire", "Oui"}}},
+    TMergeCase{"ChangedOnBothSidesApart",  kBase,
+               Table({{"FRANCE", "Non", "Mien"}, {"MALI", "Obligatoire", "Oui"}}),
+               Table({{"FRANCE", "Non", "Non"}, {"MALI", "Recommandée", "Oui"}}),
+               {TKind::Field},
+               {{"FRANCE", "Non", "Mien"}, {"MALI", "Recommandée", "Oui"}}},
+    TMergeCase{"BothChangedTheSameField", kBase,
+               Table({{"FRANCE", "Non", "Mien"}, {"MALI", "Obligatoire", "Oui"}}),
+               Table({{"FRANCE", "Non", "Livré"}, {"MALI", "Obligatoire", "Oui"}}),
+               {TKind::Conflict},
+               {{"FRANCE", "Non", "Mien"}, {"MALI", "Obligatoire", "Oui"}}},
+    TMergeCase{"TheSameChangeOnBoth", kBase,
+               Table({{"FRANCE", "Non", "Rare"}, {"MALI", "Obligatoire", "Oui"}}),
+               Table({{"FRANCE", "Non", "Rare"}, {"MALI", "Obligatoire", "Oui"}}), {},
+               {{"FRANCE", "Non", "Rare"}, {"MALI", "Obligatoire", "Oui"}}},
+    TMergeCase{"AddedByTheReleaseInItsPlace", kBase,
+               Table({{"FRANCE", "Non", "Non"}, {"MALI", "Obligatoire", "Oui"}, {"ZOO", "a", "b"}}),
+               Table({{"FRANCE", "Non", "Non"}, {"INDE", "Non", "Oui"}, {"MALI", "Obligatoire", "Oui"}}),
+               {TKind::AddRow},
+               {{"FRANCE", "Non", "Non"}, {"INDE", "Non", "Oui"}, {"MALI", "Obligatoire", "Oui"}, {"ZOO", "a", "b"}}},
+    TMergeCase{"RemovedByTheRelease", kBase, kBase, Table({{"MALI", "Obligatoire", "Oui"}}),
+               {TKind::RemoveRow}, {{"MALI", "Obligatoire", "Oui"}}},
+    TMergeCase{"RemovedByTheReleaseButEdited", kBase,
+               Table({{"FRANCE", "Non", "Mien"}, {"MALI", "Obligatoire", "Oui"}}),
+               Table({{"MALI", "Obligatoire", "Oui"}}),
+               {TKind::Conflict}, {{"FRANCE", "Non", "Mien"}, {"MALI", "Obligatoire", "Oui"}}},
+    TMergeCase{"RemovedByThePractitionerStaysRemoved", kBase,
+               Table({{"MALI", "Obligatoire", "Oui"}}),
+               Table({{"FRANCE", "Oui", "Oui"}, {"MALI", "Obligatoire", "Oui"}}), {},
+               {{"MALI", "Obligatoire", "Oui"}}},
+    TMergeCase{"AddedOnBothSidesDifferently", Table({}),
+               Table({{"PEROU", "Non", "Oui"}}), Table({{"PEROU", "Recommandée", "Oui"}}),
+               {TKind::Conflict}, {{"PEROU", "Non", "Oui"}}},
+    TMergeCase{"ANewColumnReachesEveryRow",
+               kBase, kBase,
+               Table({{"FRANCE", "Non", "Non", "2026-12-16"}, {"MALI", "Obligatoire", "Oui", "2026-11-01"}},
+                     {"PAYS", "FIEVREJ", "RAGE", "MAJ"}),
+               {TKind::Field, TKind::Field},
+               {{"FRANCE", "Non", "Non", "2026-12-16"}, {"MALI", "Obligatoire", "Oui", "2026-11-01"}}}),
+    [](const testing::TestParamInfo<TMergeCase>& test) { return std::string(test.param.name); });
+// clang-format on
+
+TEST(Merge, ATakenConflictGoesTheShippedWay) {
+    const TTableData mine = Table({{"FRANCE", "Non", "Mien"}, {"MALI", "Obligatoire", "Oui"}});
+    const TTableData shipped = Table({{"MALI", "Recommandée", "Oui"}});
+    const std::vector<TTableChange> changes = DiffTables(kBase, mine, shipped);
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[0].kind, TKind::Field);
+    EXPECT_EQ(changes[0].base, "Obligatoire");
+    EXPECT_EQ(changes[0].shipped, "Recommandée");
+    EXPECT_EQ(changes[1].kind, TKind::Conflict);
+    EXPECT_EQ(changes[1].pays, "FRANCE");
+    EXPECT_EQ(ApplyChanges(mine, shipped, changes, {1}).rows,
+              (TRows{{"MALI", "Recommandée", "Oui"}}));
+}
+
+}  // namespace
