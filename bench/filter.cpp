@@ -50,8 +50,7 @@ int main(int argc, char* argv[]) {
     auto start = TClock::now();
     const TNameFinder& finder = search.Finder();
     std::printf("%d destinations, %zu other names: finder built in %.1f ms\n", count,
-                others.names.size(),
-                Milliseconds(TClock::now() - start));
+                others.names.size(), Milliseconds(TClock::now() - start));
 
     TfrmDestinations window(nullptr, search);
     window.show();

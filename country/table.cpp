@@ -43,8 +43,8 @@ std::string_view WithoutLeadingBlanks(std::string_view text) {
 std::vector<TAdviceField> StandardAdvice() {
     std::vector<TAdviceField> advice;
     for (std::size_t i = 0; i < std::size(vocabulary::kColumns); ++i) {
-        TAdviceField field{vocabulary::kColumns[i].field, kCaptions[i],
-                           vocabulary::kColumns[i].title, {}, true};
+        TAdviceField field{
+            vocabulary::kColumns[i].field, kCaptions[i], vocabulary::kColumns[i].title, {}, true};
         for (const vocabulary::TEntry& entry : vocabulary::kEntries) {
             if (entry.column != static_cast<int>(i)) continue;
             field.vocabulary.push_back(

@@ -28,9 +28,9 @@ struct TAdviceValue {
 
 // One advice field.
 struct TAdviceField {
-    std::string field;        // the table's column name, "FIEVREJ"
-    const char8_t* caption;   // the window's label, "Fièvre jaune :"
-    const char8_t* title;     // the sheet's, "Fièvre jaune"
+    std::string field;       // the table's column name, "FIEVREJ"
+    const char8_t* caption;  // the window's label, "Fièvre jaune :"
+    const char8_t* title;    // the sheet's, "Fièvre jaune"
     std::vector<TAdviceValue> vocabulary;
     // Whether a table without this field cannot be used (the fields the table has always
     // had); a later field reads as empty where a file lacks it.

@@ -70,8 +70,8 @@ int TDestinationSearch::ChooseAlternative(QWidget* owner, std::string_view typed
     }
     QStringList choices;
     for (const TFound& found : alternatives) choices << Caption(found);
-    const int chosen = TChoiceBox::Choose(
-        owner, {text + Text(choose), Text(texts::kNotFoundTitle), choices}, Text(button),
-        Text(texts::kCancelButton));
+    const int chosen =
+        TChoiceBox::Choose(owner, {text + Text(choose), Text(texts::kNotFoundTitle), choices},
+                           Text(button), Text(texts::kCancelButton));
     return chosen >= 0 && chosen < static_cast<int>(alternatives.size()) ? chosen : -1;
 }

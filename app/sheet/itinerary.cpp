@@ -212,9 +212,9 @@ void TfrmItinerary::AddTyped() {
         return;
     }
     // As the main window's search: say so, and offer the names it could have meant.
-    const int chosen = TDestinationSearch::ChooseAlternative(
-        this, typed, lookup.alternatives, texts::kItineraryNotFoundChoose,
-        texts::kItineraryAddButton);
+    const int chosen = TDestinationSearch::ChooseAlternative(this, typed, lookup.alternatives,
+                                                             texts::kItineraryNotFoundChoose,
+                                                             texts::kItineraryAddButton);
     if (chosen >= 0) {
         AddFound(lookup.alternatives[static_cast<std::size_t>(chosen)]);
     } else {

@@ -56,7 +56,8 @@ int RunSheetCommand(const QStringList& names, const QString& pdfFile, QTextStrea
     for (const QString& name : names) {
         const TDestinationSearch::TLookup lookup = search.Lookup(TypedBytes(name));
         if (!lookup.matches.empty()) {
-            content.itinerary.push_back(rows[static_cast<std::size_t>(lookup.matches.front())].pays);
+            content.itinerary.push_back(
+                rows[static_cast<std::size_t>(lookup.matches.front())].pays);
             continue;
         }
         unknown = true;
@@ -79,8 +80,9 @@ int RunSheetCommand(const QStringList& names, const QString& pdfFile, QTextStrea
         return 1;
     }
     const int pages = sheet.PageCount();
-    out << (pages == 1 ? Text(texts::kSheetCommandWritten).arg(pdfFile)
-                       : Text(texts::kSheetCommandWrittenPages).arg(pdfFile, QString::number(pages)))
+    out << (pages == 1
+                ? Text(texts::kSheetCommandWritten).arg(pdfFile)
+                : Text(texts::kSheetCommandWrittenPages).arg(pdfFile, QString::number(pages)))
         << Qt::endl;
     return 0;
 }

@@ -123,8 +123,8 @@ QString Vaccinations(const std::vector<TCountryRow>& rows, const TMerge& merge,
     bool marked = false;
     for (int field = 0; field < table.AdviceCount(); ++field) {
         const std::vector<TValueGroup>& groups = merge.columns[static_cast<std::size_t>(field)];
-        QString cells = Element(
-            "td", Element("b", Own(table.Advice()[static_cast<std::size_t>(field)].title)));
+        QString cells =
+            Element("td", Element("b", Own(table.Advice()[static_cast<std::size_t>(field)].title)));
         if (groups.empty()) {
             cells += Element("td", QStringLiteral("&mdash;")) +
                      Element("td", Own(texts::kSheetNoDestination)) + Element("td", QString());
@@ -162,8 +162,9 @@ QString Rules(const TMerge& merge) {
     if (merge.certificates.empty()) return {};
     QString html = Element("h2", Own(texts::kSheetRules));
     for (const TCertificateRule& rule : merge.certificates) {
-        html += Element("p", Element("b", Own(texts::kSheetCertificate)
-                                              .arg(Bytes(rule.entry), Bytes(rule.from))));
+        html += Element(
+            "p",
+            Element("b", Own(texts::kSheetCertificate).arg(Bytes(rule.entry), Bytes(rule.from))));
     }
     return html;
 }
@@ -186,11 +187,10 @@ QString Sources(const TSheetContent& content, const std::vector<TCountryRow>& ro
             checked = row.maj.empty() ? Own(texts::kSheetUnknownDay) : Bytes(row.maj);
         }
         if (TCountryTable::Stale(row, day)) checked = Element("b", checked);
-        lines += Element(
-            "tr", Element("td", Bytes(row.pays)) + Element("td", checked) +
-                      Element("td", SourceLines(row.sources, fits),
-                              " style=\"white-space: nowrap\"") +
-                      Element("td", Bytes(row.note)));
+        lines += Element("tr", Element("td", Bytes(row.pays)) + Element("td", checked) +
+                                   Element("td", SourceLines(row.sources, fits),
+                                           " style=\"white-space: nowrap\"") +
+                                   Element("td", Bytes(row.note)));
     }
     html += TableElement(lines,
                          " class=\"small\" width=\"100%\" border=\"1\" cellspacing=\"0\""
@@ -214,8 +214,7 @@ QString SheetAdviceHeading() {
 }
 
 QString SheetHtml(const TSheetContent& content, const std::vector<TCountryRow>& rows,
-                  const TMerge& merge, const TCountryTable& table,
-                  const TFitsSourcesColumn& fits) {
+                  const TMerge& merge, const TCountryTable& table, const TFitsSourcesColumn& fits) {
     QString html = QStringLiteral(
                        "<html><head><style>"
                        "h1 { font-size: 15pt; margin-bottom: 2pt; }"
@@ -226,7 +225,8 @@ QString SheetHtml(const TSheetContent& content, const std::vector<TCountryRow>& 
                        "</style></head><body>")
                        .arg(kSheetSmallPoints);
     html += Element("h1", Own(texts::kSheetTitle));
-    html += Element("p", Own(texts::kSheetConsultation).arg(Escaped(FrenchDay(content.consultation))));
+    html +=
+        Element("p", Own(texts::kSheetConsultation).arg(Escaped(FrenchDay(content.consultation))));
     html += Element("p", Element("b", Own(texts::kSheetWarning)) + Own(texts::kSheetWarningMore));
     html += Itinerary(merge);
 

@@ -35,8 +35,7 @@ using TFitsSourcesColumn = std::function<bool(const QString& line)>;
 // content, rows and table), with table's captions and meanings. The references of a row
 // are cut into lines at their separators only, as long as fits allows.
 QString SheetHtml(const TSheetContent& content, const std::vector<TCountryRow>& rows,
-                  const TMerge& merge, const TCountryTable& table,
-                  const TFitsSourcesColumn& fits);
+                  const TMerge& merge, const TCountryTable& table, const TFitsSourcesColumn& fits);
 
 // The sheet's font sizes, in points, which the HTML and the layout share.
 inline constexpr double kSheetBodyPoints = 9;

@@ -49,8 +49,7 @@ inline constexpr char8_t kItineraryPrint[] = u8"&Imprimer...";
 inline constexpr char8_t kItineraryPrintDescription[] =
     u8"Imprime la fiche avec la boîte d'impression du système.";
 inline constexpr char8_t kItineraryPdf[] = u8"&Enregistrer en PDF...";
-inline constexpr char8_t kItineraryPdfDescription[] =
-    u8"Enregistre la fiche dans un fichier PDF.";
+inline constexpr char8_t kItineraryPdfDescription[] = u8"Enregistre la fiche dans un fichier PDF.";
 inline constexpr char8_t kItineraryClose[] = u8"Fermer";
 inline constexpr char8_t kItineraryCloseDescription[] =
     u8"Ferme la fenêtre ; l'itinéraire est gardé jusqu'à la fin du programme.";

@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "app/shell/texts.h"
-#include "platform/reason.h"
 #include "platform/messagebox.h"
+#include "platform/reason.h"
 
 void ReportCommandError(QWidget* owner, const std::exception& error) {
     TMessageBox::Show(owner, Text(texts::kCommandError).arg(ErrorReason(error)),

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "app/sheet/sheetcommand.h"
 #include "app/shell/application.h"
 #include "app/shell/commandline.h"
 #include "app/shell/mainwindow.h"
 #include "app/shell/texts.h"
-#include "app/sheet/sheetcommand.h"
 
 namespace {
 

@@ -20,11 +20,11 @@
 #include "app/search/destinationlist.h"
 #include "app/search/searchtexts.h"
 #include "app/search/suggestions.h"
+#include "app/sheet/itinerary.h"
 #include "app/shell/application.h"
 #include "app/shell/mainwindowlayout.h"
 #include "app/shell/provenanceline.h"
 #include "app/shell/texts.h"
-#include "app/sheet/itinerary.h"
 #include "app/update/updatedialog.h"
 #include "engine/mlb2.h"
 #include "engine/mlbc.h"
@@ -159,7 +159,8 @@ void TfrmKelmoran::createActions() {
         // The images belong to the toolbar; the menu shows captions alone.
         action->setIconVisibleInMenu(false);
         if (command.image) {
-            action->setIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(command.image))));
+            action->setIcon(
+                QIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(command.image))));
         }
         if (command.handler) {
             connect(action, &QAction::triggered, this,
@@ -273,8 +274,8 @@ void TfrmKelmoran::createToolBar(QWidget* central) {
 }
 
 void TfrmKelmoran::AddResult(QWidget* group, const char* edit, const char* label,
-                             const QString& caption, const QRect& labelRect,
-                             const QRect& editRect, const std::string& field) {
+                             const QString& caption, const QRect& labelRect, const QRect& editRect,
+                             const std::string& field) {
     QLabel* shown = layout::AddLabel(group, label, caption, labelRect);
     QLineEdit* result = layout::AddEdit(group, edit, editRect);
     // A screen reader says "Destination : PEROU".
@@ -486,8 +487,7 @@ void TfrmKelmoran::tlbtnRechercherClick() {
             case TSearchStep::TKind::NotFound: {
                 // A name that leads nowhere moves nothing: it offers the names it could mean.
                 const int chosen = TDestinationSearch::ChooseAlternative(
-                    this, typed, lookup.alternatives, texts::kNotFoundChoose,
-                    texts::kShowButton);
+                    this, typed, lookup.alternatives, texts::kNotFoundChoose, texts::kShowButton);
                 if (chosen >= 0) ShowFound(lookup.alternatives[static_cast<std::size_t>(chosen)]);
                 break;
             }
@@ -674,10 +674,10 @@ void TfrmKelmoran::RefreshProvenance() {
                                    model_.ReadRow(*table_, table_->GetPosition()), Today()),
                                QStringLiteral(" \u2013 "))
               : TProvenanceLine{};
-    lblProvenance_->setToolTip(line.text.isEmpty() ? QString()
-                                                   : QStringLiteral("<p>") +
-                                                         line.text.toHtmlEscaped() +
-                                                         QStringLiteral("</p>"));
+    lblProvenance_->setToolTip(line.text.isEmpty()
+                                   ? QString()
+                                   : QStringLiteral("<p>") + line.text.toHtmlEscaped() +
+                                         QStringLiteral("</p>"));
     lblProvenance_->setAccessibleDescription(line.text);
     QPalette palette = lblProvenance_->palette();
     palette.setColor(QPalette::WindowText, line.marked

@@ -23,9 +23,9 @@ public:
 
     // Returns the conflicts taken, nothing when the practitioner puts the update off.
     // Fields are named as table's model names them.
-    static std::optional<std::set<int>> Ask(
-        QWidget* owner, const std::vector<TTableChange>& changes,
-        const TCountryTable& table = TCountryTable::Standard());
+    static std::optional<std::set<int>> Ask(QWidget* owner,
+                                            const std::vector<TTableChange>& changes,
+                                            const TCountryTable& table = TCountryTable::Standard());
     // Offers the corrections of the shipped table for table (the practitioner's, as
     // loaded) and applies what is taken; at start-up quietly when there is nothing new or
     // this release was declined. Returns whether table changed.

@@ -36,8 +36,8 @@ const std::string kBooster = "Rappel polio";
 const std::string kOnLeaving = "Polio au d\xE9part";
 
 TCountryRow Row(const std::string& pays, const std::string& yellowFever,
-              const std::string& polio = kUpToDate, const std::string& maj = "2026-12-16",
-              const std::string& note = "", const std::string& rabies = "S\xE9jour \xE0 risque") {
+                const std::string& polio = kUpToDate, const std::string& maj = "2026-12-16",
+                const std::string& note = "", const std::string& rabies = "S\xE9jour \xE0 risque") {
     return {pays,
             {yellowFever, polio, kRecommended, kRecommended, kRecommended, rabies, kNo, kNo},
             maj,
@@ -232,9 +232,11 @@ TEST(Merge, RanksValuesOutsideTheVocabularyAboveEveryKnownValue) {
             EXPECT_LT(entry.rank, kUnknownRank);
         }
         EXPECT_EQ(TCountryTable::Standard().Rank(column, ""), kUnknownRank);
-        EXPECT_EQ(TCountryTable::Standard().Rank(column, "non"), kUnknownRank);  // values are compared byte for byte
+        EXPECT_EQ(TCountryTable::Standard().Rank(column, "non"),
+                  kUnknownRank);  // values are compared byte for byte
     }
-    EXPECT_EQ(TCountryTable::Standard().Rank(kPolio, kMandatory), kUnknownRank);  // a value of another column
+    EXPECT_EQ(TCountryTable::Standard().Rank(kPolio, kMandatory),
+              kUnknownRank);  // a value of another column
 }
 
 // The table compiled into the program is the shipped vocabulary.csv, and the legend

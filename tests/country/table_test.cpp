@@ -43,9 +43,12 @@ TEST(CountryTable, ShippedFieldsAndHeader) {
 TEST(CountryTable, NamesFieldsAsTheWindowDoes) {
     const TCountryTable& model = TCountryTable::Standard();
     const std::tuple<std::string, std::u8string> cases[] = {
-        {"PAYS", u8"Destination"},        {"FIEVREJ", u8"Fièvre jaune"},
-        {"MENINGOAC", u8"Méningite A-C"}, {"ENCEPHALJ", u8"Enc. japonaise"},
-        {"MAJ", u8"Date de vérification"}, {"NOTE", u8"Note"},
+        {"PAYS", u8"Destination"},
+        {"FIEVREJ", u8"Fièvre jaune"},
+        {"MENINGOAC", u8"Méningite A-C"},
+        {"ENCEPHALJ", u8"Enc. japonaise"},
+        {"MAJ", u8"Date de vérification"},
+        {"NOTE", u8"Note"},
         {"MON_CHAMP", u8""},
     };
     for (const auto& [field, name] : cases) EXPECT_TRUE(model.FieldName(field) == name) << field;
@@ -61,7 +64,10 @@ TEST(CountryTable, ProvenanceOfARow) {
         {"", "OMS", "", TMark::Old},
         // To confirm goes before old: the doubt is about the value itself.
         {"2020-01-01", "OMS", "\xC0 confirmer : RAGE.", TMark::ToConfirm},
-        {"2026-12-16", "", "  \xC0 confirmer, valeurs recopi\xE9" "es.", TMark::ToConfirm},
+        {"2026-12-16", "",
+         "  \xC0 confirmer, valeurs recopi\xE9"
+         "es.",
+         TMark::ToConfirm},
         {"2026-12-16", "", "Voir \xC0 confirmer", TMark::None},
         {"", "", "", TMark::Missing},
     };

@@ -5,7 +5,8 @@
 
 namespace support {
 
-inline constexpr char kNineFields[] = "PAYS;FIEVREJ;DTPOLIO;HVA;HVB;TYPHIM;RAGE;MENINGOAC;ENCEPHALJ";
+inline constexpr char kNineFields[] =
+    "PAYS;FIEVREJ;DTPOLIO;HVA;HVB;TYPHIM;RAGE;MENINGOAC;ENCEPHALJ";
 inline constexpr char kNineFieldsHeader[] =
     "PAYS;FIEVREJ;DTPOLIO;HVA;HVB;TYPHIM;RAGE;MENINGOAC;ENCEPHALJ\r\n";
 inline constexpr char kHeader[] =

@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
-#include "app/shell/application.h"
 #include "app/sheet/itinerary.h"
-#include "country/merge.h"
 #include "app/sheet/sheet.h"
+#include "app/shell/application.h"
+#include "country/merge.h"
 #include "engine/mlb2.h"
 #include "tests/app/fixture.h"
 #include "tests/support/tableheader.h"
@@ -22,7 +22,8 @@ namespace {
 using fixture::Read;
 using fixture::Write;
 
-const QByteArray kTable = QByteArray(support::kHeader) +
+const QByteArray kTable =
+    QByteArray(support::kHeader) +
     "BRESIL;Recommand\xE9"
     "e;\xC0 jour;Recommand\xE9"
     "e;Recommand\xE9"
@@ -191,7 +192,8 @@ private slots:
         QVERIFY(Read(QStringLiteral("fiche.pdf")).startsWith("%PDF-"));
         TMlb2 table;
         QVERIFY(table.LoadFromFile("Kelmorin.csv"));
-        const QString text = TSheet(itinerary->Content(), TCountryTable::Standard().ReadRows(table)).PlainText();
+        const QString text =
+            TSheet(itinerary->Content(), TCountryTable::Standard().ReadRows(table)).PlainText();
         for (const QString& expected :
              {QStringLiteral("mali n'est pas dans la table de Kelmorin"),
               QStringLiteral(

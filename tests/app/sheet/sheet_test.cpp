@@ -12,9 +12,9 @@
 #include <memory>
 #include <system_error>
 
-#include "country/merge.h"
 #include "app/sheet/sheet.h"
 #include "app/sheet/sheetcommand.h"
+#include "country/merge.h"
 #include "formats/reasons.h"
 #include "tests/support/support.h"
 
@@ -46,7 +46,7 @@ QString Between(const QString& text, const QString& from, const QString& to) {
 }
 
 TCountryRow Row(const std::string& pays, const std::string& yellowFever, const std::string& maj,
-              const std::string& note) {
+                const std::string& note) {
     return {pays,
             {yellowFever, "\xC0 jour",
              "Recommand\xE9"
@@ -319,7 +319,9 @@ private:
         qInfo("pdftotext is not installed (poppler-utils): the sheet's own text is checked");
         TMlb2 table;
         if (!table.LoadFromFile("Kelmorin.csv")) return {};
-        return TSheet({itinerary, {}, QDate::currentDate()}, TCountryTable::Standard().ReadRows(table)).PlainText();
+        return TSheet({itinerary, {}, QDate::currentDate()},
+                      TCountryTable::Standard().ReadRows(table))
+            .PlainText();
     }
 
     std::unique_ptr<support::TWorkingFolder> folder_;

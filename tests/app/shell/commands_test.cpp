@@ -8,10 +8,10 @@
 #include <QTimer>
 
 #include "app/shell/application.h"
-#include "tests/app/fixture.h"
-#include "tests/support/tableheader.h"
 #include "formats/reasons.h"
 #include "platform/helpviewer.h"
+#include "tests/app/fixture.h"
+#include "tests/support/tableheader.h"
 
 namespace {
 
@@ -392,8 +392,7 @@ private slots:
     void provenanceOfTheShownRow() {
         const QString today = QDate::currentDate().toString(Qt::ISODate);
         Write(QStringLiteral("Kelmorin.csv"),
-              QByteArray(support::kHeader) + "A;a;b;c;d;e;f;g;h;" +
-                  today.toLatin1() +
+              QByteArray(support::kHeader) + "A;a;b;c;d;e;f;g;h;" + today.toLatin1() +
                   ";OMS-FJ, CDC;\r\n"
                   "B;a;b;c;d;e;f;g;h;" +
                   today.toLatin1() +
