@@ -88,8 +88,9 @@ private:
     void createMenus();
     void createToolBar(QWidget* central);
     void createPanels(QWidget* central);
-    // The advice fields without a place of their own, in a group under the results.
-    void createFurtherPanel(QWidget* central, const std::vector<const TAdviceField*>& further);
+    // The advice fields without a place of their own, in a group under the results; the
+    // client area grows to hold it.
+    void createFurtherPanel(QWidget* central);
     void createStatusBar(QWidget* central);
     // Creates the window's components (Mlbc1, AboutBox1) from its form description.
     void createComponents();
