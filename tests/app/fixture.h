@@ -82,8 +82,8 @@ protected:
         folder_.reset();
     }
 
-    void Start() {
-        window_ = std::make_unique<TfrmKelmoran>();
+    void Start(const TCountryTable& model = TCountryTable::Standard()) {
+        window_ = std::make_unique<TfrmKelmoran>(nullptr, model);
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
