@@ -14,6 +14,7 @@
 
 #include "app/sheet/sheet.h"
 #include "app/sheet/sheetcommand.h"
+#include "app/sheet/sheethtml.h"
 #include "country/merge.h"
 #include "formats/reasons.h"
 #include "tests/support/support.h"
@@ -274,6 +275,30 @@ private slots:
         QVERIFY2(yellowFever.indexOf(QStringLiteral("peut-")) <
                      yellowFever.indexOf(QStringLiteral("Recommand\u00E9e")),
                  qPrintable(yellowFever));
+    }
+
+    // The HTML alone, without a layout: references cut into lines only between them, as
+    // far as the column allows; a name holding a template's mark stays as typed.
+    void htmlIsComposedWithoutALayout() {
+        TCountryRow row = Row("EGYPTE", "Si provenance", "2026-12-16", "");
+        row.sources = "OMS-FJ-RISQUE, CDC-RAGE-2023, SPF-<ANNEXE>-1";
+        const std::vector<TCountryRow> rows = {Row("BRESIL %1", "Obligatoire", "2026-12-16", ""),
+                                               row};
+        const TSheetContent content{{"BRESIL %1", "EGYPTE", "%2 ATLANTIDE"}, {}, kConsultation};
+        const TMerge merge = MergeItinerary(content.itinerary, rows, {2026, 12, 16});
+        // A column that takes two references a line.
+        const auto fits = [](const QString& line) { return line.count(u',') < 2; };
+        const QString html = SheetHtml(content, rows, merge, TCountryTable::Standard(), fits);
+        QVERIFY2(
+            html.contains(QStringLiteral("OMS-FJ-RISQUE, CDC-RAGE-2023,<br>SPF-&lt;ANNEXE&gt;-1")),
+            qPrintable(html));
+        QVERIFY2(
+            html.contains(QStringLiteral("Certificat exig\u00E9 \u00E0 l'entr\u00E9e en EGYPTE : "
+                                         "vous arrivez de BRESIL %1.")),
+            qPrintable(html));
+        QVERIFY2(html.contains(QStringLiteral("%2 ATLANTIDE n'est pas dans la table")),
+                 qPrintable(html));
+        QVERIFY(html.contains(QStringLiteral("Consultation du 16 d\u00E9cembre 2026")));
     }
 
     // One destination is a whole sheet; a few fit on two A4 pages.
