@@ -3,8 +3,11 @@
 #include "app/shell/datafile.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "engine/mlb2.h"
@@ -110,6 +113,34 @@ TEST_F(DataFileTest, SaveSaysWhyTheFileCannotBeMade) {
     const TDataFile::TSaveResult saved = data.Save(table);
     EXPECT_EQ(saved.state, TDataFile::TSaveState::Failed);
     EXPECT_EQ(saved.reason, std::errc::is_a_directory) << saved.reason.message();
+}
+
+// A write that fails once the file is open (here a file size limit, as a full disk would)
+// is said as a file that cannot be made: Failed with the reason, the file as it was, no
+// temporary file left.
+TEST_F(DataFileTest, SaveSaysWhyTheWriteFailedAndKeepsTheFile) {
+    Write(TDataFile::kDataFile, kFrance);
+    TMlb2 table;
+    TDataFile data;
+    ASSERT_EQ(data.Load(table).state, TDataFile::TLoadState::Loaded);
+    for (int i = 0; i < 2000; ++i) {
+        table.AddRow();
+        table.SetData("PAYS", "DESTINATION " + std::to_string(i));
+    }
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit limited = before;
+    limited.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const TDataFile::TSaveResult saved = data.Save(table);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_EQ(saved.state, TDataFile::TSaveState::Failed);
+    EXPECT_EQ(saved.reason, std::errc::file_too_large) << saved.reason.message();
+    EXPECT_EQ(Read(TDataFile::kDataFile), kFrance);
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
 }
 
 TEST_F(DataFileTest, LoadRemovesTheTemporaryFilesOfKilledSaves) {
