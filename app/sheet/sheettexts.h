@@ -68,8 +68,6 @@ inline constexpr char8_t kItineraryPrintError[] =
 
 // %1 is the file's name, %2 the system's reason.
 inline constexpr char8_t kSheetWriteError[] = u8"Impossible d'écrire le fichier %1 : %2.";
-inline constexpr char8_t kSheetWriteErrorReason[] = u8" : ";
-inline constexpr char8_t kSheetWriteErrorEnd[] = u8".";
 
 // The sheet itself.
 inline constexpr char8_t kSheetTitle[] = u8"Vaccinations conseillées pour votre voyage";
@@ -101,8 +99,6 @@ inline constexpr char8_t kSheetRules[] = u8"Règles liées à l'itinéraire";
 // %1 the destination that asks for the certificate, %2 the risk destination before it.
 inline constexpr char8_t kSheetCertificate[] =
     u8"Certificat exigé à l'entrée en %1 : vous arrivez de %2.";
-inline constexpr char8_t kSheetCertificateFrom[] = u8" : vous arrivez de ";
-inline constexpr char8_t kSheetCertificateEnd[] = u8".";
 inline constexpr char8_t kSheetSources[] = u8"Origine des données";
 inline constexpr const char8_t* kSheetSourcesColumns[] = {u8"Destination", u8"Vérifiée le",
                                                           u8"Sources", u8"Note"};
@@ -121,8 +117,6 @@ inline constexpr char8_t kSheetWarningMore[] =
 
 // %1 the day of the consultation, %2 the page, %3 the number of pages.
 inline constexpr char8_t kSheetFooter[] = u8"Kelmorin 1.0 — fiche du %1 — page %2 sur %3";
-inline constexpr char8_t kSheetFooterPage[] = u8" — page ";
-inline constexpr char8_t kSheetFooterOf[] = u8" sur ";
 inline constexpr char8_t kSheetDocumentTitle[] = u8"Fiche du voyageur";
 inline constexpr char8_t kSheetFirstOfMonth[] = u8"er";
 inline constexpr const char8_t* kMonths[] = {
@@ -134,14 +128,9 @@ inline constexpr char8_t kSheetCommandNoName[] = u8"Indiquez au moins une destin
 
 // The sheet from the command line; the nearest names follow the unknown one.
 inline constexpr char8_t kSheetCommandUnknown[] = u8"Destination inconnue : « %1 ».";
-inline constexpr char8_t kSheetCommandUnknownEnd[] = u8" ».";
 inline constexpr char8_t kSheetCommandNearest[] = u8" Noms les plus proches : %1.";
 inline constexpr char8_t kSheetCommandNameSeparator[] = u8", ";
-inline constexpr char8_t kSheetCommandNearestEnd[] = u8".";
 inline constexpr char8_t kSheetCommandWritten[] = u8"Fiche enregistrée : %1 (1 page).";
 inline constexpr char8_t kSheetCommandWrittenPages[] = u8"Fiche enregistrée : %1 (%2 pages).";
-inline constexpr char8_t kSheetCommandPage[] = u8" (1 page).";
-inline constexpr char8_t kSheetCommandPages[] = u8" pages).";
-inline constexpr char8_t kSheetCommandPagesStart[] = u8" (";
 
 }  // namespace texts

@@ -19,14 +19,6 @@ inline constexpr const char8_t* kUpdateColumns[] = {
     u8"Changement",     u8"Destination",       u8"Champ",
     u8"Avant (livrée)", u8"Nouvelle (livrée)", u8"Votre valeur",
 };
-inline constexpr const char8_t* kUpdateFields[] = {
-    u8"Destination",    u8"Fièvre jaune",
-    u8"D.T.Polio",      u8"Hépatite A",
-    u8"Hépatite B",     u8"Typhoïde",
-    u8"Rage",           u8"Méningite A-C",
-    u8"Enc. japonaise", u8"Date de vérification",
-    u8"Sources",        u8"Note",
-};
 inline constexpr char8_t kUpdateAdded[] = u8"Destination ajoutée";
 inline constexpr char8_t kUpdateRemoved[] = u8"Destination retirée";
 inline constexpr char8_t kUpdateChanged[] = u8"Valeur corrigée";
@@ -46,7 +38,6 @@ inline constexpr char8_t kUpdateBadBase[] =
 // %1 is the system's reason.
 inline constexpr char8_t kUpdateFailed[] =
     u8"La mise à jour n'a pas pu être enregistrée : %1.\nVotre table n'est pas modifiée.";
-inline constexpr char8_t kUpdateFailedEnd[] = u8".\nVotre table n'est pas modifiée.";
 inline constexpr char8_t kUpdateUnavailable[] =
     u8"Aucune table livrée n'est connue : lancez Kelmorin par sa commande kelmorin pour "
     u8"recevoir les mises à jour de la table.";

@@ -60,8 +60,7 @@ private slots:
             QVERIFY2(after[i].startsWith(before[i].chopped(1)), after[i].constData());
         }
         if (!before[0].contains("PAYS")) {
-            QVERIFY(after[0].endsWith(
-                ";PAYS;FIEVREJ;DTPOLIO;HVA;HVB;TYPHIM;RAGE;MENINGOAC;ENCEPHALJ\r"));
+            QVERIFY(after[0].endsWith(';' + QByteArray(support::kNineFields) + '\r'));
         }
         QVERIFY(after[after.size() - 2].contains("NOUVEAU"));
     }
