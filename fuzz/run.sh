@@ -10,7 +10,7 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DKELMORIN_FUZZ=ON -DKELMORIN_
     -DKELMORIN_BUILD_TESTS=OFF -DKELMORIN_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
-for target in load_csv load_txt load_mlb match other_names; do
+for target in load_csv load_txt load_mlb match other_names command_line; do
     corpus=$(mktemp -d)
     cp -r "$root/fuzz/corpus/$target/." "$corpus/"
     echo "== fuzz_$target for ${seconds}s"
