@@ -89,10 +89,14 @@ std::vector<TTableChange> DiffTables(const TTableData& base, const TTableData& m
         if (shipped.Find(pays) >= 0 || inMine < 0 || base.Find(pays) != static_cast<int>(row)) {
             continue;
         }
+        // Over both sides' fields: a value the practitioner put in a field of their own is
+        // an edit too, which the removal would lose.
         bool edited = false;
-        for (const std::string& field : base.fields) {
-            edited = edited ||
-                     base.Value(row, field) != mine.Value(static_cast<std::size_t>(inMine), field);
+        for (const auto* fields : {&base.fields, &mine.fields}) {
+            for (const std::string& field : *fields) {
+                edited = edited || base.Value(row, field) !=
+                                       mine.Value(static_cast<std::size_t>(inMine), field);
+            }
         }
         changes.push_back({edited ? TKind::Conflict : TKind::RemoveRow, pays, {}, {}, {}, {}});
     }
