@@ -1,5 +1,8 @@
 #include "country/tablefile.h"
 
+#include <fstream>
+#include <iterator>
+
 #include "engine/mlb2.h"
 
 namespace {
@@ -30,4 +33,38 @@ std::error_code SaveTableFile(TMlb2& table, const std::string& file) {
     } catch (const TMlb2IOError& error) {
         return error.code();
     }
+}
+
+TFileSignature SignFile(const std::string& file, bool* readable) {
+    TFileSignature signature;
+    if (readable != nullptr) *readable = false;
+    std::error_code error;
+    // A device may never end (/dev/zero): what is not a file has no content to compare.
+    if (!std::filesystem::is_regular_file(file, error)) return signature;
+    signature.exists = true;
+    signature.size = std::filesystem::file_size(file, error);
+    signature.modified = std::filesystem::last_write_time(file, error);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return signature;
+    // FNV-1a: a change of any byte shows, and nothing here is an adversary.
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    char block[65536];
+    while (in.read(block, sizeof block) || in.gcount() > 0) {
+        for (std::streamsize i = 0; i < in.gcount(); ++i) {
+            hash = (hash ^ static_cast<unsigned char>(block[i])) * 0x100000001b3ULL;
+        }
+        if (in.eof()) break;
+    }
+    signature.hash = hash;
+    if (readable != nullptr) *readable = !in.bad();
+    return signature;
+}
+
+std::string DatedCopyName(const std::string& day) {
+    std::string name = "Kelmorin-" + day + ".csv";
+    std::error_code ignored;
+    for (int n = 2; std::filesystem::exists(name, ignored); ++n) {
+        name = "Kelmorin-" + day + "-" + std::to_string(n) + ".csv";
+    }
+    return name;
 }

@@ -3,6 +3,8 @@
 // need no errno, no SystemError() and no catch of their own.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <system_error>
 
@@ -18,3 +20,22 @@ std::error_code LoadTableFile(TMlb2& table, const std::string& file);
 // Saves table to file, replaced whole or not at all. Returns the reason it could not be
 // written, the file then unchanged; empty on success.
 std::error_code SaveTableFile(TMlb2& table, const std::string& file);
+
+// What a file was when it was last read or written, to tell whether someone changed it
+// since: its size, its modification time and a hash of its bytes.
+struct TFileSignature {
+    bool exists = false;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type modified{};
+    std::uint64_t hash = 0;
+    bool operator==(const TFileSignature&) const = default;
+};
+
+// Returns the signature of file now. Only a regular file (a link followed) is signed:
+// anything else (missing, a folder, a device) gives exists false, and readable tells
+// whether a regular file could be read whole.
+TFileSignature SignFile(const std::string& file, bool* readable = nullptr);
+
+// Returns the name of a dated copy of the table for day (AAAA-MM-JJ) that no file has yet:
+// Kelmorin-AAAA-MM-JJ.csv, then -2, -3 and on.
+std::string DatedCopyName(const std::string& day);

@@ -1,6 +1,7 @@
 #include "platform/messagebox.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 #include <utility>
 
 namespace {
@@ -31,6 +32,19 @@ TMessageBox::TAnswer TMessageBox::Show(QWidget* owner, const QString& text, cons
         return TAnswer::Ok;
     }
     return box.exec() == QMessageBox::Yes ? TAnswer::Yes : TAnswer::No;
+}
+
+TMessageBox::TAnswer TMessageBox::Ask(QWidget* owner, const QString& text, const QString& title,
+                                      const QString& yes, const QString& no) {
+    if (Hook()) return Hook()(TRequest{text, title, TKind::Question, yes, no});
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, owner);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* yesButton = box.addButton(yes, QMessageBox::YesRole);
+    QPushButton* noButton = box.addButton(no, QMessageBox::NoRole);
+    box.setDefaultButton(yesButton);
+    box.setEscapeButton(noButton);
+    box.exec();
+    return box.clickedButton() == yesButton ? TAnswer::Yes : TAnswer::No;
 }
 
 void TMessageBox::SetHook(THook hook) {

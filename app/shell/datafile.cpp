@@ -1,6 +1,10 @@
 #include "app/shell/datafile.h"
 
+#include <QDate>
+#include <algorithm>
 #include <filesystem>
+
+#include "country/table.h"
 
 #include "engine/mlb2.h"
 #include "formats/stream.h"
@@ -16,10 +20,15 @@ bool Exists(const char* name) {
 
 }  // namespace
 
-TDataFile::TLoadResult TDataFile::Load(TMlb2& table) {
-    TFileSink::RemoveLeftovers(kDataFile);
-    TFileSink::RemoveLeftovers(kBackupFile);
+TDataFile::TLoadResult TDataFile::Load(TMlb2& table, TAccess access) {
+    access_ = access;
+    if (access == TAccess::Write) {
+        TFileSink::RemoveLeftovers(kDataFile);
+        TFileSink::RemoveLeftovers(kBackupFile);
+    }
     table.Clear();
+    // Signed before it is read: a change made while it is read shows at the next save.
+    signature_ = SignFile(kDataFile);
     TLoadResult result{TLoadState::Loaded, {}};
     if (const std::error_code error = LoadTableFile(table, kDataFile)) {
         result = Exists(kDataFile) ? TLoadResult{TLoadState::Unreadable, error}
@@ -27,19 +36,86 @@ TDataFile::TLoadResult TDataFile::Load(TMlb2& table) {
     }
     loaded_ = result.state == TLoadState::Loaded;
     unread_ = result.state == TLoadState::Unreadable;
+    base_ = ReadTable(table);
     return result;
 }
 
 std::error_code TDataFile::WriteBackup(TMlb2& table) const {
     std::error_code ignored;
+    if (access_ == TAccess::Read) return {};
     if (!loaded_ && std::filesystem::exists(kBackupFile, ignored)) return {};
     return SaveTableFile(table, kBackupFile);
 }
 
-TDataFile::TSaveResult TDataFile::Save(TMlb2& table) const {
-    if (unread_) return {TSaveState::Kept, {}};
-    if (const std::error_code error = SaveTableFile(table, kDataFile)) {
-        return {TSaveState::Failed, error};
+bool TDataFile::ChangedOnDisk() const {
+    return SignFile(kDataFile) != signature_;
+}
+
+TDataFile::TSaveResult TDataFile::Save(TMlb2& table) {
+    if (unread_) return {TSaveState::Kept, {}, {}, {}};
+    bool readable = false;
+    const TFileSignature now = SignFile(kDataFile, &readable);
+    const auto KeepsTheFields = [this](TMlb2& disk) {
+        // A file without the fields the table had is no longer this table: merging it
+        // would take every destination away.
+        for (const std::string& field : TCountryTable::Standard().RequiredFields()) {
+            const bool had = std::find(base_.fields.begin(), base_.fields.end(), field) !=
+                             base_.fields.end();
+            if (had && FieldColumn(disk, field) == 0) return false;
+        }
+        return true;
+    };
+    // Unchanged, or no file with content to lose (gone, or something that is no file,
+    // which the write then reports as it finds it).
+    if (now == signature_ || !now.exists) return Write(table);
+
+    TMlb2 disk;
+    if (!readable || LoadTableFile(disk, kDataFile) || !KeepsTheFields(disk)) {
+        const std::string copy = DatedCopyName(Today());
+        if (const std::error_code error = SaveTableFile(table, copy)) {
+            return {TSaveState::Failed, error, {}, {}};
+        }
+        return {TSaveState::KeptAside, {}, copy, {}};
     }
-    return {TSaveState::Saved, {}};
+    diskSignature_ = now;
+    disk_ = ReadTable(disk);
+    mine_ = ReadTable(table);
+    changes_ = DiffTables(base_, mine_, disk_);
+    return {TSaveState::Changed, {}, {}, changes_};
+}
+
+TDataFile::TSaveResult TDataFile::SaveMerged(TMlb2& table, const std::set<int>& taken) {
+    if (SignFile(kDataFile) != diskSignature_) return Save(table);
+    const std::string copy = DatedCopyName(Today());
+    std::error_code error;
+    std::filesystem::copy_file(kDataFile, copy, error);
+    if (error) return {TSaveState::Failed, error, {}, {}};
+    const TTableData merged = ApplyChanges(mine_, disk_, changes_, taken);
+    // The table takes the merge only once it is written: a failure leaves the window's.
+    TMlb2 written;
+    WriteTable(merged, written);
+    TSaveResult result = Write(written);
+    if (result.state != TSaveState::Saved) return result;
+    WriteTable(merged, table);
+    result.copy = copy;
+    return result;
+}
+
+void TDataFile::Adopt(TMlb2& table) {
+    signature_ = SignFile(kDataFile);
+    base_ = ReadTable(table);
+    loaded_ = true;
+    unread_ = false;
+}
+
+TDataFile::TSaveResult TDataFile::Write(TMlb2& table) {
+    if (const std::error_code error = SaveTableFile(table, kDataFile)) {
+        return {TSaveState::Failed, error, {}, {}};
+    }
+    Adopt(table);
+    return {TSaveState::Saved, {}, {}, {}};
+}
+
+std::string TDataFile::Today() {
+    return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
 }

@@ -2,21 +2,31 @@
 //
 // The data file (Kelmorin.csv) holds the table; the backup (Kelmorin.bak) is a copy written
 // at every start. File names are relative to the working directory. The rules:
-// - Load removes the temporary files that killed saves left, then reads the data file and
-//   says whether it was Loaded, Missing or Unreadable (with the system's reason). A table
-//   read only in part is cleared: a truncated table is not the data.
-// - WriteBackup copies the table to the backup, except when the data file was not loaded
-//   and a backup exists: that backup may be the only copy left.
+// - Load removes the temporary files that killed saves left (only a writer: a reader must
+//   not take away a writer's save in progress), then reads the data file and says whether
+//   it was Loaded, Missing or Unreadable (with the system's reason). A table read only in
+//   part is cleared: a truncated table is not the data.
+// - WriteBackup copies the table to the backup, except for a reader, and when the data
+//   file was not loaded and a backup exists: that backup may be the only copy left.
 // - Save writes the table to the data file after a change, except when the data file is
 //   there but could not be read at start: it is never replaced by what little the table
-//   holds.
+//   holds. Nor is a file that changed on disk since it was loaded or last saved (another
+//   program, a colleague): Save then writes nothing and returns the changes the file
+//   brings, seen from the table (the three-way merge of country/tablemerge.h, the table as
+//   loaded as its base); SaveMerged keeps a dated copy of the file, applies them and the
+//   conflicts taken, and writes the result. A changed file that can no longer be read, or
+//   lacks a field of the table's model it had, is never replaced: the table goes to a
+//   dated file beside it.
 // User-interface thread only; owns nothing but its state.
 #pragma once
 
+#include <set>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "country/tablefile.h"
+#include "country/tablemerge.h"
 
 class TMlb2;
 
@@ -25,31 +35,66 @@ public:
     static constexpr const auto& kDataFile = ::kDataFile;
     static constexpr const auto& kBackupFile = ::kBackupFile;
 
+    // A writer holds the data folder's lock; a reader only reads.
+    enum class TAccess { Write, Read };
+
     enum class TLoadState { Loaded, Missing, Unreadable };
     struct TLoadResult {
         TLoadState state;
         std::error_code reason;  // set when Unreadable
     };
 
-    enum class TSaveState { Saved, Kept, Failed };
+    enum class TSaveState {
+        Saved,
+        Kept,       // refused: the data file was unreadable at start
+        Failed,     // the reason says why; the file is as it was
+        Changed,    // the file changed on disk: nothing written, changes to merge
+        KeptAside,  // the file changed and cannot be read: the table went to copy
+    };
     struct TSaveResult {
-        TSaveState state;        // Kept: refused, the data file was unreadable at start
-        std::error_code reason;  // set when Failed
+        TSaveState state;
+        std::error_code reason;             // set when Failed
+        std::string copy;                   // the dated file written, when one was
+        std::vector<TTableChange> changes;  // for Changed: what the file on disk brings
     };
 
     // Returns what became of the data file; the table holds its rows only when Loaded.
-    TLoadResult Load(TMlb2& table);
+    TLoadResult Load(TMlb2& table, TAccess access = TAccess::Write);
     // Returns the system's reason when the backup could not be written; empty otherwise,
     // skipped included.
     std::error_code WriteBackup(TMlb2& table) const;
-    // Returns Saved, Kept or Failed with the system's reason, whether the file could not be
-    // created or the disk filled during the write; a failure leaves the file unchanged.
-    TSaveResult Save(TMlb2& table) const;
+    // Returns Saved, Kept, Failed with the system's reason (whether the file could not be
+    // created or the disk filled during the write; the file then unchanged), Changed with
+    // the changes to merge, or KeptAside with the dated file that holds the table.
+    TSaveResult Save(TMlb2& table);
+    // After Changed: copies the file on disk to a dated file, applies to table the changes
+    // that are not conflicts and the conflicts in taken (indexes into the changes), and
+    // writes table. Returns Saved with the copy's name, Failed, or Changed again when the
+    // file changed once more meanwhile.
+    TSaveResult SaveMerged(TMlb2& table, const std::set<int>& taken);
+    // Takes table, just written to the data file by an update, as the one loaded.
+    void Adopt(TMlb2& table);
+    // Returns whether the data file is no longer the one loaded or last saved.
+    bool ChangedOnDisk() const;
 
     // The data file is there but could not be read by the last Load.
     bool Unread() const { return unread_; }
 
 private:
+    // Writes table to the data file; on success it is the new base.
+    TSaveResult Write(TMlb2& table);
+    // Returns today as AAAA-MM-JJ, for the dated copies.
+    static std::string Today();
+
+    TAccess access_ = TAccess::Write;
     bool loaded_ = false;
     bool unread_ = false;
+    // The data file as loaded or last saved: its signature and its content.
+    TFileSignature signature_;
+    TTableData base_;
+    // Between Changed and SaveMerged: the file as found, and both sides.
+    TFileSignature diskSignature_;
+    TTableData disk_;
+    TTableData mine_;
+    std::vector<TTableChange> changes_;
 };

@@ -66,6 +66,7 @@ int main(int argc, char* argv[]) {
     // name: Qt would append that to the caption of every other window, message boxes included.
     QApplication::setApplicationName(Text(texts::kTitle));
     TfrmKelmoran frmKelmoran;
+    if (frmKelmoran.Quitting()) return 0;
     frmKelmoran.show();
     return QApplication::exec();
 }

@@ -8,7 +8,10 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QToolButton>
+#include <algorithm>
 #include <array>
+#include <optional>
+#include <set>
 
 #include "about/about.h"
 #include "app/search/destinationlist.h"
@@ -86,7 +89,10 @@ void TfrmKelmoran::Kelmorane() {
     connect(&THintTracker::Application(), &THintTracker::HintChanged, this,
             &TfrmKelmoran::ApplicationHint);
     table_ = std::make_unique<TMlb2>();
-    const TDataFile::TLoadResult loaded = dataFile_.Load(*table_);
+    AcquireLock();
+    if (quitting_) return;
+    const TDataFile::TLoadResult loaded =
+        dataFile_.Load(*table_, readOnly_ ? TDataFile::TAccess::Read : TDataFile::TAccess::Write);
     if (loaded.state == TDataFile::TLoadState::Unreadable) {
         ReportFileError(texts::kDataReadError, loaded.reason);
     }
@@ -98,7 +104,42 @@ void TfrmKelmoran::Kelmorane() {
     if (const QString message = search_.ReadOtherNames(); !message.isEmpty()) {
         TMessageBox::Show(this, message, Text(texts::kOtherNamesTitle), TMessageBox::TKind::Stop);
     }
-    CheckUpdate(true);
+    if (!readOnly_) CheckUpdate(true);
+}
+
+void TfrmKelmoran::AcquireLock() {
+    switch (lock_.Acquire()) {
+        case TDataLock::TState::Held:
+            return;
+        case TDataLock::TState::HeldByOther:
+            if (TMessageBox::Ask(this, lock_.HeldMessage(), Text(texts::kLockTitle),
+                                 Text(texts::kLockReadOnly),
+                                 Text(texts::kLockQuit)) == TMessageBox::TAnswer::No) {
+                quitting_ = true;
+                return;
+            }
+            break;
+        case TDataLock::TState::Failed:
+            TMessageBox::Show(this, Text(texts::kLockFailed), Text(texts::kLockTitle),
+                              TMessageBox::TKind::Stop);
+            break;
+    }
+    EnterReadOnly();
+}
+
+void TfrmKelmoran::EnterReadOnly() {
+    readOnly_ = true;
+    for (QAction* action : {Ecriresurlatable1_, Ajouterenregistrement1_, Retirerenregistrement1_,
+                            Miseajourdelatable1_}) {
+        action->setEnabled(false);
+        action->setStatusTip(Text(texts::kReadOnlyHint));
+        action->setToolTip(Text(texts::kReadOnlyHint));
+    }
+    tlbtnEditer_->setEnabled(false);
+    readOnlyPanel_->setText(Text(texts::kReadOnlyPanel));
+    readOnlyPanel_->setToolTip(Text(texts::kReadOnlyHint));
+    readOnlyPanel_->setAccessibleDescription(Text(texts::kReadOnlyHint));
+    readOnlyPanel_->show();
 }
 
 void TfrmKelmoran::FormDestroy() {
@@ -124,6 +165,7 @@ void TfrmKelmoran::RefreshRecord() {
 }
 
 void TfrmKelmoran::SetEditState(bool editing) {
+    if (readOnly_) return;
     Ajouterenregistrement1_->setEnabled(editing);
     Retirerenregistrement1_->setEnabled(editing);
     // The menu item stays enabled in both states; only the button follows the state.
@@ -246,9 +288,10 @@ void TfrmKelmoran::tlbtnAjouterClick() {
     table_->SetData(TCountryTable::kChecked,
                     QDate::currentDate().toString(Qt::ISODate).toStdString());
     table_->SetData(TCountryTable::kSources, TextBytes(texts::kLocalEntry));
+    const std::string added = table_->GetData(TCountryTable::kPays);
     TableChanged();
     SaveData();
-    table_->GoLast();
+    ShowLast(added);
     RefreshRecord();
     SetEditState(false);
     results_.front().edit->setFocus();
@@ -281,14 +324,59 @@ bool TfrmKelmoran::Confirm(const char8_t* question) {
 }
 
 void TfrmKelmoran::SaveData() {
-    const TDataFile::TSaveResult saved = dataFile_.Save(*table_);
-    if (saved.state == TDataFile::TSaveState::Kept) {
-        TMessageBox::Show(this, Text(texts::kDataKept), Text(texts::kFileErrorTitle),
-                          TMessageBox::TKind::Stop);
-    } else if (saved.state == TDataFile::TSaveState::Failed) {
-        // The change stays in the table; the user must know that the file does not have it.
-        ReportFileError(texts::kDataWriteError, saved.reason);
+    TDataFile::TSaveResult saved = dataFile_.Save(*table_);
+    while (saved.state == TDataFile::TSaveState::Changed) {
+        // Another window or program changed the file: its changes join ours, and only a
+        // conflict asks which value to keep.
+        const bool conflicts = std::any_of(
+            saved.changes.begin(), saved.changes.end(),
+            [](const TTableChange& c) { return c.kind == TTableChange::TKind::Conflict; });
+        std::optional<std::set<int>> taken = std::set<int>();
+        if (conflicts) {
+            taken = TUpdateDialog::Ask(this, saved.changes, model_, TUpdateDialog::TSource::Disk);
+        }
+        if (!taken) {
+            TMessageBox::Show(this, Text(texts::kDiskNotSaved), Text(texts::kFileErrorTitle),
+                              TMessageBox::TKind::Stop);
+            return;
+        }
+        saved = dataFile_.SaveMerged(*table_, *taken);
+        if (saved.state == TDataFile::TSaveState::Saved) {
+            TableChanged();
+            TMessageBox::Show(this,
+                              Text(texts::kDiskMerged).arg(QString::fromStdString(saved.copy)),
+                              Text(texts::kDiskMergedTitle), TMessageBox::TKind::Information);
+        }
     }
+    switch (saved.state) {
+        case TDataFile::TSaveState::Kept:
+            TMessageBox::Show(this, Text(texts::kDataKept), Text(texts::kFileErrorTitle),
+                              TMessageBox::TKind::Stop);
+            break;
+        case TDataFile::TSaveState::Failed:
+            // The change stays in the table; the user must know that the file does not have it.
+            ReportFileError(texts::kDataWriteError, saved.reason);
+            break;
+        case TDataFile::TSaveState::KeptAside:
+            TMessageBox::Show(this,
+                              Text(texts::kDataKeptAside).arg(QString::fromStdString(saved.copy)),
+                              Text(texts::kFileErrorTitle), TMessageBox::TKind::Stop);
+            break;
+        case TDataFile::TSaveState::Saved:
+        case TDataFile::TSaveState::Changed:
+            break;
+    }
+}
+
+void TfrmKelmoran::ShowLast(const std::string& pays) {
+    const int column = FieldColumn(*table_, TCountryTable::kPays);
+    for (int row = table_->RowCount(); column != 0 && row >= 1; --row) {
+        if (table_->GetDataByIndex(column, row) == pays) {
+            table_->Go(row);
+            return;
+        }
+    }
+    table_->GoLast();
 }
 
 void TfrmKelmoran::tlbtnHelpClick() {
@@ -401,8 +489,15 @@ void TfrmKelmoran::Provenancedeladestination1Click() {
 }
 
 void TfrmKelmoran::CheckUpdate(bool startUp) {
-    if (dataFile_.Unread()) return;
+    if (dataFile_.Unread() || readOnly_) return;
+    // The update writes the table whole: never over changes it has not seen.
+    if (dataFile_.ChangedOnDisk()) {
+        TMessageBox::Show(this, Text(texts::kUpdateDiskChanged), Text(texts::kFileErrorTitle),
+                          TMessageBox::TKind::Stop);
+        return;
+    }
     if (!TUpdateDialog::Offer(this, *table_, startUp)) return;
+    dataFile_.Adopt(*table_);
     TableChanged();
     table_->GoFirst();
     RefreshRecord();

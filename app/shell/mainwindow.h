@@ -29,6 +29,7 @@
 
 #include "app/search/destinationsearch.h"
 #include "app/shell/datafile.h"
+#include "app/shell/datalock.h"
 #include "country/table.h"
 #include "platform/helpviewer.h"
 
@@ -51,6 +52,12 @@ public:
     explicit TfrmKelmoran(QWidget* parent = nullptr,
                           const TCountryTable& model = TCountryTable::Standard());
     ~TfrmKelmoran() override;
+
+    // The user chose to quit rather than open a table another window has: the window
+    // read nothing and must not be shown.
+    bool Quitting() const { return quitting_; }
+    // The table is open read only: another window has it, or no lock could be made.
+    bool ReadOnly() const { return readOnly_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -98,6 +105,11 @@ private:
                    const QRect& labelRect, const QRect& editRect, const std::string& field);
 
     void Kelmorane();
+    // Takes the data folder's lock; when another window has it, asks whether to open the
+    // table read only or to quit.
+    void AcquireLock();
+    // Disables every command that changes the table, each saying why in its hint.
+    void EnterReadOnly();
     void FormDestroy();
     void RefreshRecord();
     // Replaces a typed a to z by its capital; returns whether the key was replaced.
@@ -108,8 +120,11 @@ private:
     void RunCommand(void (TfrmKelmoran::*handler)());
     // Asks question with Yes and No; returns whether the answer is Yes.
     bool Confirm(const char8_t* question);
-    // Writes the table to the data file, and tells the user when it could not.
+    // Writes the table to the data file, merging what changed on disk meanwhile, and tells
+    // the user when it could not.
     void SaveData();
+    // Shows the last row whose PAYS is pays, the last row when there is none.
+    void ShowLast(const std::string& pays);
     // Gives the table the fields of the model it lacks, in their order, so that an add
     // keeps them.
     void AddMissingFields();
@@ -138,6 +153,9 @@ private:
     const TCountryTable& model_;
     std::unique_ptr<TMlb2> table_;
     TDataFile dataFile_;
+    TDataLock lock_;
+    bool readOnly_ = false;
+    bool quitting_ = false;
 
     QAction* Nouvellerecherche1_ = nullptr;
     QAction* Rechercherenregistrement1_ = nullptr;
@@ -164,6 +182,7 @@ private:
     std::vector<TResult> results_;
     QLabel* counterPanel_ = nullptr;
     QLabel* hintPanel_ = nullptr;
+    QLabel* readOnlyPanel_ = nullptr;
     QLabel* lblProvenance_ = nullptr;
     TAboutBox* AboutBox1_ = nullptr;
     // The help viewer's entry point, looked up once; null when there is no viewer.

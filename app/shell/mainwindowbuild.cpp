@@ -287,7 +287,12 @@ void TfrmKelmoran::createStatusBar(QWidget* central) {
     hintPanel_ = addPanel("StatusPanel1");
     hintPanel_->setText(Text(texts::kNotice));
     // Permanent items: a temporary status message could never hide them.
+    // Shown only while the table is open read only.
+    readOnlyPanel_ = addPanel("StatusPanel2");
+    readOnlyPanel_->setAccessibleName(Text(texts::kReadOnlyPanel));
+    readOnlyPanel_->hide();
     bar->addPermanentWidget(counterPanel_);
+    bar->addPermanentWidget(readOnlyPanel_);
     bar->addPermanentWidget(hintPanel_, 1);
 }
 

@@ -102,4 +102,43 @@ inline constexpr char8_t kItineraryHint[] =
     u8"Itinéraire de plusieurs destinations : conseils fusionnés et fiche à imprimer pour le "
     u8"voyageur.";
 
+// The data file changed on disk since it was opened.
+inline constexpr char8_t kDiskMergedTitle[] = u8"La table a changé sur le disque";
+inline constexpr char8_t kDiskMerged[] =
+    u8"Le fichier Kelmorin.csv avait été modifié depuis son ouverture, par une autre fenêtre "
+    u8"de Kelmorin ou un autre programme : ses changements ont été repris avec les vôtres, "
+    u8"puis la table a été enregistrée.\nLe fichier tel qu'il était sur le disque est gardé "
+    u8"sous le nom %1.";
+inline constexpr char8_t kDiskNotSaved[] =
+    u8"Le fichier Kelmorin.csv a été modifié depuis son ouverture ; rien n'est enregistré.\n"
+    u8"La modification est gardée en mémoire mais n'est pas enregistrée.";
+inline constexpr char8_t kDataKeptAside[] =
+    u8"Le fichier Kelmorin.csv a été modifié depuis son ouverture et ne peut plus être lu : il "
+    u8"n'est pas remplacé. La table de cette fenêtre, avec la modification, est enregistrée "
+    u8"sous le nom %1.";
+inline constexpr char8_t kUpdateDiskChanged[] =
+    u8"Le fichier Kelmorin.csv a été modifié depuis son ouverture : la mise à jour de la table "
+    u8"n'est pas faite, pour ne pas écrire par-dessus ces changements. Relancez Kelmorin pour "
+    u8"relire la table, puis reprenez la mise à jour.";
+
+// One writer per data folder: another window has the table. %1 says who, when known.
+inline constexpr char8_t kLockTitle[] = u8"Table déjà ouverte";
+inline constexpr char8_t kLockHeld[] =
+    u8"Kelmorin est déjà ouvert sur cette table%1.\n\nVous pouvez l'ouvrir en lecture seule : "
+    u8"la recherche, la liste des destinations, la provenance, l'aide et la fiche du voyageur "
+    u8"restent disponibles, mais la table ne peut pas être modifiée dans cette fenêtre.";
+inline constexpr char8_t kLockUser[] = u8"par %1";
+inline constexpr char8_t kLockMachine[] = u8"sur la machine %1";
+inline constexpr char8_t kLockProcess[] = u8"processus %1";
+inline constexpr char8_t kLockReadOnly[] = u8"Ouvrir en &lecture seule";
+inline constexpr char8_t kLockQuit[] = u8"&Quitter";
+inline constexpr char8_t kLockFailed[] =
+    u8"Le verrou Kelmorin.lock ne peut pas être créé dans le dossier des données : la table "
+    u8"est ouverte en lecture seule, pour qu'aucune modification ne se perde.";
+// Read only: the status bar's panel, and the hint of every command that would change the
+// table.
+inline constexpr char8_t kReadOnlyPanel[] = u8"Lecture seule";
+inline constexpr char8_t kReadOnlyHint[] =
+    u8"Lecture seule : la table est ouverte dans une autre fenêtre de Kelmorin.";
+
 }  // namespace texts

@@ -87,11 +87,8 @@ std::error_code TTableUpdate::Apply(TMlb2& mine, const std::set<int>& taken,
                                     std::string& copyName) {
     const std::string day =
         QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
-    copyName = "Kelmorin-" + day + ".csv";
+    copyName = DatedCopyName(day);
     std::error_code ignored;
-    for (int n = 2; std::filesystem::exists(copyName, ignored); ++n) {
-        copyName = "Kelmorin-" + day + "-" + std::to_string(n) + ".csv";
-    }
     if (std::error_code error = Save(mine_, copyName)) return error;
     const TTableData merged = ApplyChanges(mine_, shipped_, changes_, taken);
     if (std::error_code error = Save(merged, kDataFile)) return error;

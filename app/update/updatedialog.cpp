@@ -37,15 +37,16 @@ QString FieldCaption(const TCountryTable& table, const std::string& field) {
 
 std::optional<std::set<int>> TUpdateDialog::Ask(QWidget* owner,
                                                 const std::vector<TTableChange>& changes,
-                                                const TCountryTable& table) {
+                                                const TCountryTable& table, TSource source) {
     if (Hook()) return Hook()(changes);
     using TKind = TTableChange::TKind;
+    const bool disk = source == TSource::Disk;
     QDialog dialog(owner);
-    dialog.setObjectName(QStringLiteral("updateDialog"));
-    dialog.setWindowTitle(Text(texts::kUpdateTitle));
+    dialog.setObjectName(disk ? QStringLiteral("diskDialog") : QStringLiteral("updateDialog"));
+    dialog.setWindowTitle(Text(disk ? texts::kDiskTitle : texts::kUpdateTitle));
     dialog.resize(820, 460);
 
-    auto* intro = new QLabel(Text(texts::kUpdateIntro), &dialog);
+    auto* intro = new QLabel(Text(disk ? texts::kDiskIntro : texts::kUpdateIntro), &dialog);
     intro->setWordWrap(true);
     intro->setTextFormat(Qt::PlainText);
 
@@ -53,10 +54,13 @@ std::optional<std::set<int>> TUpdateDialog::Ask(QWidget* owner,
     list->setObjectName(QStringLiteral("updateChanges"));
     list->setRootIsDecorated(false);
     list->setAllColumnsShowFocus(true);
-    list->setAccessibleName(Text(texts::kUpdateListName));
-    list->setAccessibleDescription(Text(texts::kUpdateListDescription));
+    list->setAccessibleName(Text(disk ? texts::kDiskListName : texts::kUpdateListName));
+    list->setAccessibleDescription(
+        Text(disk ? texts::kDiskListDescription : texts::kUpdateListDescription));
     QStringList headers;
-    for (const char8_t* header : texts::kUpdateColumns) headers << Text(header);
+    for (std::size_t i = 0; i < std::size(texts::kUpdateColumns); ++i) {
+        headers << Text(disk ? texts::kDiskColumns[i] : texts::kUpdateColumns[i]);
+    }
     list->setHeaderLabels(headers);
     std::vector<QTreeWidgetItem*> conflicts(changes.size(), nullptr);
     for (std::size_t i = 0; i < changes.size(); ++i) {
@@ -64,8 +68,9 @@ std::optional<std::set<int>> TUpdateDialog::Ask(QWidget* owner,
         auto* item = new QTreeWidgetItem(list);
         const char8_t* kind = change.kind == TKind::AddRow      ? texts::kUpdateAdded
                               : change.kind == TKind::RemoveRow ? texts::kUpdateRemoved
-                              : change.kind == TKind::Field     ? texts::kUpdateChanged
-                                                                : texts::kUpdateConflict;
+                              : change.kind == TKind::Field
+                                  ? (disk ? texts::kDiskChanged : texts::kUpdateChanged)
+                                  : texts::kUpdateConflict;
         item->setText(0, Text(kind));
         item->setText(1, Bytes(change.pays));
         item->setText(2, FieldCaption(table, change.field));
@@ -85,9 +90,10 @@ std::optional<std::set<int>> TUpdateDialog::Ask(QWidget* owner,
     for (int column = 0; column < 6; ++column) list->resizeColumnToContents(column);
 
     auto* buttons = new QDialogButtonBox(&dialog);
-    QPushButton* apply =
-        buttons->addButton(Text(texts::kUpdateApply), QDialogButtonBox::AcceptRole);
-    buttons->addButton(Text(texts::kUpdateLater), QDialogButtonBox::RejectRole);
+    QPushButton* apply = buttons->addButton(Text(disk ? texts::kDiskSave : texts::kUpdateApply),
+                                            QDialogButtonBox::AcceptRole);
+    buttons->addButton(Text(disk ? texts::kDiskCancel : texts::kUpdateLater),
+                       QDialogButtonBox::RejectRole);
     apply->setDefault(true);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

@@ -21,11 +21,16 @@ class TUpdateDialog {
 public:
     using THook = std::function<std::optional<std::set<int>>(const std::vector<TTableChange>&)>;
 
+    // Where the changes come from: a new release of the table, or the data file that
+    // changed on disk while the window had it open. The texts follow.
+    enum class TSource { Release, Disk };
+
     // Returns the conflicts taken, nothing when the practitioner puts the update off.
     // Fields are named as table's model names them.
     static std::optional<std::set<int>> Ask(QWidget* owner,
                                             const std::vector<TTableChange>& changes,
-                                            const TCountryTable& table = TCountryTable::Standard());
+                                            const TCountryTable& table = TCountryTable::Standard(),
+                                            TSource source = TSource::Release);
     // Offers the corrections of the shipped table for table (the practitioner's, as
     // loaded) and applies what is taken; at start-up quietly when there is nothing new or
     // this release was declined. Returns whether table changed.

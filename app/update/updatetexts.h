@@ -42,4 +42,24 @@ inline constexpr char8_t kUpdateUnavailable[] =
     u8"Aucune table livrée n'est connue : lancez Kelmorin par sa commande kelmorin pour "
     u8"recevoir les mises à jour de la table.";
 
+// The same dialog when the data file changed on disk since it was opened.
+inline constexpr char8_t kDiskTitle[] = u8"La table a changé sur le disque";
+inline constexpr char8_t kDiskIntro[] =
+    u8"Le fichier Kelmorin.csv a été modifié depuis son ouverture, par une autre fenêtre de "
+    u8"Kelmorin ou par un autre programme. Ses changements sont repris et les vôtres sont "
+    u8"gardés. Quand les deux ont modifié la même valeur (conflit, en gras), votre valeur est "
+    u8"gardée, sauf si vous cochez la ligne pour prendre celle du disque.\nAvant "
+    u8"d'enregistrer, une copie du fichier sur le disque est faite sous le nom "
+    u8"Kelmorin-AAAA-MM-JJ.csv (date du jour).";
+inline constexpr char8_t kDiskListName[] = u8"Changements du fichier sur le disque";
+inline constexpr char8_t kDiskListDescription[] =
+    u8"Espace coche ou décoche un conflit ; Entrée enregistre.";
+inline constexpr const char8_t* kDiskColumns[] = {
+    u8"Changement",    u8"Destination",   u8"Champ",
+    u8"À l'ouverture", u8"Sur le disque", u8"Votre valeur",
+};
+inline constexpr char8_t kDiskChanged[] = u8"Valeur modifiée";
+inline constexpr char8_t kDiskSave[] = u8"&Enregistrer";
+inline constexpr char8_t kDiskCancel[] = u8"&Ne pas enregistrer";
+
 }  // namespace texts

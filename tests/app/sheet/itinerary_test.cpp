@@ -217,7 +217,7 @@ private slots:
                      QStringLiteral("Impossible d'\u00E9crire le fichier absent/fiche.pdf : ")),
                  qPrintable(messages_[0].text));
         QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(),
-                 3);  // the table, its other names and its backup
+                 4);  // the table, its other names, its backup and the window's lock
     }
 
     // Emptying asks first; Escape closes the window, which keeps the itinerary.

@@ -2,6 +2,7 @@
 // over the user's data with less than it read.
 #include <unistd.h>
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 
@@ -116,8 +117,9 @@ private slots:
         QCOMPARE(Read(QStringLiteral("Kelmorin.bak")), kHeader + "FRANCE;a;b;c;d;e;f;g;h\r\n");
     }
 
-    // The window's table is the one the user works on: a later save writes it whole,
-    // whatever another program put in the file meanwhile.
+    // What another program put in the file meanwhile is never written over: a file that
+    // is no longer this table stays as it is, and the window's table, with the change,
+    // goes to a dated file beside it.
     void fileReplacedWhileRunning() {
         Write(QStringLiteral("Kelmorin.csv"), kHeader + "FRANCE;a;b;c;d;e;f;g;h\r\n");
         Start();
@@ -127,8 +129,14 @@ private slots:
         Run("tlbtnEditer");
         Find<QLineEdit>("edPays")->setText(QStringLiteral("PEROU"));
         Run("tlbtnAjouter");
-        QCOMPARE(Read(QStringLiteral("Kelmorin.csv")),
-                 kHeader + "FRANCE;a;b;c;d;e;f;g;h\r\nPEROU;a;b;c;d;e;f;g;h\r\n");
+        QCOMPARE(Read(QStringLiteral("Kelmorin.csv")), QByteArray("autre chose\r\n"));
+        const QString copy =
+            QStringLiteral("Kelmorin-%1.csv").arg(QDate::currentDate().toString(Qt::ISODate));
+        QCOMPARE(Read(copy), kHeader + "FRANCE;a;b;c;d;e;f;g;h\r\nPEROU;a;b;c;d;e;f;g;h\r\n");
+        QCOMPARE(messages_.size(), std::size_t{2});
+        QVERIFY2(messages_[1].text.contains(copy), qPrintable(messages_[1].text));
+        QVERIFY2(messages_[1].text.contains(QStringLiteral("ne peut plus \u00EAtre lu")),
+                 qPrintable(messages_[1].text));
     }
 
     void temporaryFilesOfKilledSavesGoAtStart() {
@@ -136,7 +144,7 @@ private slots:
         Write(QStringLiteral(".Kelmorin.bak.tmp999999999-2-0"), "half a backup");
         Start();
         QCOMPARE(QDir(QStringLiteral(".")).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{QStringLiteral("Kelmorin.bak")});
+                 (QStringList{QStringLiteral("Kelmorin.bak"), QStringLiteral("Kelmorin.lock")}));
     }
 };
 
