@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "engine/mlb2.h"
@@ -151,3 +153,114 @@ TEST_F(DataFileTest, LoadRemovesTheTemporaryFilesOfKilledSaves) {
     EXPECT_FALSE(fs::exists(".Kelmorin.csv.tmp999999999-1-0"));
     EXPECT_FALSE(fs::exists(".Kelmorin.bak.tmp999999999-2-0"));
 }
+
+namespace {
+
+// What changes on disk between the load and the save, the window having added MALI.
+enum class TOnDisk { RowAdded, SameRowChanged, Removed, Unreadable, NoLongerTheTable };
+
+struct TDiskCase {
+    const char* name;
+    TOnDisk change;
+    bool takeConflicts;
+    TDataFile::TSaveState first;  // what Save says
+    const char* fileAfter;        // after SaveMerged when Changed, else after Save
+    bool datedCopy;               // a dated file beside it
+};
+
+class DiskChangeTest : public testing::TestWithParam<TDiskCase> {
+protected:
+    support::TWorkingFolder folder_;
+};
+
+}  // namespace
+
+TEST_P(DiskChangeTest, NeverWritesOverWhatChanged) {
+    const TDiskCase& c = GetParam();
+    support::WriteFile(TDataFile::kDataFile, kFrance);
+    TMlb2 table;
+    TDataFile data;
+    ASSERT_EQ(data.Load(table).state, TDataFile::TLoadState::Loaded);
+    table.GoFirst();
+    table.SetData("RAGE", "Mien");  // f before
+    table.AddRow();
+    table.SetData("PAYS", "MALI");
+
+    const std::string onDisk = kHeader + "FRANCE;a;b;c;d;e;Livr\xE9;g;h\r\n";
+    switch (c.change) {
+        case TOnDisk::RowAdded:
+            support::WriteFile(TDataFile::kDataFile, kFrance + "PEROU;1;2;3;4;5;6;7;8\r\n");
+            break;
+        case TOnDisk::SameRowChanged:
+            support::WriteFile(TDataFile::kDataFile, onDisk);
+            break;
+        case TOnDisk::Removed:
+            fs::remove(TDataFile::kDataFile);
+            break;
+        case TOnDisk::Unreadable:
+            fs::remove(TDataFile::kDataFile);
+            fs::create_symlink("/proc/self/mem", TDataFile::kDataFile);
+            break;
+        case TOnDisk::NoLongerTheTable:
+            support::WriteFile(TDataFile::kDataFile, "NOM;PAYS\r\nPeru;PEROU\r\n");
+            break;
+    }
+    const std::string before = c.change == TOnDisk::Unreadable || c.change == TOnDisk::Removed
+                                   ? std::string()
+                                   : support::ReadFile(TDataFile::kDataFile);
+
+    TDataFile::TSaveResult saved = data.Save(table);
+    ASSERT_EQ(saved.state, c.first);
+    if (saved.state == TDataFile::TSaveState::Changed) {
+        // Nothing written yet; the merge keeps the file as found in a dated copy.
+        EXPECT_EQ(support::ReadFile(TDataFile::kDataFile), before);
+        std::set<int> taken;
+        for (std::size_t i = 0; c.takeConflicts && i < saved.changes.size(); ++i) {
+            taken.insert(static_cast<int>(i));
+        }
+        saved = data.SaveMerged(table, taken);
+        ASSERT_EQ(saved.state, TDataFile::TSaveState::Saved);
+        EXPECT_EQ(support::ReadFile(saved.copy), before);
+        // The window's table is the merge, one row per line after the header.
+        const std::string after = c.fileAfter;
+        EXPECT_EQ(table.RowCount(), std::count(after.begin(), after.end(), '\n') - 1);
+    }
+    if (c.change == TOnDisk::Unreadable) {
+        EXPECT_TRUE(fs::is_symlink(TDataFile::kDataFile));
+    } else {
+        EXPECT_EQ(support::ReadFile(TDataFile::kDataFile), c.fileAfter);
+    }
+    EXPECT_EQ(!saved.copy.empty(), c.datedCopy);
+    if (c.change == TOnDisk::Unreadable || c.change == TOnDisk::NoLongerTheTable) {
+        EXPECT_EQ(support::ReadFile(saved.copy),
+                  kHeader + "FRANCE;a;b;c;d;e;Mien;g;h\r\nMALI;;;;;;;;\r\n");
+    }
+    // What was saved is the new base: a second save finds nothing changed.
+    if (saved.state == TDataFile::TSaveState::Saved) {
+        EXPECT_EQ(data.Save(table).state, TDataFile::TSaveState::Saved);
+        EXPECT_FALSE(data.ChangedOnDisk());
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, DiskChangeTest, testing::Values(
+    TDiskCase{"RowAddedOnDisk", TOnDisk::RowAdded, false, TDataFile::TSaveState::Changed,
+              "PAYS;FIEVREJ;DTPOLIO;HVA;HVB;TYPHIM;RAGE;MENINGOAC;ENCEPHALJ\r\n"
+              "FRANCE;a;b;c;d;e;Mien;g;h\r\nPEROU;1;2;3;4;5;6;7;8\r\nMALI;;;;;;;;\r\n", true},
+    TDiskCase{"SameFieldChangedKeepsMine", TOnDisk::SameRowChanged, false,
+              TDataFile::TSaveState::Changed,
+              "PAYS;FIEVREJ;DTPOLIO;HVA;HVB;TYPHIM;RAGE;MENINGOAC;ENCEPHALJ\r\n"
+              "FRANCE;a;b;c;d;e;Mien;g;h\r\nMALI;;;;;;;;\r\n", true},
+    TDiskCase{"SameFieldChangedTakenFromDisk", TOnDisk::SameRowChanged, true,
+              TDataFile::TSaveState::Changed,
+              "PAYS;FIEVREJ;DTPOLIO;HVA;HVB;TYPHIM;RAGE;MENINGOAC;ENCEPHALJ\r\n"
+              "FRANCE;a;b;c;d;e;Livr\xE9;g;h\r\nMALI;;;;;;;;\r\n", true},
+    TDiskCase{"FileRemoved", TOnDisk::Removed, false, TDataFile::TSaveState::Saved,
+              "PAYS;FIEVREJ;DTPOLIO;HVA;HVB;TYPHIM;RAGE;MENINGOAC;ENCEPHALJ\r\n"
+              "FRANCE;a;b;c;d;e;Mien;g;h\r\nMALI;;;;;;;;\r\n", false},
+    TDiskCase{"FileUnreadable", TOnDisk::Unreadable, false, TDataFile::TSaveState::KeptAside,
+              "", true},
+    TDiskCase{"NoLongerTheTable", TOnDisk::NoLongerTheTable, false,
+              TDataFile::TSaveState::KeptAside, "NOM;PAYS\r\nPeru;PEROU\r\n", true}),
+    [](const testing::TestParamInfo<TDiskCase>& test) { return std::string(test.param.name); });
+// clang-format on
