@@ -138,6 +138,19 @@ private slots:
         QCOMPARE(messages_.back().title, QStringLiteral("La table a chang\u00E9 sur le disque"));
     }
 
+    // An update writes the table whole: with the file changed on disk, it is not made.
+    void updateWaitsForAFileChangedOnDisk() {
+        Start();
+        const QByteArray changed = kTable + "INDE;1;2;3;4;5;6;7;8\r\n";
+        Write(QStringLiteral("Kelmorin.csv"), changed);
+        Run("Miseajourdelatable1");
+        QCOMPARE(messages_.size(), std::size_t{1});
+        QVERIFY2(messages_[0].text.contains(QStringLiteral("la mise \u00E0 jour de la table "
+                                                           "n'est pas faite")),
+                 qPrintable(messages_[0].text));
+        QCOMPARE(Read(QStringLiteral("Kelmorin.csv")), changed);
+    }
+
 private:
     // Starts the program itself in the folder, and waits until it holds the lock.
     void StartOther() {
