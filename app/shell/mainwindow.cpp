@@ -21,6 +21,7 @@
 #include "app/shell/application.h"
 #include "app/shell/mainwindowlayout.h"
 #include "app/shell/provenanceline.h"
+#include "app/shell/savetable.h"
 #include "app/shell/texts.h"
 #include "app/update/updatedialog.h"
 #include "engine/mlb2.h"
@@ -324,48 +325,7 @@ bool TfrmKelmoran::Confirm(const char8_t* question) {
 }
 
 void TfrmKelmoran::SaveData() {
-    TDataFile::TSaveResult saved = dataFile_.Save(*table_);
-    while (saved.state == TDataFile::TSaveState::Changed) {
-        // Another window or program changed the file: its changes join ours, and only a
-        // conflict asks which value to keep.
-        const bool conflicts = std::any_of(
-            saved.changes.begin(), saved.changes.end(),
-            [](const TTableChange& c) { return c.kind == TTableChange::TKind::Conflict; });
-        std::optional<std::set<int>> taken = std::set<int>();
-        if (conflicts) {
-            taken = TUpdateDialog::Ask(this, saved.changes, model_, TUpdateDialog::TSource::Disk);
-        }
-        if (!taken) {
-            TMessageBox::Show(this, Text(texts::kDiskNotSaved), Text(texts::kFileErrorTitle),
-                              TMessageBox::TKind::Stop);
-            return;
-        }
-        saved = dataFile_.SaveMerged(*table_, *taken);
-        if (saved.state == TDataFile::TSaveState::Saved) {
-            TableChanged();
-            TMessageBox::Show(this,
-                              Text(texts::kDiskMerged).arg(QString::fromStdString(saved.copy)),
-                              Text(texts::kDiskMergedTitle), TMessageBox::TKind::Information);
-        }
-    }
-    switch (saved.state) {
-        case TDataFile::TSaveState::Kept:
-            TMessageBox::Show(this, Text(texts::kDataKept), Text(texts::kFileErrorTitle),
-                              TMessageBox::TKind::Stop);
-            break;
-        case TDataFile::TSaveState::Failed:
-            // The change stays in the table; the user must know that the file does not have it.
-            ReportFileError(texts::kDataWriteError, saved.reason);
-            break;
-        case TDataFile::TSaveState::KeptAside:
-            TMessageBox::Show(this,
-                              Text(texts::kDataKeptAside).arg(QString::fromStdString(saved.copy)),
-                              Text(texts::kFileErrorTitle), TMessageBox::TKind::Stop);
-            break;
-        case TDataFile::TSaveState::Saved:
-        case TDataFile::TSaveState::Changed:
-            break;
-    }
+    if (SaveTable(this, dataFile_, *table_, model_)) TableChanged();
 }
 
 void TfrmKelmoran::ShowLast(const std::string& pays) {
