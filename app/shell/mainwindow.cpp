@@ -8,10 +8,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QToolButton>
-#include <algorithm>
 #include <array>
-#include <optional>
-#include <set>
 
 #include "about/about.h"
 #include "app/search/destinationlist.h"
