@@ -20,4 +20,23 @@ inline constexpr char8_t kDataReadError[] = u8"Impossible de lire le fichier Kel
 inline constexpr char8_t kAttentionTitle[] = u8" Attention... ";
 inline constexpr char8_t kCancelButton[] = u8"Annuler";
 
+// A data file a spreadsheet saved its own way: said, with how to mend it, and not read.
+// %1 is the file's name; the second text says what was found.
+inline constexpr char8_t kTableRefused[] =
+    u8"Le fichier %1 n'est pas lu : %2\nIl n'est pas modifié. Dans le tableur, enregistrez-le "
+    u8"au format « Texte CSV » avec « ; » comme séparateur de champ, sans séparateur de "
+    u8"texte (ou « \" » seulement là où il le faut, en retirant les points-virgules, guillemets "
+    u8"et retours à la ligne des notes), et le jeu de caractères « Europe occidentale "
+    u8"(Windows-1252) ».";
+inline constexpr char8_t kTableUtf8[] = u8"il a été enregistré en UTF-8.";
+inline constexpr char8_t kTableComma[] = u8"il a été enregistré avec « , » comme séparateur.";
+inline constexpr char8_t kTableSingleColumn[] =
+    u8"sa première ligne n'a qu'une colonne : il n'a pas « ; » comme séparateur.";
+inline constexpr char8_t kTableNoPays[] =
+    u8"sa première ligne n'a pas de colonne PAYS : ce n'est pas une table de Kelmorin, ou sa "
+    u8"première ligne a été changée.";
+inline constexpr char8_t kTableQuoted[] =
+    u8"la ligne %1 a du texte entre guillemets, comme un tableur l'écrit pour une valeur qui "
+    u8"contient « ; », « \" » ou un retour à la ligne.";
+
 }  // namespace texts

@@ -35,9 +35,10 @@ std::error_code SaveTableFile(TMlb2& table, const std::string& file) {
     }
 }
 
-TFileSignature SignFile(const std::string& file, bool* readable) {
+TFileSignature SignFile(const std::string& file, bool* readable, std::string* bytes) {
     TFileSignature signature;
     if (readable != nullptr) *readable = false;
+    if (bytes != nullptr) bytes->clear();
     std::error_code error;
     // A device may never end (/dev/zero): what is not a file has no content to compare.
     if (!std::filesystem::is_regular_file(file, error)) return signature;
@@ -53,6 +54,7 @@ TFileSignature SignFile(const std::string& file, bool* readable) {
         for (std::streamsize i = 0; i < in.gcount(); ++i) {
             hash = (hash ^ static_cast<unsigned char>(block[i])) * 0x100000001b3ULL;
         }
+        if (bytes != nullptr) bytes->append(block, static_cast<std::size_t>(in.gcount()));
         if (in.eof()) break;
     }
     signature.hash = hash;

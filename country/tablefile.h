@@ -34,7 +34,9 @@ struct TFileSignature {
 // Returns the signature of file now. Only a regular file (a link followed) is signed:
 // anything else (missing, a folder, a device) gives exists false, and readable tells
 // whether a regular file could be read whole.
-TFileSignature SignFile(const std::string& file, bool* readable = nullptr);
+// bytes (optional) receives the file's content.
+TFileSignature SignFile(const std::string& file, bool* readable = nullptr,
+                        std::string* bytes = nullptr);
 
 // Returns the name of a dated copy of the table for day (AAAA-MM-JJ) that no file has yet:
 // Kelmorin-AAAA-MM-JJ.csv, then -2, -3 and on.

@@ -28,14 +28,20 @@ TDataFile::TLoadResult TDataFile::Load(TMlb2& table, TAccess access) {
     }
     table.Clear();
     // Signed before it is read: a change made while it is read shows at the next save.
-    signature_ = SignFile(kDataFile);
+    std::string bytes;
+    signature_ = SignFile(kDataFile, nullptr, &bytes);
+    foreign_ = false;
     TLoadResult result{TLoadState::Loaded, {}};
     if (const std::error_code error = LoadTableFile(table, kDataFile)) {
         result = Exists(kDataFile) ? TLoadResult{TLoadState::Unreadable, error}
                                    : TLoadResult{TLoadState::Missing, {}};
+    } else if (const TTableCheck check = CheckLoadedTable(table, bytes, &foreign_);
+               check.problem != TTableCheck::TProblem::None) {
+        table.Clear();
+        result = {TLoadState::Refused, {}, check};
     }
     loaded_ = result.state == TLoadState::Loaded;
-    unread_ = result.state == TLoadState::Unreadable;
+    unread_ = result.state == TLoadState::Unreadable || result.state == TLoadState::Refused;
     base_ = ReadTable(table);
     return result;
 }
@@ -59,8 +65,8 @@ TDataFile::TSaveResult TDataFile::Save(TMlb2& table) {
         // A file without the fields the table had is no longer this table: merging it
         // would take every destination away.
         for (const std::string& field : TCountryTable::Standard().RequiredFields()) {
-            const bool had = std::find(base_.fields.begin(), base_.fields.end(), field) !=
-                             base_.fields.end();
+            const bool had =
+                std::find(base_.fields.begin(), base_.fields.end(), field) != base_.fields.end();
             if (had && FieldColumn(disk, field) == 0) return false;
         }
         return true;
@@ -90,6 +96,8 @@ TDataFile::TSaveResult TDataFile::SaveMerged(TMlb2& table, const std::set<int>& 
     std::error_code error;
     std::filesystem::copy_file(kDataFile, copy, error);
     if (error) return {TSaveState::Failed, error, {}, {}};
+    // The copy just made is the file as found: no second one.
+    foreign_ = false;
     const TTableData merged = ApplyChanges(mine_, disk_, changes_, taken);
     // The table takes the merge only once it is written: a failure leaves the window's.
     TMlb2 written;
@@ -109,11 +117,19 @@ void TDataFile::Adopt(TMlb2& table) {
 }
 
 TDataFile::TSaveResult TDataFile::Write(TMlb2& table) {
+    std::string copy;
+    if (foreign_ && SignFile(kDataFile).exists) {
+        copy = DatedCopyName(Today());
+        std::error_code error;
+        std::filesystem::copy_file(kDataFile, copy, error);
+        if (error) return {TSaveState::Failed, error, {}, {}};
+    }
     if (const std::error_code error = SaveTableFile(table, kDataFile)) {
         return {TSaveState::Failed, error, {}, {}};
     }
+    foreign_ = false;
     Adopt(table);
-    return {TSaveState::Saved, {}, {}, {}};
+    return {TSaveState::Saved, {}, copy, {}};
 }
 
 std::string TDataFile::Today() {

@@ -4,8 +4,13 @@
 // at every start. File names are relative to the working directory. The rules:
 // - Load removes the temporary files that killed saves left (only a writer: a reader must
 //   not take away a writer's save in progress), then reads the data file and says whether
-//   it was Loaded, Missing or Unreadable (with the system's reason). A table read only in
-//   part is cleared: a truncated table is not the data.
+//   it was Loaded, Missing or Unreadable (with the system's reason), or Refused: bytes that
+//   Kelmorin's writer would not have written and that a spreadsheet saved its own way
+//   (country/tablecheck.h). A table read only in part, or refused, is cleared: it is not
+//   the data, and the file is never written over.
+// - Before the first save over a file whose bytes Kelmorin did not write (edited by hand or
+//   in a spreadsheet), a dated byte-for-byte copy of it is kept, so that a misread can
+//   always be undone.
 // - WriteBackup copies the table to the backup, except for a reader, and when the data
 //   file was not loaded and a backup exists: that backup may be the only copy left.
 // - Save writes the table to the data file after a change, except when the data file is
@@ -25,6 +30,7 @@
 #include <system_error>
 #include <vector>
 
+#include "country/tablecheck.h"
 #include "country/tablefile.h"
 #include "country/tablemerge.h"
 
@@ -38,10 +44,11 @@ public:
     // A writer holds the data folder's lock; a reader only reads.
     enum class TAccess { Write, Read };
 
-    enum class TLoadState { Loaded, Missing, Unreadable };
+    enum class TLoadState { Loaded, Missing, Unreadable, Refused };
     struct TLoadResult {
         TLoadState state;
         std::error_code reason;  // set when Unreadable
+        TTableCheck check = {};  // what was found, when Refused
     };
 
     enum class TSaveState {
@@ -63,7 +70,8 @@ public:
     // Returns the system's reason when the backup could not be written; empty otherwise,
     // skipped included.
     std::error_code WriteBackup(TMlb2& table) const;
-    // Returns Saved, Kept, Failed with the system's reason (whether the file could not be
+    // Returns Saved (copy: the dated copy of a file Kelmorin did not write, when one was
+    // kept), Kept, Failed with the system's reason (whether the file could not be
     // created or the disk filled during the write; the file then unchanged), Changed with
     // the changes to merge, or KeptAside with the dated file that holds the table.
     TSaveResult Save(TMlb2& table);
@@ -77,7 +85,7 @@ public:
     // Returns whether the data file is no longer the one loaded or last saved.
     bool ChangedOnDisk() const;
 
-    // The data file is there but could not be read by the last Load.
+    // The data file is there but could not be read, or was refused, by the last Load.
     bool Unread() const { return unread_; }
 
 private:
@@ -87,6 +95,8 @@ private:
     static std::string Today();
 
     TAccess access_ = TAccess::Write;
+    // The file as loaded holds bytes our writer would not write: copy it before replacing.
+    bool foreign_ = false;
     bool loaded_ = false;
     bool unread_ = false;
     // The data file as loaded or last saved: its signature and its content.

@@ -20,6 +20,7 @@
 #include "app/shell/provenanceline.h"
 #include "app/shell/savetable.h"
 #include "app/shell/texts.h"
+#include "app/tableproblem.h"
 #include "app/update/updatedialog.h"
 #include "engine/mlb2.h"
 #include "platform/font.h"
@@ -93,6 +94,10 @@ void TfrmKelmoran::Kelmorane() {
         dataFile_.Load(*table_, readOnly_ ? TDataFile::TAccess::Read : TDataFile::TAccess::Write);
     if (loaded.state == TDataFile::TLoadState::Unreadable) {
         ReportFileError(texts::kDataReadError, loaded.reason);
+    } else if (loaded.state == TDataFile::TLoadState::Refused) {
+        TMessageBox::Show(this,
+                          TableProblemText(QString::fromLatin1(TDataFile::kDataFile), loaded.check),
+                          Text(texts::kFileErrorTitle), TMessageBox::TKind::Stop);
     }
     table_->GoFirst();
     RefreshRecord();

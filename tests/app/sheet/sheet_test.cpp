@@ -218,6 +218,16 @@ private slots:
         QVERIFY2(err_.startsWith(QStringLiteral("Impossible de lire le fichier Kelmorin.csv : ")),
                  qPrintable(err_));
         QVERIFY(!QFile::exists(QStringLiteral("g.pdf")));
+
+        // A table a spreadsheet saved with "," is said, not read as no destination.
+        err_.clear();
+        support::WriteFile("Kelmorin.csv", "PAYS,FIEVREJ\r\nPEROU,Non\r\n");
+        QCOMPARE(Command({QStringLiteral("PEROU")}, "g.pdf"), 1);
+        QVERIFY2(err_.startsWith(QStringLiteral("Le fichier Kelmorin.csv n'est pas lu : il a "
+                                                "\u00E9t\u00E9 enregistr\u00E9 avec \u00AB , "
+                                                "\u00BB comme s\u00E9parateur.")),
+                 qPrintable(err_));
+        QVERIFY(!QFile::exists(QStringLiteral("g.pdf")));
     }
 
     // What the sheet says beyond the merged values: the missing destination, the

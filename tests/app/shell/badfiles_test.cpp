@@ -31,12 +31,6 @@ private slots:
     void oddContentLoadsAndIsKept_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("counter");
-        QByteArray garbage(4096, '\0');
-        for (int i = 0; i < garbage.size(); ++i)
-            garbage[i] = static_cast<char>((i * 131 + 7) % 256);
-        QTest::newRow("binary garbage") << garbage << "Enr : 1/16";
-        QTest::newRow("none of the nine names")
-            << QByteArray("NOM;PRIX\r\nA;1\r\nB;2\r\n") << "Enr : 1/2";
         QTest::newRow("bytes of no encoding")
             << kHeader + "\x81\x8D\x8F\x90\x9D;\xFF\xFE;\xC3(;\xE2\x82;\xF0\x9F;x;y;z;w\r\n"
             << "Enr : 1/1";
@@ -77,11 +71,35 @@ private slots:
                               "\x81\x8D\x8F\x90\x9D;a;b;c;d;e;f;g;h\r\n"));
     }
 
-    void aSingleHundredMegabyteLine() {
-        Write(QStringLiteral("Kelmorin.csv"), QByteArray(100 * 1024 * 1024, 'A'));
+    // Bytes that are no table of ours (one column, garbage) are said, never shown as the
+    // table, and never written over.
+    void contentThatIsNoTableIsRefused_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("found");
+        QByteArray garbage(4096, '\0');
+        for (int i = 0; i < garbage.size(); ++i)
+            garbage[i] = static_cast<char>((i * 131 + 7) % 256);
+        QTest::newRow("binary garbage") << garbage << QStringLiteral("comme s\u00E9parateur");
+        QTest::newRow("a single hundred-megabyte line")
+            << QByteArray(100 * 1024 * 1024, 'A') << QStringLiteral("qu'une colonne");
+        QTest::newRow("none of the nine names")
+            << QByteArray("NOM;PRIX\r\nA;1\r\nB;2\r\n") << QStringLiteral("pas de colonne PAYS");
+    }
+    void contentThatIsNoTableIsRefused() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, found);
+        Write(QStringLiteral("Kelmorin.csv"), content);
         Start();
         QCOMPARE(Counter(), QStringLiteral("Enr : 0/0"));
-        QCOMPARE(QFileInfo(QStringLiteral("Kelmorin.bak")).size(), 100 * 1024 * 1024 + 2);
+        QCOMPARE(messages_.size(), std::size_t{1});
+        QVERIFY2(
+            messages_[0].text.startsWith(QStringLiteral("Le fichier Kelmorin.csv n'est pas lu : ")),
+            qPrintable(messages_[0].text));
+        QVERIFY2(messages_[0].text.contains(found), qPrintable(messages_[0].text));
+        Run("tlbtnEditer");
+        Find<QLineEdit>("edPays")->setText(QStringLiteral("NOUVEAU"));
+        Run("tlbtnAjouter");
+        QVERIFY(Read(QStringLiteral("Kelmorin.csv")) == content);
     }
 
     // A folder or a file that cannot be read is said, is never replaced, and its backup

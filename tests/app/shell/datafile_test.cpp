@@ -264,3 +264,40 @@ INSTANTIATE_TEST_SUITE_P(Cases, DiskChangeTest, testing::Values(
               TDataFile::TSaveState::KeptAside, "NOM;PAYS\r\nPeru;PEROU\r\n", true}),
     [](const testing::TestParamInfo<TDiskCase>& test) { return std::string(test.param.name); });
 // clang-format on
+
+// A file whose bytes Kelmorin did not write (here LF line ends, as an editor may leave) is
+// copied byte for byte, once, before its first rewrite; a file in Kelmorin's own form is not.
+TEST_F(DataFileTest, KeepsTheFileAsFoundBeforeItsFirstRewrite) {
+    const std::string theirs =
+        "PAYS;FIEVREJ;DTPOLIO;HVA;HVB;TYPHIM;RAGE;MENINGOAC;ENCEPHALJ\n"
+        "FRANCE;a;b;c;d;e;f;g;h\n";
+    Write(TDataFile::kDataFile, theirs);
+    TMlb2 table;
+    TDataFile data;
+    ASSERT_EQ(data.Load(table).state, TDataFile::TLoadState::Loaded);
+    table.AddRow();
+    table.SetData("PAYS", "MALI");
+    const TDataFile::TSaveResult first = data.Save(table);
+    ASSERT_EQ(first.state, TDataFile::TSaveState::Saved);
+    ASSERT_FALSE(first.copy.empty());
+    EXPECT_EQ(Read(first.copy.c_str()), theirs);
+    EXPECT_EQ(Read(TDataFile::kDataFile), kFrance + "MALI;;;;;;;;\r\n");
+    // Once the file is Kelmorin's, no more copies.
+    EXPECT_TRUE(data.Save(table).copy.empty());
+
+    Write(TDataFile::kDataFile, kFrance);
+    TDataFile ours;
+    ASSERT_EQ(ours.Load(table).state, TDataFile::TLoadState::Loaded);
+    EXPECT_TRUE(ours.Save(table).copy.empty());
+}
+
+// The shipped table is in the writer's own form: a first change keeps no copy of it.
+TEST_F(DataFileTest, TheShippedTableIsKelmorinsOwn) {
+    const std::string shipped = support::ReadFile(std::string(KELMORIN_DATA_DIR) + "/Kelmorin.csv");
+    Write(TDataFile::kDataFile, shipped);
+    TMlb2 table;
+    TDataFile data;
+    ASSERT_EQ(data.Load(table).state, TDataFile::TLoadState::Loaded);
+    EXPECT_EQ(data.Save(table).copy, "");
+    EXPECT_EQ(Read(TDataFile::kDataFile), shipped);
+}

@@ -1,0 +1,104 @@
+#include "country/tablecheck.h"
+
+#include <vector>
+
+#include "engine/mlb2.h"
+#include "formats/stream.h"
+
+namespace {
+
+using TProblem = TTableCheck::TProblem;
+
+// Whether bytes are UTF-8 with at least one character beyond ASCII: Windows-1252 text with
+// accents is almost never valid UTF-8, while UTF-8 always is.
+bool IsUtf8(std::string_view bytes) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) return true;
+    bool beyondAscii = false;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        std::size_t length = lead < 0x80                    ? 1
+                             : lead >= 0xC2 && lead <= 0xDF ? 2
+                             : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                            : 0;
+        if (length == 0 || i + length > bytes.size()) return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
+        }
+        beyondAscii = beyondAscii || length > 1;
+        i += length;
+    }
+    return beyondAscii;
+}
+
+std::vector<std::string_view> Lines(std::string_view bytes) {
+    std::vector<std::string_view> lines;
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        std::string_view line = bytes.substr(0, end);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        lines.push_back(line);
+        if (end == std::string_view::npos) break;
+        bytes.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+// Whether line has a field a spreadsheet put in quotes: one that begins with a quote and
+// whose closing quote ends a field (separators and doubled quotes inside), or a quote left
+// open (a value that goes on on the next line). The table's own writer never quotes.
+bool HasQuotedField(std::string_view line) {
+    bool atFieldStart = true;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (atFieldStart && line[i] == '"') {
+            for (std::size_t k = i + 1;; ++k) {
+                if (k >= line.size()) return true;  // open to the next line
+                if (line[k] != '"') continue;
+                if (k + 1 < line.size() && line[k + 1] == '"') {
+                    ++k;
+                    continue;
+                }
+                if (k + 1 == line.size() || line[k + 1] == ';') return true;
+            }
+        }
+        atFieldStart = line[i] == ';' && (i == 0 || line[i - 1] != '\\');
+    }
+    return false;
+}
+
+}  // namespace
+
+TTableCheck CheckTableBytes(std::string_view bytes) {
+    if (bytes.empty()) return {};
+    if (IsUtf8(bytes)) return {TProblem::Utf8, 1};
+    const std::vector<std::string_view> lines = Lines(bytes);
+    const std::string_view header = lines.front();
+    if (header.find(';') == std::string_view::npos) {
+        if (header.find(',') != std::string_view::npos) return {TProblem::Comma, 1};
+        if (header != "PAYS") return {TProblem::SingleColumn, 1};
+    }
+    if (HasQuotedField(header)) return {TProblem::Quoted, 1};
+    bool pays = false;
+    for (std::size_t start = 0; start <= header.size();) {
+        const std::size_t end = header.find(';', start);
+        pays = pays || header.substr(start, end - start) == "PAYS";
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    if (!pays) return {TProblem::NoPays, 1};
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (HasQuotedField(lines[i])) return {TProblem::Quoted, static_cast<int>(i) + 1};
+    }
+    return {};
+}
+
+TTableCheck CheckLoadedTable(const TMlb2& table, std::string_view bytes, bool* foreign) {
+    TMemorySink written;
+    table.SaveToCSV(written);
+    const bool theirs = written.Bytes() != bytes;
+    if (foreign != nullptr) *foreign = theirs;
+    const TTableCheck check = CheckTableBytes(bytes);
+    // A value of the table's own may be in quotes; the rest Kelmorin never writes.
+    if (!theirs && check.problem == TProblem::Quoted) return {};
+    return check;
+}

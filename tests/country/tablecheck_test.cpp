@@ -1,0 +1,68 @@
+// A table file's bytes before they are trusted: what spreadsheets write is named, the
+// table's own files pass, and a file Kelmorin wrote is trusted whatever its values hold.
+#include "country/tablecheck.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+#include "engine/mlb2.h"
+#include "tests/support/support.h"
+#include "tests/support/tableheader.h"
+
+namespace {
+
+using TProblem = TTableCheck::TProblem;
+
+TEST(TableCheck, NamesWhatSpreadsheetsWrite) {
+    const std::string header = support::kNineFieldsHeader;
+    const std::tuple<std::string, TProblem, int> cases[] = {
+        {"", TProblem::None, 0},
+        {header + "P\xC9ROU;Non;\xC0 jour;a;b;c;d;e;f\r\n", TProblem::None, 0},
+        {"PAYS\r\nFRANCE\r\n", TProblem::None, 0},  // a lone PAYS is a table
+        {"\xEF\xBB\xBFPAYS;FIEVREJ\r\n", TProblem::Utf8, 1},
+        {"PAYS;FIEVREJ\nP\xC3\x89ROU;Recommand\xC3\xA9"
+         "e\n",
+         TProblem::Utf8, 1},
+        {"PAYS,FIEVREJ,DTPOLIO\r\nPEROU,Non,Oui\r\n", TProblem::Comma, 1},
+        {"\"PAYS\",\"FIEVREJ\"\r\n", TProblem::Comma, 1},
+        {"NOM\r\nA\r\n", TProblem::SingleColumn, 1},
+        {"NOM;PRIX\r\nA;1\r\n", TProblem::NoPays, 1},
+        {"\"PAYS\";\"FIEVREJ\"\r\n\"PEROU\";\"Non\"\r\n", TProblem::Quoted, 1},
+        {"PAYS;NOTE\r\nFRANCE;ok\r\nPEROU;\"a; b\"\r\n", TProblem::Quoted, 3},
+        {"PAYS;NOTE\r\nPEROU;\"dit \"\"non\"\"\"\r\n", TProblem::Quoted, 2},
+        {"PAYS;NOTE\r\nPEROU;\"une ligne\r\nl'autre\";\r\n", TProblem::Quoted, 2},
+        // A quote inside a value, or an escaped separator, is the table's own.
+        {"PAYS;NOTE\r\nPEROU;dit \"non\"\r\nMALI;a\\;\"b\"\r\n", TProblem::None, 0},
+    };
+    for (const auto& [bytes, problem, line] : cases) {
+        const TTableCheck check = CheckTableBytes(bytes);
+        EXPECT_EQ(check.problem, problem) << bytes;
+        EXPECT_EQ(check.line, line) << bytes;
+    }
+}
+
+// Quotes count only in bytes the table's own writer would not have written; the shape of
+// the file always counts.
+TEST(TableCheck, TrustsWhatKelmorinWrote) {
+    const std::string ours = "PAYS;NOTE\r\nPEROU;\"Non\"\r\n";
+    TMlb2 table;
+    ASSERT_TRUE(support::LoadFromBytes(table, support::TFormat::CSV, ours));
+    bool foreign = true;
+    EXPECT_EQ(CheckLoadedTable(table, ours, &foreign).problem, TProblem::None);
+    EXPECT_FALSE(foreign);
+
+    const std::string theirs = "PAYS;NOTE\nPEROU;\"Non\"\n";  // LF alone: not our writer
+    ASSERT_TRUE(support::LoadFromBytes(table, support::TFormat::CSV, theirs));
+    EXPECT_EQ(CheckLoadedTable(table, theirs, &foreign).problem, TProblem::Quoted);
+    EXPECT_TRUE(foreign);
+
+    // A single column cut by "," reads back as it was written, and is still refused.
+    const std::string comma = "PAYS,FIEVREJ\r\nPEROU,Non\r\n";
+    ASSERT_TRUE(support::LoadFromBytes(table, support::TFormat::CSV, comma));
+    EXPECT_EQ(CheckLoadedTable(table, comma, &foreign).problem, TProblem::Comma);
+    EXPECT_FALSE(foreign);
+}
+
+}  // namespace
