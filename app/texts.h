@@ -24,10 +24,9 @@ inline constexpr char8_t kCancelButton[] = u8"Annuler";
 // %1 is the file's name; the second text says what was found.
 inline constexpr char8_t kTableRefused[] =
     u8"Le fichier %1 n'est pas lu : %2\nIl n'est pas modifié. Dans le tableur, enregistrez-le "
-    u8"au format « Texte CSV » avec « ; » comme séparateur de champ, sans séparateur de "
-    u8"texte (ou « \" » seulement là où il le faut, en retirant les points-virgules, guillemets "
-    u8"et retours à la ligne des notes), et le jeu de caractères « Europe occidentale "
-    u8"(Windows-1252) ».";
+    u8"au format « Texte CSV » avec « ; » comme séparateur de champ, le jeu de caractères « "
+    u8"Europe occidentale (Windows-1252) » et aucun séparateur de texte ; une note ne doit "
+    u8"contenir ni « ; », ni « \" », ni retour à la ligne.";
 inline constexpr char8_t kTableUtf8[] = u8"il a été enregistré en UTF-8.";
 inline constexpr char8_t kTableComma[] = u8"il a été enregistré avec « , » comme séparateur.";
 inline constexpr char8_t kTableSingleColumn[] =
