@@ -116,18 +116,24 @@ void TDataFile::Adopt(TMlb2& table) {
     unread_ = false;
 }
 
+std::error_code TDataFile::KeepAsFound() {
+    copy_.clear();
+    if (!foreign_ || !SignFile(kDataFile).exists) return {};
+    const std::string copy = DatedCopyName(Today());
+    std::error_code error;
+    std::filesystem::copy_file(kDataFile, copy, error);
+    if (error) return error;
+    copy_ = copy;
+    foreign_ = false;
+    return {};
+}
+
 TDataFile::TSaveResult TDataFile::Write(TMlb2& table) {
-    std::string copy;
-    if (foreign_ && SignFile(kDataFile).exists) {
-        copy = DatedCopyName(Today());
-        std::error_code error;
-        std::filesystem::copy_file(kDataFile, copy, error);
-        if (error) return {TSaveState::Failed, error, {}, {}};
-    }
+    if (const std::error_code error = KeepAsFound()) return {TSaveState::Failed, error, {}, {}};
+    const std::string copy = copy_;
     if (const std::error_code error = SaveTableFile(table, kDataFile)) {
         return {TSaveState::Failed, error, {}, {}};
     }
-    foreign_ = false;
     Adopt(table);
     return {TSaveState::Saved, {}, copy, {}};
 }

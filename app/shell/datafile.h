@@ -80,6 +80,10 @@ public:
     // writes table. Returns Saved with the copy's name, Failed, or Changed again when the
     // file changed once more meanwhile.
     TSaveResult SaveMerged(TMlb2& table, const std::set<int>& taken);
+    // Keeps the dated byte-for-byte copy of a file Kelmorin did not write, before something
+    // else of ours (an update) rewrites it; nothing for a file of its own. Returns the
+    // reason the copy could not be made.
+    std::error_code KeepAsFound();
     // Takes table, just written to the data file by an update, as the one loaded.
     void Adopt(TMlb2& table);
     // Returns whether the data file is no longer the one loaded or last saved.
@@ -97,6 +101,7 @@ private:
     TAccess access_ = TAccess::Write;
     // The file as loaded holds bytes our writer would not write: copy it before replacing.
     bool foreign_ = false;
+    std::string copy_;  // the copy KeepAsFound made last, if any
     bool loaded_ = false;
     bool unread_ = false;
     // The data file as loaded or last saved: its signature and its content.

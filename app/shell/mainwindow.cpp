@@ -458,7 +458,8 @@ void TfrmKelmoran::CheckUpdate(bool startUp) {
                           TMessageBox::TKind::Stop);
         return;
     }
-    if (!TUpdateDialog::Offer(this, *table_, startUp)) return;
+    if (!TUpdateDialog::Offer(this, *table_, startUp, [this] { return dataFile_.KeepAsFound(); }))
+        return;
     dataFile_.Adopt(*table_);
     TableChanged();
     table_->GoFirst();

@@ -119,7 +119,8 @@ void TUpdateDialog::SetHook(THook hook) {
     Hook() = std::move(hook);
 }
 
-bool TUpdateDialog::Offer(QWidget* owner, TMlb2& table, bool startUp) {
+bool TUpdateDialog::Offer(QWidget* owner, TMlb2& table, bool startUp,
+                          const std::function<std::error_code()>& beforeWrite) {
     TTableUpdate update;
     const QString title = Text(texts::kUpdateTitle);
     switch (update.Check(table)) {
@@ -151,7 +152,9 @@ bool TUpdateDialog::Offer(QWidget* owner, TMlb2& table, bool startUp) {
         return false;
     }
     std::string copyName;
-    if (const std::error_code error = update.Apply(table, *taken, copyName)) {
+    std::error_code error = beforeWrite ? beforeWrite() : std::error_code();
+    if (!error) error = update.Apply(table, *taken, copyName);
+    if (error) {
         TMessageBox::Show(owner, Text(texts::kUpdateFailed).arg(SystemReason(error)), title,
                           TMessageBox::TKind::Stop);
         return false;

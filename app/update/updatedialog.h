@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <system_error>
 #include <vector>
 
 #include "country/table.h"
@@ -34,6 +35,9 @@ public:
     // Offers the corrections of the shipped table for table (the practitioner's, as
     // loaded) and applies what is taken; at start-up quietly when there is nothing new or
     // this release was declined. Returns whether table changed.
-    static bool Offer(QWidget* owner, TMlb2& table, bool startUp);
+    // beforeWrite runs once the practitioner accepted, before the table file is written;
+    // the reason it returns stops the update.
+    static bool Offer(QWidget* owner, TMlb2& table, bool startUp,
+                      const std::function<std::error_code()>& beforeWrite = {});
     static void SetHook(THook hook);
 };

@@ -71,6 +71,29 @@ private slots:
         QVERIFY(messages_.empty());
     }
 
+    // A table Kelmorin did not write (LF line ends) is kept byte for byte before the
+    // update rewrites it, beside the update's own copy of the table as it was.
+    void updateKeepsAFileKelmorinDidNotWrite() {
+        Ship(kHeader + kFrance + kMali);
+        Write(QStringLiteral("Kelmorin.csv"), kHeader + kFrance + kMali);
+        Start();
+        window_.reset();
+        QByteArray theirs = kHeader + kFrance + kMali;
+        theirs.replace("\r\n", "\n");
+        Write(QStringLiteral("Kelmorin.csv"), theirs);
+        QByteArray corrected = kMali;
+        corrected.replace("Obligatoire",
+                          "Recommand\xE9"
+                          "e");
+        Ship(kHeader + kFrance + corrected);
+        Start();
+        QCOMPARE(asked_.size(), std::size_t{1});
+        QCOMPARE(Read(QStringLiteral("Kelmorin.csv")), kHeader + kFrance + corrected);
+        QCOMPARE(Read(DatedCopy()), theirs);
+        QCOMPARE(Read(DatedCopy().replace(QStringLiteral(".csv"), QStringLiteral("-2.csv"))),
+                 kHeader + kFrance + kMali);
+    }
+
     // Both changed the same field: the conflict is offered and the practitioner's value
     // stays unless taken.
     void conflictKeepsThePractitionersValue_data() {
