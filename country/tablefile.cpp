@@ -70,3 +70,14 @@ std::string DatedCopyName(const std::string& day) {
     }
     return name;
 }
+
+TTableRead ReadTableFile(TMlb2& table, const std::string& file) {
+    TTableRead read;
+    std::string bytes;
+    read.signature = SignFile(file, nullptr, &bytes);
+    read.reason = LoadTableFile(table, file);
+    if (read.reason) return read;
+    read.check = CheckLoadedTable(table, bytes, &read.foreign);
+    if (read.check.problem != TTableCheck::TProblem::None) table.Clear();
+    return read;
+}

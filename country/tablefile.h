@@ -8,6 +8,8 @@
 #include <string>
 #include <system_error>
 
+#include "country/tablecheck.h"
+
 class TMlb2;
 
 // The country table's file and its backup, relative to the working directory.
@@ -41,3 +43,15 @@ TFileSignature SignFile(const std::string& file, bool* readable = nullptr,
 // Returns the name of a dated copy of the table for day (AAAA-MM-JJ) that no file has yet:
 // Kelmorin-AAAA-MM-JJ.csv, then -2, -3 and on.
 std::string DatedCopyName(const std::string& day);
+
+// What reading a table file gave: the system's reason it could not be read (the table then
+// empty), or what its bytes say (CheckLoadedTable; a problem leaves the table empty too),
+// whether Kelmorin's own writer would not have written them, and the file's signature,
+// taken before it was read so that a change made meanwhile still shows.
+struct TTableRead {
+    std::error_code reason;
+    TTableCheck check;
+    bool foreign = false;
+    TFileSignature signature;
+};
+TTableRead ReadTableFile(TMlb2& table, const std::string& file);

@@ -7,7 +7,6 @@
 #include "app/sheet/sheet.h"
 #include "app/sheet/sheettexts.h"
 #include "app/tableproblem.h"
-#include "country/tablecheck.h"
 #include "country/tablefile.h"
 #include "engine/mlb2.h"
 #include "platform/reason.h"
@@ -36,16 +35,14 @@ int RunSheetCommand(const QStringList& names, const QString& pdfFile, QTextStrea
 
     // Read only: unlike the window's start, nothing is written beside the table.
     TMlb2 table;
-    std::string bytes;
-    SignFile(kDataFile, nullptr, &bytes);
-    if (const std::error_code error = LoadTableFile(table, kDataFile)) {
-        err << Text(texts::kDataReadError).arg(SystemReason(error)) << Qt::endl;
+    const TTableRead read = ReadTableFile(table, kDataFile);
+    if (read.reason) {
+        err << Text(texts::kDataReadError).arg(SystemReason(read.reason)) << Qt::endl;
         return 1;
     }
     // A table a spreadsheet saved its own way would give no destination, or wrong ones.
-    if (const TTableCheck check = CheckLoadedTable(table, bytes);
-        check.problem != TTableCheck::TProblem::None) {
-        err << TableProblemText(QString::fromLatin1(kDataFile), check) << Qt::endl;
+    if (read.check.problem != TTableCheck::TProblem::None) {
+        err << TableProblemText(QString::fromLatin1(kDataFile), read.check) << Qt::endl;
         return 1;
     }
     const TCountryTable& model = TCountryTable::Standard();

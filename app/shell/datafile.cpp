@@ -27,18 +27,15 @@ TDataFile::TLoadResult TDataFile::Load(TMlb2& table, TAccess access) {
         TFileSink::RemoveLeftovers(kBackupFile);
     }
     table.Clear();
-    // Signed before it is read: a change made while it is read shows at the next save.
-    std::string bytes;
-    signature_ = SignFile(kDataFile, nullptr, &bytes);
-    foreign_ = false;
+    const TTableRead read = ReadTableFile(table, kDataFile);
+    signature_ = read.signature;
+    foreign_ = read.foreign;
     TLoadResult result{TLoadState::Loaded, {}};
-    if (const std::error_code error = LoadTableFile(table, kDataFile)) {
-        result = Exists(kDataFile) ? TLoadResult{TLoadState::Unreadable, error}
+    if (read.reason) {
+        result = Exists(kDataFile) ? TLoadResult{TLoadState::Unreadable, read.reason}
                                    : TLoadResult{TLoadState::Missing, {}};
-    } else if (const TTableCheck check = CheckLoadedTable(table, bytes, &foreign_);
-               check.problem != TTableCheck::TProblem::None) {
-        table.Clear();
-        result = {TLoadState::Refused, {}, check};
+    } else if (read.check.problem != TTableCheck::TProblem::None) {
+        result = {TLoadState::Refused, {}, read.check};
     }
     loaded_ = result.state == TLoadState::Loaded;
     unread_ = result.state == TLoadState::Unreadable || result.state == TLoadState::Refused;

@@ -19,7 +19,7 @@ public:
 
     enum class TState {
         Held,         // ours: the table may be changed
-        HeldByOther,  // another running Kelmorin has it: Owner() says which
+        HeldByOther,  // another running Kelmorin has it: HeldMessage() says which
         Failed,       // no lock file can be made here (a folder that takes no file)
     };
 
@@ -36,9 +36,6 @@ public:
     TState Acquire();
     // Returns the message that says who holds the lock (French), for HeldByOther.
     QString HeldMessage() const;
-    // Returns who holds the lock another process has.
-    const TOwner& Owner() const { return owner_; }
-    bool Held() const { return lock_.isLocked(); }
 
 private:
     QLockFile lock_;
