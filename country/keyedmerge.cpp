@@ -1,5 +1,6 @@
 #include "country/keyedmerge.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -18,11 +19,59 @@ std::string KeyOf(const std::string& line) {
     return line.substr(0, line.find(';'));
 }
 
-// The rows of lines (the header aside), by key; of two rows with one key the first counts.
-std::map<std::string, std::string> Rows(const std::vector<std::string>& lines) {
+std::vector<std::string> Split(const std::string& line) {
+    std::vector<std::string> fields;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = line.find(';', start);
+        fields.push_back(line.substr(start, end == std::string::npos ? end : end - start));
+        if (end == std::string::npos) return fields;
+        start = end + 1;
+    }
+}
+
+std::vector<std::string> Columns(const std::vector<std::string>& lines) {
+    std::vector<std::string> columns;
+    if (lines.empty()) return columns;
+    for (const std::string& field : Split(lines.front()))
+        columns.emplace_back(textlines::Trimmed(field));
+    return columns;
+}
+
+// Returns row, written under the columns from, rewritten under the columns to, so that a
+// release that adds a column still recognises the rows it had and the practitioner's rows
+// get the new column, empty. The row as it is when the columns are the same, when it has
+// not one field per column, or when a column to lacks holds something: nothing is dropped.
+std::string InColumns(const std::string& row, const std::vector<std::string>& from,
+                      const std::vector<std::string>& to) {
+    if (from == to) return row;
+    const std::vector<std::string> fields = Split(row);
+    if (fields.size() != from.size()) return row;
+    std::map<std::string, const std::string*> byColumn;
+    for (std::size_t i = 0; i < from.size(); ++i) byColumn.emplace(from[i], &fields[i]);
+    std::string result;
+    std::size_t used = 0;
+    for (std::size_t i = 0; i < to.size(); ++i) {
+        if (i > 0) result += ';';
+        const auto at = byColumn.find(to[i]);
+        if (at == byColumn.end()) continue;
+        result += *at->second;
+        ++used;
+    }
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        const bool kept = std::find(to.begin(), to.end(), from[i]) != to.end();
+        if (!kept && !textlines::Trimmed(fields[i]).empty()) return row;
+    }
+    return used == 0 ? row : result;
+}
+
+// The rows of lines (the header aside), by key, under the columns to; of two rows with one
+// key the first counts.
+std::map<std::string, std::string> Rows(const std::vector<std::string>& lines,
+                                        const std::vector<std::string>& to) {
     std::map<std::string, std::string> rows;
+    const std::vector<std::string> from = Columns(lines);
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        if (IsRow(lines[i])) rows.emplace(KeyOf(lines[i]), lines[i]);
+        if (IsRow(lines[i])) rows.emplace(KeyOf(lines[i]), InColumns(lines[i], from, to));
     }
     return rows;
 }
@@ -33,9 +82,12 @@ TKeyedMerge MergeKeyedFiles(std::string_view base, std::string_view mine,
                             std::string_view shipped) {
     const std::vector<std::string> shippedLines = Lines(shipped);
     const std::vector<std::string> mineLines = Lines(mine);
-    const std::map<std::string, std::string> baseRows = Rows(Lines(base));
-    const std::map<std::string, std::string> mineRows = Rows(mineLines);
-    const std::map<std::string, std::string> shippedRows = Rows(shippedLines);
+    // Everything is compared and written under the release's columns.
+    const std::vector<std::string> columns = Columns(shippedLines);
+    const std::vector<std::string> mineColumns = Columns(mineLines);
+    const std::map<std::string, std::string> baseRows = Rows(Lines(base), columns);
+    const std::map<std::string, std::string> mineRows = Rows(mineLines, columns);
+    const std::map<std::string, std::string> shippedRows = Rows(shippedLines, columns);
     const auto find = [](const std::map<std::string, std::string>& rows, const std::string& key) {
         const auto at = rows.find(key);
         return at == rows.end() ? nullptr : &at->second;
@@ -66,8 +118,8 @@ TKeyedMerge MergeKeyedFiles(std::string_view base, std::string_view mine,
         }
     }
     for (std::size_t i = 1; i < mineLines.size(); ++i) {
-        const std::string& line = mineLines[i];
-        if (!IsRow(line)) continue;
+        if (!IsRow(mineLines[i])) continue;
+        const std::string line = InColumns(mineLines[i], mineColumns, columns);
         const std::string key = KeyOf(line);
         if (find(shippedRows, key) != nullptr) continue;
         const std::string* was = find(baseRows, key);

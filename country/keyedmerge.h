@@ -3,7 +3,9 @@
 // edits and own rows stay. The header and the "#" lines (version, comments) are the
 // release's. A row the practitioner changed is theirs, whatever the release did to it; one
 // they removed stays removed; one the release dropped goes unless they changed it; one of
-// their own, under a key no release had, stays, after the release's rows.
+// their own, under a key no release had, stays, after the release's rows. Rows are compared
+// and written under the release's header, through the column names, so that a release
+// adding a column keeps the practitioner's rows (the new column empty) and brings the rest.
 //
 // Plain C++ on Windows-1252 bytes; lines end in CRLF in the result, whatever they ended in.
 #pragma once

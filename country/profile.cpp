@@ -77,8 +77,14 @@ bool AgeBounds(const std::optional<int>& min, const std::optional<int>& max) {
     return !min || !max || *min < *max;
 }
 
-bool ReadRule(std::string_view line, TTravelRule& rule) {
-    const std::vector<std::string_view> f = Fields(line);
+// english: the file has the column TEXTE_EN right after TEXTE.
+bool ReadRule(std::string_view line, bool english, TTravelRule& rule) {
+    std::vector<std::string_view> f = Fields(line);
+    if (english) {
+        if (f.size() != 18) return false;
+        rule.textEn = f[12];
+        f.erase(f.begin() + 12);
+    }
     if (f.size() != 17 || f[0].empty() || f[11].empty()) return false;
     if (!IsVaccine(f[1]) && f[1] != kLiveVaccines) return false;
     rule.key = f[0];
@@ -115,8 +121,14 @@ bool ReadRule(std::string_view line, TTravelRule& rule) {
     return ReadSource(f, 12, rule.source);
 }
 
-bool ReadDose(std::string_view line, TScheduleDose& dose) {
-    const std::vector<std::string_view> f = Fields(line);
+// english: the file has the column SCHEMA_EN right after SCHEMA.
+bool ReadDose(std::string_view line, bool english, TScheduleDose& dose) {
+    std::vector<std::string_view> f = Fields(line);
+    if (english) {
+        if (f.size() != 17) return false;
+        dose.schemaEn = f[4];
+        f.erase(f.begin() + 4);
+    }
     if (f.size() != 16 || f[0].empty() || !IsVaccine(f[1]) || f[3].empty()) return false;
     if (f[4] != "Oui" && f[4] != "Non") return false;
     std::optional<int> number, day;
@@ -238,7 +250,7 @@ bool Holds(const TTravelRule& rule, const TProfile& profile, const std::optional
 }
 
 TProfileWarning WarningOf(const TTravelRule& rule, std::string vaccine) {
-    return {std::move(vaccine), rule.consequence, rule.text, rule.source, rule.key};
+    return {std::move(vaccine), rule.consequence, rule.text, rule.source, rule.key, rule.textEn};
 }
 
 // The applied schedules of vaccine, each its doses in dose order, schedules in file order.
@@ -313,22 +325,30 @@ std::string Lowered(std::string text) {
 TRules ParseRules(std::string_view bytes) {
     TRules result;
     const std::vector<std::string_view> lines = textlines::LineViews(bytes);
-    if (lines.empty() || !Joined(lines.front(), kRulesHeader)) {
+    const bool english = !lines.empty() && Joined(lines.front(), kRulesHeader);
+    if (!english && (lines.empty() || !Joined(lines.front(), kOlderRulesHeader))) {
         result.badHeader = true;
         return result;
     }
-    ReadRows(lines, result.rules, result.version, result.damagedLines, ReadRule);
+    ReadRows(lines, result.rules, result.version, result.damagedLines,
+             [english](std::string_view line, TTravelRule& rule) {
+                 return ReadRule(line, english, rule);
+             });
     return result;
 }
 
 TSchedules ParseSchedules(std::string_view bytes) {
     TSchedules result;
     const std::vector<std::string_view> lines = textlines::LineViews(bytes);
-    if (lines.empty() || !Joined(lines.front(), kSchedulesHeader)) {
+    const bool english = !lines.empty() && Joined(lines.front(), kSchedulesHeader);
+    if (!english && (lines.empty() || !Joined(lines.front(), kOlderSchedulesHeader))) {
         result.badHeader = true;
         return result;
     }
-    ReadRows(lines, result.doses, result.version, result.damagedLines, ReadDose);
+    ReadRows(lines, result.doses, result.version, result.damagedLines,
+             [english](std::string_view line, TScheduleDose& dose) {
+                 return ReadDose(line, english, dose);
+             });
     return result;
 }
 
@@ -494,7 +514,8 @@ TProfileAdvice EvaluateProfile(const std::optional<TProfile>& profile, const TIt
                                !dose->beforeDepartureDays.has_value(),
                                std::nullopt,
                                dose->source,
-                               late};
+                               late,
+                               dose->schemaEn};
             if (dose->certificateDays) {
                 step.certificateValidFrom = AddDays(step.latest, *dose->certificateDays);
                 if (needs.yellowFeverCertificate && departure < *step.certificateValidFrom) {

@@ -18,10 +18,18 @@
 
 inline constexpr char kRulesFile[] = "Kelmorin-regles.csv";
 inline constexpr char kSchedulesFile[] = "Kelmorin-schemas.csv";
+// The headers as shipped, each with its English column; the headers without it (kOlder...),
+// as a practitioner's file from before the English sheet has them, are read as well.
 inline constexpr char kRulesHeader[] =
+    "CLE;VACCIN;PRODUIT;AGE_MIN_MOIS;AGE_MAX_MOIS;ETAT;SEJOUR_MIN_J;SEJOUR_MAX_J;DEPART_MAX_J;"
+    "INTERVALLE_J;CONSEQUENCE;TEXTE;TEXTE_EN;AUTORITE;APPLIQUEE;DATE;REFERENCE;ADRESSE";
+inline constexpr char kOlderRulesHeader[] =
     "CLE;VACCIN;PRODUIT;AGE_MIN_MOIS;AGE_MAX_MOIS;ETAT;SEJOUR_MIN_J;SEJOUR_MAX_J;DEPART_MAX_J;"
     "INTERVALLE_J;CONSEQUENCE;TEXTE;AUTORITE;APPLIQUEE;DATE;REFERENCE;ADRESSE";
 inline constexpr char kSchedulesHeader[] =
+    "CLE;VACCIN;PRODUIT;SCHEMA;SCHEMA_EN;VIVANT;AGE_MIN_MOIS;AGE_MAX_MOIS;DOSE;JOUR;"
+    "AVANT_DEPART_J;CERTIFICAT_J;AUTORITE;APPLIQUEE;DATE;REFERENCE;ADRESSE";
+inline constexpr char kOlderSchedulesHeader[] =
     "CLE;VACCIN;PRODUIT;SCHEMA;VIVANT;AGE_MIN_MOIS;AGE_MAX_MOIS;DOSE;JOUR;AVANT_DEPART_J;"
     "CERTIFICAT_J;AUTORITE;APPLIQUEE;DATE;REFERENCE;ADRESSE";
 // The VACCIN of a rule about any two live vaccines.
@@ -52,17 +60,19 @@ struct TTravelRule {
     std::optional<int> intervalDays;      // for VIVANTS: the least interval but the same day
     std::string consequence;              // CONSEQUENCE, one of kConsequences
     std::string text;                     // TEXTE, French
+    std::string textEn;  // TEXTE_EN, English; empty in a file without it (say the French then)
     TRuleSource source;
     int line = 0;
 };
 
 // One dose of a schedule.
 struct TScheduleDose {
-    std::string key;      // CLE
-    std::string vaccine;  // VACCIN
-    std::string product;  // PRODUIT
-    std::string schema;   // SCHEMA: the doses of one vaccine sharing it form one schedule
-    bool live = false;    // VIVANT
+    std::string key;       // CLE
+    std::string vaccine;   // VACCIN
+    std::string product;   // PRODUIT
+    std::string schema;    // SCHEMA: the doses of one vaccine sharing it form one schedule
+    std::string schemaEn;  // SCHEMA_EN, how the English sheet names it; may be empty
+    bool live = false;     // VIVANT
     std::optional<int> ageMinMonths, ageMaxMonths;
     int dose = 1;                            // DOSE, from 1
     int day = 0;                             // JOUR: days after the first dose, at least
@@ -128,6 +138,9 @@ struct TProfileWarning {
     std::string text;         // French, Windows-1252
     TRuleSource source;
     std::string ruleKey;
+    // The rule's TEXTE_EN alone, empty when the file has none. Unlike text, never prefixed
+    // with the two doses' days of the live-vaccines warning: the sheet words those itself.
+    std::string textEn = {};
 };
 
 // One dose of the dated schedule.
@@ -141,6 +154,7 @@ struct TScheduleStep {
     std::optional<TDay> certificateValidFrom;
     TRuleSource source;
     bool late = false;  // cannot be finished before departure: dated from today (see tooLate)
+    std::string schemaEn = {};  // the dose's SCHEMA_EN, empty when the file has none
 };
 
 struct TProfileAdvice {

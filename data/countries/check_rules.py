@@ -16,11 +16,13 @@ DATA = os.path.join(HERE, os.pardir)
 
 RULES_FILE = "Kelmorin-regles.csv"
 SCHEDULES_FILE = "Kelmorin-schemas.csv"
+# The shipped files carry the English beside the French (TEXTE_EN, SCHEMA_EN); the program
+# also reads a practitioner's older file without them, but what ships must have them.
 RULES_HEADER = ("CLE;VACCIN;PRODUIT;AGE_MIN_MOIS;AGE_MAX_MOIS;ETAT;SEJOUR_MIN_J;SEJOUR_MAX_J;"
-                "DEPART_MAX_J;INTERVALLE_J;CONSEQUENCE;TEXTE;AUTORITE;APPLIQUEE;DATE;"
+                "DEPART_MAX_J;INTERVALLE_J;CONSEQUENCE;TEXTE;TEXTE_EN;AUTORITE;APPLIQUEE;DATE;"
                 "REFERENCE;ADRESSE")
-SCHEDULES_HEADER = ("CLE;VACCIN;PRODUIT;SCHEMA;VIVANT;AGE_MIN_MOIS;AGE_MAX_MOIS;DOSE;JOUR;"
-                    "AVANT_DEPART_J;CERTIFICAT_J;AUTORITE;APPLIQUEE;DATE;REFERENCE;ADRESSE")
+SCHEDULES_HEADER = ("CLE;VACCIN;PRODUIT;SCHEMA;SCHEMA_EN;VIVANT;AGE_MIN_MOIS;AGE_MAX_MOIS;DOSE;"
+                    "JOUR;AVANT_DEPART_J;CERTIFICAT_J;AUTORITE;APPLIQUEE;DATE;REFERENCE;ADRESSE")
 # The table's vaccine fields, then the vaccines it has no field for.
 VACCINES = ["FIEVREJ", "DTPOLIO", "HVA", "HVB", "TYPHIM", "RAGE", "MENINGOAC", "ENCEPHALJ",
             "ENCEPHTIQ", "CHOLERA", "DENGUE", "CHIKUNGUNYA", "ROUGEOLE"]
@@ -90,6 +92,8 @@ def check_rule(where, row, faults):
         faults.add(where, f"unknown consequence {row['CONSEQUENCE']!r}")
     if not row["TEXTE"]:
         faults.add(where, "no TEXTE")
+    if not row["TEXTE_EN"]:
+        faults.add(where, "no TEXTE_EN")
     n = numbers(where, row, ["AGE_MIN_MOIS", "AGE_MAX_MOIS", "SEJOUR_MIN_J", "SEJOUR_MAX_J",
                              "DEPART_MAX_J", "INTERVALLE_J"], faults)
     # The upper age is excluded: equal bounds hold for nobody.
@@ -107,6 +111,8 @@ def check_dose(where, row, faults):
         faults.add(where, f"unknown vaccine {row['VACCIN']!r}")
     if not row["SCHEMA"]:
         faults.add(where, "no SCHEMA")
+    if not row["SCHEMA_EN"]:
+        faults.add(where, "no SCHEMA_EN")
     if row["VIVANT"] not in YES_NO:
         faults.add(where, f"VIVANT {row['VIVANT']!r} is neither Oui nor Non")
     n = numbers(where, row, ["AGE_MIN_MOIS", "AGE_MAX_MOIS", "DOSE", "JOUR", "AVANT_DEPART_J",
@@ -178,7 +184,8 @@ def check_file(data, name, header, check_row, faults):
 
 def check_schedules_agree(rows, name, faults):
     """The doses of one schedule (a vaccine's SCHEMA, applied or not: the engine dates the
-    applied ones) are numbered 1, 2, ... and agree on VIVANT, ages and product."""
+    applied ones) are numbered 1, 2, ... and agree on the English name, VIVANT, ages and
+    product."""
     groups = {}
     for row in rows:
         groups.setdefault((row["VACCIN"], row["SCHEMA"], row["APPLIQUEE"]), []).append(row)
@@ -189,13 +196,14 @@ def check_schedules_agree(rows, name, faults):
             continue  # said on the dose's own line
         if sorted(int(n) for n in numbered) != list(range(1, len(doses) + 1)):
             faults.add(where, "doses are not numbered 1 to n")
-        for column in ("VIVANT", "AGE_MIN_MOIS", "AGE_MAX_MOIS", "PRODUIT"):
+        for column in ("SCHEMA_EN", "VIVANT", "AGE_MIN_MOIS", "AGE_MAX_MOIS", "PRODUIT"):
             if len({d[column] for d in doses}) > 1:
                 faults.add(where, f"doses differ in {column}")
 
 
-_RULE_OK = ("FJ-X;FIEVREJ;;;;GROSSESSE;;;;;Précaution;Texte;HCSP;Oui;2025;Réf;https://x")
-_DOSE_OK = ("FJ-1;FIEVREJ;Stamaril;Standard;Oui;;;1;0;10;10;ANSM;Oui;2024-02-09;RCP;https://x")
+_RULE_OK = ("FJ-X;FIEVREJ;;;;GROSSESSE;;;;;Précaution;Texte;Text;HCSP;Oui;2025;Réf;https://x")
+_DOSE_OK = ("FJ-1;FIEVREJ;Stamaril;Standard;Standard;Oui;;;1;0;10;10;ANSM;Oui;2024-02-09;RCP;"
+            "https://x")
 _V = "#VERSION;2026-12-16"
 # Each case is a small file that must give exactly the one fault named (None: no fault).
 SELF_TEST = [
@@ -226,7 +234,10 @@ SELF_TEST = [
      "INTERVALLE_J"),
     ("rules", "applied neither yes nor no", [_V, _RULE_OK.replace(";Oui;", ";Peut-être;")],
      "APPLIQUEE"),
-    ("rules", "a field too many", [_V, _RULE_OK + ";"], "18 fields"),
+    ("rules", "no English text", [_V, _RULE_OK.replace(";Text;", "; ;")], "no TEXTE_EN"),
+    ("rules", "an older file without the English column",
+     [_V, _RULE_OK.replace(";Text;", ";")], "17 fields, not 18"),
+    ("rules", "a field too many", [_V, _RULE_OK + ";"], "19 fields"),
     ("rules", "no version", [_RULE_OK], "no #VERSION"),
     ("rules", "wrong header", None, "the first line must be"),
     ("rules", "bytes not Windows-1252", b"\x81", "not Windows-1252"),
@@ -238,6 +249,8 @@ SELF_TEST = [
      "unknown vaccine"),
     ("schedules", "live neither yes nor no", [_V, _DOSE_OK.replace(";Oui;;", ";Vivant;;")],
      "VIVANT"),
+    ("schedules", "no English schedule name",
+     [_V, _DOSE_OK.replace(";Standard;Standard;", ";Standard;;")], "no SCHEMA_EN"),
     ("schedules", "a dose numbered 0", [_V, _DOSE_OK.replace(";;1;0;", ";;0;0;")], "from 1"),
     ("schedules", "doses of one schedule disagree",
      [_V, _DOSE_OK, _DOSE_OK.replace("FJ-1;", "FJ-2;").replace(";Oui;;;1;", ";Non;;;2;")],

@@ -67,7 +67,7 @@ const std::string kRule =
     "f;https://x\r\n";
 
 TEST(ProfileFiles, ADamagedRuleIsNamedAndSkipped) {
-    const std::string header = std::string(kRulesHeader) + "\r\n";
+    const std::string header = std::string(kOlderRulesHeader) + "\r\n";
     const TRules read =
         ParseRules(header + "#VERSION;2027-01-02\r\n# commentaire\r\n\r\n" + kRule +
                    "A;FIEVREJ;;;;;;;;;Pr\xE9"
@@ -114,7 +114,7 @@ TEST(ProfileFiles, ADamagedRuleIsNamedAndSkipped) {
 
 TEST(ProfileFiles, ADamagedDoseIsNamedAndSkipped) {
     const TSchedules read = ParseSchedules(
-        std::string(kSchedulesHeader) + "\r\n" +
+        std::string(kOlderSchedulesHeader) + "\r\n" +
         "J1;ENCEPHALJ;Ixiaro;Acc\xE9l\xE9r\xE9;Non;216;792;1;0;;;HCSP;Oui;2024;R;u\r\n"
         "J2;ENCEPHALJ;Ixiaro;Acc\xE9l\xE9r\xE9;Non;216;792;0;7;7;;HCSP;Oui;2024;R;u\r\n"  // dose 0
         "J3;ENCEPHALJ;Ixiaro;;Non;;;1;0;;;HCSP;Oui;2024;R;u\r\n"                          // schema
@@ -127,6 +127,36 @@ TEST(ProfileFiles, ADamagedDoseIsNamedAndSkipped) {
     EXPECT_TRUE(ParseSchedules(std::string(kRulesHeader) + "\r\n").badHeader);
     EXPECT_TRUE(ParseRules("").badHeader);
     EXPECT_TRUE(ParseRules("\xEF\xBB\xBF" + std::string(kRulesHeader) + "\r\n" + kRule).badHeader);
+}
+
+// A file with the English columns gives each row its English words; a file from before
+// them (above) is read all the same, without English.
+TEST(ProfileFiles, TheEnglishColumnsAreReadBesideTheFrench) {
+    const TRules rules = ParseRules(std::string(kRulesHeader) + "\r\n" +
+                                    "A;FIEVREJ;;;;;;;;;Pr\xE9"
+                                    "caution;Texte;Text;CDC;Non;2010;R;u\r\n"
+                                    "B;FIEVREJ;;;;;;;;;Pr\xE9"
+                                    "caution;Texte; ;CDC;Non;2010;R;u\r\n"  // no English
+                                    + kRule);  // no TEXTE_EN field: one field short
+    ASSERT_EQ(rules.rules.size(), 2u);
+    EXPECT_EQ(rules.rules[0].text, "Texte");
+    EXPECT_EQ(rules.rules[0].textEn, "Text");
+    EXPECT_EQ(rules.rules[0].source.authority, "CDC");
+    EXPECT_EQ(rules.rules[1].textEn, "");
+    EXPECT_EQ(rules.damagedLines, (std::vector<int>{4}));
+
+    const TSchedules doses = ParseSchedules(
+        std::string(kSchedulesHeader) + "\r\n" +
+        "J1;ENCEPHALJ;Ixiaro;Acc\xE9l\xE9r\xE9;Accelerated;Non;216;792;1;0;;;HCSP;Oui;2024;R;u\r\n"
+        "J2;ENCEPHALJ;Ixiaro;Acc\xE9l\xE9r\xE9;Non;216;792;2;7;7;;HCSP;Oui;2024;R;u\r\n");
+    ASSERT_EQ(doses.doses.size(), 1u);
+    EXPECT_EQ(doses.doses[0].schema, "Acc\xE9l\xE9r\xE9");
+    EXPECT_EQ(doses.doses[0].schemaEn, "Accelerated");
+    EXPECT_EQ(doses.doses[0].live, false);
+    EXPECT_EQ(doses.doses[0].ageMinMonths, 216);
+    EXPECT_EQ(doses.damagedLines, (std::vector<int>{3}));
+    EXPECT_TRUE(ParseRules(std::string(kSchedulesHeader) + "\r\n").badHeader);
+    EXPECT_TRUE(ParseSchedules(std::string(kOlderRulesHeader) + "\r\n").badHeader);
 }
 
 TEST(ProfileDay, AnImpossibleDayIsRefusedWithItsReason) {
@@ -381,6 +411,28 @@ TEST(ProfileSchedule, ChikungunyaTakesTheFirstProductTheAgeAllows) {
     const TProfileAdvice child = Evaluate(Leaving(10, {2027, 2, 14}), {{"CHIKUNGUNYA"}, false, {}});
     EXPECT_TRUE(child.schedule.empty());
     EXPECT_EQ(Keys(child), (std::vector<std::string>{"CHIK-MOINS12A-FR", "CHIK-IXCHIQ-FDA"}));
+}
+
+// The shipped files say every rule and schedule in English too, and the warnings and the
+// dated doses carry it.
+TEST(ProfileFiles, TheShippedFilesHaveTheirEnglish) {
+    for (const TTravelRule& rule : ShippedRules().rules)
+        EXPECT_FALSE(rule.textEn.empty()) << rule.key;
+    for (const TScheduleDose& dose : ShippedSchedules().doses)
+        EXPECT_FALSE(dose.schemaEn.empty()) << dose.key;
+
+    TProfile pregnant = Aged(30);
+    pregnant.pregnant = true;
+    pregnant.departure = TDay{2027, 2, 14};
+    const TProfileAdvice advice = Evaluate(pregnant, {{"FIEVREJ", "ENCEPHALJ"}, false, {}});
+    ASSERT_FALSE(advice.warnings.empty());
+    ASSERT_FALSE(advice.schedule.empty());
+    for (const TProfileWarning& warning : advice.warnings) {
+        EXPECT_TRUE(warning.textEn.starts_with("Yellow fever: ")) << warning.ruleKey;
+    }
+    for (const TScheduleStep& step : advice.schedule) {
+        EXPECT_FALSE(step.schemaEn.empty()) << step.vaccine;
+    }
 }
 
 }  // namespace
