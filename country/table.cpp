@@ -74,14 +74,15 @@ std::vector<TAdviceField> StandardAdvice() {
             std::begin(kFieldWords), std::end(kFieldWords),
             [&](const TFieldWords& w) { return std::string_view(w.field) == column.field; });
         TAdviceField field{column.field, column.title, column.title, {}, i < kRequiredAdvice};
+        field.titleEn = column.titleEn;
         if (words != std::end(kFieldWords)) {
             field.caption = words->caption;
             field.details = words->details;
         }
         for (const vocabulary::TEntry& entry : vocabulary::kEntries) {
             if (entry.column != static_cast<int>(i)) continue;
-            field.vocabulary.push_back(
-                {entry.value, entry.rank, entry.yellowFeverRisk, entry.meaning});
+            field.vocabulary.push_back({entry.value, entry.rank, entry.yellowFeverRisk,
+                                        entry.meaning, entry.valueEn, entry.meaningEn});
         }
         advice.push_back(std::move(field));
     }

@@ -24,6 +24,9 @@ struct TAdviceValue {
     int rank = 0;       // strictness in its field: 1 the least strict
     bool yellowFeverRisk = false;
     const char8_t* meaning = u8"";  // for the traveller, as the sheet's legend says it
+    // The English sheet's words for value and meaning; the table keeps its French bytes.
+    const char8_t* valueEn = u8"";
+    const char8_t* meaningEn = u8"";
 };
 
 // A text that goes with an advice field's value (where the risk is, which medicines): free
@@ -47,6 +50,7 @@ struct TAdviceField {
     // had); a later field reads as empty where a file lacks it.
     bool required = true;
     std::vector<TDetailField> details = {};
+    const char8_t* titleEn = u8"";  // the English sheet's, "Yellow fever"
 
     // Returns the caption without its colon, as lists and screen readers name the field.
     std::u8string Name() const;

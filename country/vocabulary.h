@@ -3,177 +3,319 @@
 // The vocabulary of the shipped table's advice fields, which country/table.cpp makes
 // into the table's model: every value as the table holds it (Windows-1252 bytes), its
 // rank of strictness in its field (1 the least strict; see data/countries/vocabulary.md),
-// whether it is a yellow fever risk, and its meaning for the traveller (UTF-8).
+// whether it is a yellow fever risk, and its meaning for the traveller (UTF-8); then the
+// medicines the malaria details name by code. Each text also in English (UTF-8), as the
+// English sheet says it: the table itself keeps its French values.
 #pragma once
 
 namespace vocabulary {
 
 struct TColumn {
-    const char* field;     // the table's field
-    const char8_t* title;  // as the legend names it
+    const char* field;       // the table's field
+    const char8_t* title;    // as the legend names it
+    const char8_t* titleEn;  // as the English sheet names it
 };
 
 struct TEntry {
     int column;  // index into kColumns
     const char* value;
+    const char8_t* valueEn;  // how the English sheet words the value
     int rank;
     bool yellowFeverRisk;
     const char8_t* meaning;
+    const char8_t* meaningEn;
+};
+
+// A medicine of the malaria details, by the code the table writes.
+struct TMedicine {
+    const char* code;
+    const char8_t* name;
+    const char8_t* nameEn;
+    const char8_t* remark;  // what the legend adds, may be empty
+    const char8_t* remarkEn;
 };
 
 // clang-format off
 inline constexpr TColumn kColumns[] = {
-    {"FIEVREJ", u8"Fièvre jaune"},
-    {"DTPOLIO", u8"Diphtérie, tétanos, poliomyélite"},
-    {"HVA", u8"Hépatite A"},
-    {"HVB", u8"Hépatite B"},
-    {"TYPHIM", u8"Fièvre typhoïde"},
-    {"RAGE", u8"Rage"},
-    {"MENINGOAC", u8"Méningite à méningocoques (A, C, W, Y)"},
-    {"ENCEPHALJ", u8"Encéphalite japonaise"},
-    {"ENCEPHTIQ", u8"Encéphalite à tiques"},
-    {"CHOLERA", u8"Choléra"},
-    {"PALU", u8"Paludisme"},
+    {"FIEVREJ", u8"Fièvre jaune", u8"Yellow fever"},
+    {"DTPOLIO", u8"Diphtérie, tétanos, poliomyélite", u8"Diphtheria, tetanus, poliomyelitis"},
+    {"HVA", u8"Hépatite A", u8"Hepatitis A"},
+    {"HVB", u8"Hépatite B", u8"Hepatitis B"},
+    {"TYPHIM", u8"Fièvre typhoïde", u8"Typhoid fever"},
+    {"RAGE", u8"Rage", u8"Rabies"},
+    {"MENINGOAC", u8"Méningite à méningocoques (A, C, W, Y)", u8"Meningococcal meningitis (A, C, W, Y)"},
+    {"ENCEPHALJ", u8"Encéphalite japonaise", u8"Japanese encephalitis"},
+    {"ENCEPHTIQ", u8"Encéphalite à tiques", u8"Tick-borne encephalitis"},
+    {"CHOLERA", u8"Choléra", u8"Cholera"},
+    {"PALU", u8"Paludisme", u8"Malaria"},
 };
 
 inline constexpr TEntry kEntries[] = {
-    {0, "Obligatoire", 6, true,
+    {0, "Obligatoire", u8"Required", 6, true,
      u8"Certificat international de vaccination exigé de tout voyageur à l'entrée (en "
      u8"général dès l'âge de 9 mois ou de 1 an). Le pays est en zone de transmission : la "
      u8"vaccination protège aussi le voyageur. Vaccin unique, fait dans un centre de "
      u8"vaccinations internationales au moins 10 jours avant l'arrivée ; en cas de "
-     u8"contre-indication, se munir d'un certificat de contre-indication."},
-    {0, "Recommand\xE9" "e", 5, true,
+     u8"contre-indication, se munir d'un certificat de contre-indication.",
+     u8"International certificate of vaccination required of every traveller on entry "
+     u8"(usually from the age of 9 months or 1 year). The country is in a transmission area:"
+     u8" vaccination also protects the traveller. Single vaccine, given in an international "
+     u8"vaccination centre at least 10 days before arrival; in case of contraindication, "
+     u8"carry a certificate of contraindication."},
+    {0, "Recommand\xE9" "e", u8"Recommended", 5, true,
      u8"Transmission possible dans tout le pays ou presque : vaccination recommandée à tout "
      u8"voyageur dès l'âge de 9 mois, sauf dans quelques zones précisées par l'OMS "
      u8"(certaines grandes villes, altitude, désert). Un certificat peut être exigé des "
-     u8"voyageurs venant d'un pays à risque."},
-    {0, "Zones \xE0" " risque", 4, true,
+     u8"voyageurs venant d'un pays à risque.",
+     u8"Transmission possible in all or almost all of the country: vaccination recommended "
+     u8"for every traveller from the age of 9 months, except in a few areas specified by the"
+     u8" WHO (some large cities, altitude, desert). A certificate may be required of "
+     u8"travellers coming from a country at risk."},
+    {0, "Zones \xE0" " risque", u8"Risk areas", 4, true,
      u8"Transmission limitée à certaines régions : vaccination recommandée seulement pour un"
      u8" séjour dans ces régions (carte de l'OMS). Un certificat peut être exigé des "
-     u8"voyageurs venant d'un pays à risque."},
-    {0, "Au cas par cas", 3, true,
+     u8"voyageurs venant d'un pays à risque.",
+     u8"Transmission limited to certain regions: vaccination recommended only for a stay in "
+     u8"these regions (WHO map). A certificate may be required of travellers coming from a "
+     u8"country at risk."},
+    {0, "Au cas par cas", u8"Case by case", 3, true,
      u8"Risque faible (vaccination « généralement non recommandée » selon l'OMS) : à "
      u8"envisager seulement pour un séjour long ou très exposé aux moustiques dans les zones"
-     u8" concernées. Un certificat peut être exigé des voyageurs venant d'un pays à risque."},
-    {0, "Si provenance", 2, false,
+     u8" concernées. Un certificat peut être exigé des voyageurs venant d'un pays à risque.",
+     u8"Low risk (vaccination “generally not recommended” according to the WHO): to be "
+     u8"considered only for a long stay or one very exposed to mosquitoes in the areas "
+     u8"concerned. A certificate may be required of travellers coming from a country at "
+     u8"risk."},
+    {0, "Si provenance", u8"Depends on origin", 2, false,
      u8"Pas de transmission dans le pays, mais certificat exigé des voyageurs venant d'un "
      u8"pays à risque de transmission ou y ayant transité (souvent plus de 12 heures). "
-     u8"Vérifier tout l'itinéraire, escales comprises."},
-    {0, "Non", 1, false,
-     u8"Ni risque de transmission ni exigence de certificat connus."},
-    {1, "\xC0" " jour", 1, false,
+     u8"Vérifier tout l'itinéraire, escales comprises.",
+     u8"No transmission in the country, but a certificate is required of travellers coming "
+     u8"from a country at risk of transmission or having transited through one (often more "
+     u8"than 12 hours). Check the whole itinerary, stopovers included."},
+    {0, "Non", u8"No", 1, false,
+     u8"Ni risque de transmission ni exigence de certificat connus.",
+     u8"Neither a risk of transmission nor a certificate requirement known."},
+    {1, "\xC0" " jour", u8"Up to date", 1, false,
      u8"Vaccination diphtérie-tétanos-poliomyélite à jour selon le calendrier vaccinal "
-     u8"français (rappels à 25, 45 et 65 ans, puis tous les 10 ans)."},
-    {1, "Rappel polio", 2, false,
+     u8"français (rappels à 25, 45 et 65 ans, puis tous les 10 ans).",
+     u8"Diphtheria-tetanus-poliomyelitis vaccination up to date according to the French "
+     u8"vaccination schedule (boosters at 25, 45 and 65 years, then every 10 years)."},
+    {1, "Rappel polio", u8"Polio booster", 2, false,
      u8"Poliovirus en circulation dans le pays (cas ou détection dans les eaux usées) : "
      u8"s'assurer d'une dose de vaccin contenant la polio datant de moins de 10 ans. Pour un"
      u8" séjour de plus de 4 semaines, l'OMS conseille une dose reçue dans les 12 mois "
-     u8"précédant le départ du pays."},
-    {1, "Polio au d\xE9" "part", 3, false,
+     u8"précédant le départ du pays.",
+     u8"Poliovirus circulating in the country (cases or detection in wastewater): make sure "
+     u8"of a dose of polio-containing vaccine less than 10 years old. For a stay of more "
+     u8"than 4 weeks, the WHO advises a dose received in the 12 months before leaving the "
+     u8"country."},
+    {1, "Polio au d\xE9" "part", u8"Polio on departure", 3, false,
      u8"Pays soumis aux recommandations temporaires de l'OMS (Règlement sanitaire "
      u8"international) pour la poliomyélite : après un séjour de plus de 4 semaines, une "
      u8"preuve de vaccination polio reçue entre 4 semaines et 12 mois avant le départ du "
      u8"pays peut être exigée à la sortie. Faire la dose avant de partir et l'inscrire sur "
-     u8"le certificat international."},
-    {2, "Recommand\xE9" "e", 2, false,
+     u8"le certificat international.",
+     u8"Country subject to the WHO temporary recommendations (International Health "
+     u8"Regulations) for poliomyelitis: after a stay of more than 4 weeks, proof of polio "
+     u8"vaccination received between 4 weeks and 12 months before leaving the country may be"
+     u8" required on exit. Have the dose before leaving and record it on the international "
+     u8"certificate."},
+    {2, "Recommand\xE9" "e", u8"Recommended", 2, false,
      u8"Vaccination recommandée à tout voyageur dès l'âge de 1 an (hygiène alimentaire "
      u8"insuffisante ou circulation du virus). Une dose au moins 15 jours avant le départ, "
-     u8"un rappel 6 à 12 mois plus tard pour une protection durable."},
-    {2, "Non", 1, false,
+     u8"un rappel 6 à 12 mois plus tard pour une protection durable.",
+     u8"Vaccination recommended for every traveller from the age of 1 year (inadequate food "
+     u8"hygiene or circulation of the virus). One dose at least 15 days before departure, a "
+     u8"booster 6 to 12 months later for lasting protection."},
+    {2, "Non", u8"No", 1, false,
      u8"Pas de recommandation liée au voyage (risque très faible) ; seules les indications "
-     u8"du calendrier vaccinal s'appliquent (personnes à risque)."},
-    {3, "Recommand\xE9" "e", 2, false,
+     u8"du calendrier vaccinal s'appliquent (personnes à risque).",
+     u8"No travel-related recommendation (very low risk); only the indications of the "
+     u8"vaccination schedule apply (people at risk)."},
+    {3, "Recommand\xE9" "e", u8"Recommended", 2, false,
      u8"Portage chronique du virus chez 2 % de la population ou plus : vaccination "
      u8"recommandée à tout voyageur non vacciné, indispensable pour un séjour long ou "
      u8"répété, des soins médicaux sur place, des rapports sexuels non protégés ou un "
-     u8"tatouage."},
-    {3, "Selon risque", 1, false,
+     u8"tatouage.",
+     u8"Chronic carriage of the virus in 2 % of the population or more: vaccination "
+     u8"recommended for every unvaccinated traveller, essential for a long or repeated stay,"
+     u8" medical care on site, unprotected sex or a tattoo."},
+    {3, "Selon risque", u8"Depending on risk", 1, false,
      u8"Prévalence faible : vaccination selon les indications du calendrier vaccinal "
-     u8"(rattrapage jusqu'à 15 ans, exposition personnelle ou professionnelle)."},
-    {4, "Recommand\xE9" "e", 3, false,
+     u8"(rattrapage jusqu'à 15 ans, exposition personnelle ou professionnelle).",
+     u8"Low prevalence: vaccination according to the indications of the vaccination schedule"
+     u8" (catch-up up to 15 years, personal or occupational exposure)."},
+    {4, "Recommand\xE9" "e", u8"Recommended", 3, false,
      u8"Typhoïde répandue et hygiène souvent précaire : vaccination recommandée, surtout "
      u8"pour un séjour chez l'habitant, en zone rurale ou hors des circuits touristiques. "
      u8"Une injection au moins 15 jours avant le départ (dès 2 ans), efficace environ 3 ans "
-     u8"; elle ne dispense pas des précautions alimentaires."},
-    {4, "S\xE9" "jour long", 2, false,
+     u8"; elle ne dispense pas des précautions alimentaires.",
+     u8"Typhoid widespread and hygiene often poor: vaccination recommended, especially for a"
+     u8" stay with local people, in a rural area or off the tourist circuits. One injection "
+     u8"at least 15 days before departure (from 2 years), effective for about 3 years; it "
+     u8"does not replace food precautions."},
+    {4, "S\xE9" "jour long", u8"Long stay", 2, false,
      u8"Risque modéré : vaccination pour un séjour prolongé (plus d'un mois) ou dans de "
-     u8"mauvaises conditions d'hygiène."},
-    {4, "Non", 1, false,
-     u8"Pas de recommandation liée au voyage."},
-    {5, "S\xE9" "jour \xE0" " risque", 3, false,
+     u8"mauvaises conditions d'hygiène.",
+     u8"Moderate risk: vaccination for a prolonged stay (more than a month) or in poor "
+     u8"hygiene conditions."},
+    {4, "Non", u8"No", 1, false,
+     u8"Pas de recommandation liée au voyage.",
+     u8"No travel-related recommendation."},
+    {5, "S\xE9" "jour \xE0" " risque", u8"Risky stay", 3, false,
      u8"Rage présente chez les chiens ou d'autres animaux domestiques : vaccination "
      u8"préventive recommandée pour un séjour prolongé, isolé ou aventureux (trek, vélo, "
      u8"zones rurales loin des soins), pour les enfants dès qu'ils marchent et pour tout "
      u8"contact prévu avec des animaux. Toute morsure impose un traitement après exposition,"
-     u8" même chez un vacciné."},
-    {5, "Si exposition", 2, false,
+     u8" même chez un vacciné.",
+     u8"Rabies present in dogs or other domestic animals: preventive vaccination recommended"
+     u8" for a prolonged, isolated or adventurous stay (trekking, cycling, rural areas far "
+     u8"from care), for children as soon as they walk and for any planned contact with "
+     u8"animals. Any bite requires post-exposure treatment, even in a vaccinated person."},
+    {5, "Si exposition", u8"If exposed", 2, false,
      u8"Rage limitée aux animaux sauvages ou aux chauves-souris : vaccination préventive "
      u8"seulement pour une exposition particulière (animaux sauvages, chauves-souris, "
      u8"spéléologie, travail avec les animaux). Toute morsure doit être montrée à un "
-     u8"médecin."},
-    {5, "Non", 1, false,
+     u8"médecin.",
+     u8"Rabies limited to wild animals or bats: preventive vaccination only for a particular"
+     u8" exposure (wild animals, bats, caving, work with animals). Any bite must be shown to"
+     u8" a doctor."},
+    {5, "Non", u8"No", 1, false,
      u8"Territoire indemne de rage animale connue ; une morsure doit tout de même être "
-     u8"montrée à un médecin."},
-    {6, "Saison s\xE8" "che", 2, false,
+     u8"montrée à un médecin.",
+     u8"Territory free of known animal rabies; a bite must nevertheless be shown to a "
+     u8"doctor."},
+    {6, "Saison s\xE8" "che", u8"Dry season", 2, false,
      u8"Pays de la ceinture africaine de la méningite (en tout ou partie) : vaccin conjugué "
      u8"tétravalent ACWY recommandé pour un séjour pendant la saison sèche (de décembre à "
      u8"juin) dans les zones concernées, et pour un séjour long ou au contact étroit de la "
-     u8"population en toute saison."},
-    {6, "Exig\xE9" "e p\xE8" "lerins", 3, false,
+     u8"population en toute saison.",
+     u8"Country of the African meningitis belt (wholly or partly): quadrivalent ACWY "
+     u8"conjugate vaccine recommended for a stay during the dry season (December to June) in"
+     u8" the areas concerned, and for a long stay or close contact with the population in "
+     u8"any season."},
+    {6, "Exig\xE9" "e p\xE8" "lerins", u8"Required for pilgrims", 3, false,
      u8"Pèlerinage (Hajj, Omra) et travail saisonnier sur les lieux saints : certificat de "
      u8"vaccination tétravalente ACWY exigé (vaccin conjugué de moins de 5 ans ou "
      u8"polyosidique de moins de 3 ans, fait au moins 10 jours avant l'arrivée). Les autres "
-     u8"voyageurs suivent le calendrier vaccinal."},
-    {6, "Non", 1, false,
+     u8"voyageurs suivent le calendrier vaccinal.",
+     u8"Pilgrimage (Hajj, Umrah) and seasonal work at the holy sites: certificate of "
+     u8"quadrivalent ACWY vaccination required (conjugate vaccine less than 5 years old or "
+     u8"polysaccharide vaccine less than 3 years old, given at least 10 days before "
+     u8"arrival). Other travellers follow the vaccination schedule."},
+    {6, "Non", u8"No", 1, false,
      u8"Pas de recommandation liée au voyage ; vaccinations contre les méningocoques du "
-     u8"calendrier vaccinal à jour."},
-    {7, "Zones rurales", 3, false,
+     u8"calendrier vaccinal à jour.",
+     u8"No travel-related recommendation; meningococcal vaccinations of the vaccination "
+     u8"schedule up to date."},
+    {7, "Zones rurales", u8"Rural areas", 3, false,
      u8"Encéphalite japonaise présente : vaccination recommandée pour un séjour en zone "
      u8"rurale (rizières, élevages de porcs), surtout en saison des pluies et avec des "
      u8"activités en plein air (camping, nuits dehors, vélo), et pour une expatriation. Deux"
      u8" injections à 28 jours d'intervalle (dès 2 mois), terminées au moins une semaine "
-     u8"avant le départ."},
-    {7, "Risque limit\xE9", 2, false,
+     u8"avant le départ.",
+     u8"Japanese encephalitis present: vaccination recommended for a stay in a rural area "
+     u8"(rice fields, pig farms), especially in the rainy season and with outdoor activities"
+     u8" (camping, nights outdoors, cycling), and for living abroad. Two injections 28 days "
+     u8"apart (from 2 months), completed at least one week before departure."},
+    {7, "Risque limit\xE9", u8"Limited risk", 2, false,
      u8"Transmission rare ou limitée à quelques régions : vaccination seulement pour un "
-     u8"séjour long et exposé dans la zone concernée."},
-    {7, "Non", 1, false,
-     u8"Pas de transmission connue."},
-    {8, "Recommand\xE9" "e", 3, false,
+     u8"séjour long et exposé dans la zone concernée.",
+     u8"Transmission rare or limited to a few regions: vaccination only for a long and "
+     u8"exposed stay in the area concerned."},
+    {7, "Non", u8"No", 1, false,
+     u8"Pas de transmission connue.",
+     u8"No known transmission."},
+    {8, "Recommand\xE9" "e", u8"Recommended", 3, false,
      u8"Le virus circule régulièrement dans des zones du pays : vaccination recommandée pour"
      u8" un séjour en zone rurale ou boisée (randonnée, camping, travail en forêt ou aux "
      u8"champs), jusqu'à environ 1 500 m d'altitude, du printemps à l'automne. La note dit "
      u8"les régions concernées quand la source les limite. Vaccin dès l'âge de 1 an, schéma "
      u8"à commencer avant le départ (un schéma accéléré existe). Se protéger des tiques "
      u8"(vêtements couvrants, répulsif, examen de la peau chaque soir) et éviter le lait et "
-     u8"le fromage crus."},
-    {8, "Au cas par cas", 2, false,
+     u8"le fromage crus.",
+     u8"The virus circulates regularly in areas of the country: vaccination recommended for "
+     u8"a stay in a rural or wooded area (hiking, camping, work in forests or fields), up to"
+     u8" about 1,500 m altitude, from spring to autumn. The note gives the regions concerned"
+     u8" when the source limits them. Vaccine from the age of 1 year, schedule to be started"
+     u8" before departure (an accelerated schedule exists). Protect yourself from ticks "
+     u8"(covering clothes, repellent, checking the skin every evening) and avoid raw milk "
+     u8"and cheese."},
+    {8, "Au cas par cas", u8"Case by case", 2, false,
      u8"Cas signalés, mais risque limité ou sporadique : le vaccin se discute avec le "
      u8"médecin selon la région, la saison, la durée et les activités, pour un séjour en "
      u8"zone rurale ou boisée, jusqu'à environ 1 500 m d'altitude, du printemps à l'automne."
-     u8" Se protéger des tiques et éviter le lait et le fromage crus."},
-    {8, "Non", 1, false,
-     u8"Pas de vaccination conseillée pour cette destination d'après les sources lues."},
-    {9, "Selon le s\xE9" "jour", 2, false,
+     u8" Se protéger des tiques et éviter le lait et le fromage crus.",
+     u8"Cases reported, but limited or sporadic risk: the vaccine is discussed with the "
+     u8"doctor according to the region, the season, the length of stay and the activities, "
+     u8"for a stay in a rural or wooded area, up to about 1,500 m altitude, from spring to "
+     u8"autumn. Protect yourself from ticks and avoid raw milk and cheese."},
+    {8, "Non", u8"No", 1, false,
+     u8"Pas de vaccination conseillée pour cette destination d'après les sources lues.",
+     u8"No vaccination advised for this destination according to the sources read."},
+    {9, "Selon le s\xE9" "jour", u8"Depending on the stay", 2, false,
      u8"Choléra signalé dans le pays dans les listes lues (2025 à janvier 2026). Vaccin non "
      u8"conseillé au voyageur ordinaire : il se discute pour qui va soigner des malades ou "
      u8"travailler dans une zone d'épidémie, dans l'humanitaire ou dans un camp (réfugiés, "
      u8"déplacés), sans accès sûr à l'eau potable. Pour tous : eau sûre, aliments cuits, "
-     u8"lavage des mains."},
-    {9, "Non", 1, false,
+     u8"lavage des mains.",
+     u8"Cholera reported in the country in the lists read (2025 to January 2026). Vaccine "
+     u8"not advised for the ordinary traveller: it is discussed for those who will care for "
+     u8"the sick or work in an epidemic area, in humanitarian work or in a camp (refugees, "
+     u8"displaced people), without safe access to drinking water. For everyone: safe water, "
+     u8"cooked food, hand washing."},
+    {9, "Non", u8"No", 1, false,
      u8"Pas de cas signalé dans les listes lues (2025 à janvier 2026) : pas de vaccination, "
-     u8"les précautions d'hygiène habituelles suffisent."},
-    {10, "Chimioprophylaxie recommand\xE9" "e", 4, false,
+     u8"les précautions d'hygiène habituelles suffisent.",
+     u8"No case reported in the lists read (2025 to January 2026): no vaccination, the usual"
+     u8" hygiene precautions are enough."},
+    {10, "Chimioprophylaxie recommand\xE9" "e", u8"Chemoprophylaxis recommended", 4, false,
      u8"Chimioprophylaxie conseillée à tout voyageur dans les zones à risque, qui couvrent "
-     u8"tout le pays ou presque, avec la protection contre les piqûres de moustiques."},
-    {10, "Selon le s\xE9" "jour", 3, false,
+     u8"tout le pays ou presque, avec la protection contre les piqûres de moustiques.",
+     u8"Chemoprophylaxis advised for every traveller in the risk areas, which cover all or "
+     u8"almost all of the country, with protection against mosquito bites."},
+    {10, "Selon le s\xE9" "jour", u8"Depending on the stay", 3, false,
      u8"Transmission limitée à certaines régions, altitudes ou saisons : la "
-     u8"chimioprophylaxie dépend de l'itinéraire (voir les zones)."},
-    {10, "Protection anti-moustiques seule", 2, false,
+     u8"chimioprophylaxie dépend de l'itinéraire (voir les zones).",
+     u8"Transmission limited to certain regions, altitudes or seasons: chemoprophylaxis "
+     u8"depends on the itinerary (see the areas)."},
+    {10, "Protection anti-moustiques seule", u8"Mosquito protection only", 2, false,
      u8"Transmission rare : pas de chimioprophylaxie, protection contre les piqûres de "
-     u8"moustiques."},
-    {10, "Non", 1, false,
-     u8"Pas de transmission locale connue."},
+     u8"moustiques.",
+     u8"Rare transmission: no chemoprophylaxis, protection against mosquito bites."},
+    {10, "Non", u8"No", 1, false,
+     u8"Pas de transmission locale connue.",
+     u8"No known local transmission."},
+};
+
+inline constexpr TMedicine kMedicines[] = {
+    {"AP", u8"atovaquone-proguanil", u8"atovaquone-proguanil",
+     u8"",
+     u8""},
+    {"DOXY", u8"doxycycline", u8"doxycycline",
+     u8"",
+     u8""},
+    {"MQ", u8"méfloquine", u8"mefloquine",
+     u8"Résistance aux frontières de la Thaïlande, de la Birmanie, du Laos et du Cambodge : "
+     u8"la ligne le dit dans ses zones et ne la cite pas là où sa source l'écarte.",
+     u8"Resistance on the borders of Thailand, Burma, Laos and Cambodia: the row says so in "
+     u8"its areas and does not name it where its source rules it out."},
+    {"CQ", u8"chloroquine", u8"chloroquine",
+     u8"Seulement là où la source de la ligne la conseille encore (parasite sensible).",
+     u8"Only where the row's source still advises it (sensitive parasite)."},
+    {"PQ", u8"primaquine", u8"primaquine",
+     u8"Citée par les CDC pour quelques zones à P. vivax ; dépistage du déficit en G6PD "
+     u8"indispensable. Sa place en France n'a pas été vérifiée.",
+     u8"Named by the CDC for a few P. vivax areas; screening for G6PD deficiency essential. "
+     u8"Its place in France has not been checked."},
+    {"TQ", u8"tafénoquine", u8"tafenoquine",
+     u8"Citée par les CDC depuis son autorisation aux États-Unis (juillet 2018) ; dépistage "
+     u8"du déficit en G6PD par un test quantitatif avant de la prescrire. Sa disponibilité "
+     u8"en France n'a pas été vérifiée.",
+     u8"Named by the CDC since its authorisation in the United States (July 2018); screening"
+     u8" for G6PD deficiency by a quantitative test before prescribing it. Its availability "
+     u8"in France has not been checked."},
 };
 // clang-format on
 

@@ -20,7 +20,9 @@ define with that date and whose coverage (fields and destinations) includes the
 row, no defined source left uncited, and an "À confirmer" note for each value
 generate.py marks as guessed. Malaria: a chemoprophylaxis names its medicines, each
 a code the help's legend explains, and zones and medicines have their own sources
-(zones that no source gave say so in words, and need none). The other names (format in docs/formats/aliases.md) must read
+(zones that no source gave say so in words, and need none). Every title, value,
+meaning and medicine of the vocabulary has its English beside the French in
+generate.py, for the English sheet. The other names (format in docs/formats/aliases.md) must read
 without a damaged line, never take another destination's name nor lead to
 two, and every PAYS must be reached from its English names as listed in
 aliases.py. The fold that compares names and this checker test themselves on
@@ -690,6 +692,62 @@ RANKS_SELF_TEST = [
 ]
 
 
+def check_english(vocabulary, medicines, faults):
+    """Every title, value, meaning and medicine of generate.py has its English beside it:
+    the English sheet says nothing in French that the data could have said in English.
+    vocabulary is {column: (title, title_en, [(code, value, value_en, meaning, meaning_en)])},
+    medicines [(code, name, name_en, remark, remark_en)]: a remark may be empty in both."""
+    for col, (title, title_en, entries) in vocabulary.items():
+        if not title_en.strip():
+            faults.add("generate.py", f"{col}: no English title for {title!r}")
+        for code, value, value_en, meaning, meaning_en in entries:
+            if not value_en.strip():
+                faults.add("generate.py", f"{col}: no English value for {value!r}")
+            if not meaning_en.strip():
+                faults.add("generate.py", f"{col}: no English meaning for {value!r}")
+    for code, name, name_en, remark, remark_en in medicines:
+        if not name_en.strip():
+            faults.add("generate.py", f"medicine {code}: no English name for {name!r}")
+        if remark.strip() and not remark_en.strip():
+            faults.add("generate.py", f"medicine {code}: no English remark")
+
+
+# Each case blanks one English text of a small vocabulary and must give exactly one fault.
+_ENGLISH_OK = ({"HVA": ("Hépatite A", "Hepatitis A",
+                        [("R", "Recommandée", "Recommended", "Sens.", "Meaning."),
+                         ("N", "Non", "No", "Sens.", "Meaning.")])},
+               [("MQ", "méfloquine", "mefloquine", "Remarque.", "Remark."),
+                ("AP", "atovaquone-proguanil", "atovaquone-proguanil", "", "")])
+ENGLISH_SELF_TEST = [
+    ("a good vocabulary", lambda v, m: None, None),
+    ("no English title", lambda v, m: v.update(HVA=("Hépatite A", " ", v["HVA"][2])),
+     "no English title"),
+    ("no English value", lambda v, m: v["HVA"][2].__setitem__(
+        1, ("N", "Non", "", "Sens.", "Meaning.")), "no English value"),
+    ("no English meaning", lambda v, m: v["HVA"][2].__setitem__(
+        0, ("R", "Recommandée", "Recommended", "Sens.", "")), "no English meaning"),
+    ("no English medicine", lambda v, m: m.__setitem__(
+        0, ("MQ", "méfloquine", "", "Remarque.", "Remark.")), "no English name"),
+    ("no English remark", lambda v, m: m.__setitem__(
+        0, ("MQ", "méfloquine", "mefloquine", "Remarque.", "")), "no English remark"),
+]
+
+
+def check_english_self_test(faults):
+    for what, breaks, expected in ENGLISH_SELF_TEST:
+        vocabulary = {col: (title, title_en, list(entries))
+                      for col, (title, title_en, entries) in _ENGLISH_OK[0].items()}
+        medicines = list(_ENGLISH_OK[1])
+        breaks(vocabulary, medicines)
+        found = Faults()
+        check_english(vocabulary, medicines, found)
+        if expected is None and found.lines:
+            faults.add("English self-test", f"{what}: unexpected {found.lines}")
+        elif expected is not None and (len(found.lines) != 1 or expected not in found.lines[0]):
+            faults.add("English self-test", f"{what}: expected one fault with {expected!r}, "
+                                            f"got {found.lines}")
+
+
 def check_ranks_self_test(faults):
     for case, (ranks, expected) in enumerate(RANKS_SELF_TEST, 1):
         found = Faults()
@@ -888,6 +946,8 @@ def main(argv):
     check_citations_self_test(faults)
     check_malaria_self_test(faults)
     check_alerts_self_test(faults)
+    check_english_self_test(faults)
+    check_english(generate.VOCABULARY, generate.MEDICINES, faults)
     vocabulary = check_vocabulary(vocabulary_path, faults)
     sources = read_source_references(sources_path, faults)
     names = check_table(table, vocabulary, sources, generate.guessed_values(), faults,

@@ -63,22 +63,31 @@ MALARIA_CHEMOPROPHYLAXIS = ["Chimioprophylaxie recommandée", "Selon le séjour"
 # PALU_ZONES of a malarious destination whose zones no source read gives: says so,
 # and is no claim about the destination, so it needs no source.
 ZONES_UNKNOWN = "Non précisées par les sources lues"
-# The medicines PALU_MEDIC names, by code, with what the legend says of each.
+# The medicines PALU_MEDIC names, by code, with what the legend says of each: code, name,
+# English name, remark, English remark.
 MEDICINES = [
-    ("AP", "atovaquone-proguanil", ""),
-    ("DOXY", "doxycycline", ""),
-    ("MQ", "méfloquine",
-     "Résistance aux frontières de la Thaïlande, de la Birmanie, du Laos et du Cambodge : la "
-     "ligne le dit dans ses zones et ne la cite pas là où sa source l'écarte."),
-    ("CQ", "chloroquine",
-     "Seulement là où la source de la ligne la conseille encore (parasite sensible)."),
-    ("PQ", "primaquine",
+    ("AP", "atovaquone-proguanil", "atovaquone-proguanil", "", ""),
+    ("DOXY", "doxycycline", "doxycycline", "", ""),
+    ("MQ", "méfloquine", "mefloquine",
+     "Résistance aux frontières de la Thaïlande, de la Birmanie, du Laos et du Cambodge : "
+     "la ligne le dit dans ses zones et ne la cite pas là où sa source l'écarte.",
+     "Resistance on the borders of Thailand, Burma, Laos and Cambodia: the row says so in "
+     "its areas and does not name it where its source rules it out."),
+    ("CQ", "chloroquine", "chloroquine",
+     "Seulement là où la source de la ligne la conseille encore (parasite sensible).",
+     "Only where the row's source still advises it (sensitive parasite)."),
+    ("PQ", "primaquine", "primaquine",
      "Citée par les CDC pour quelques zones à P. vivax ; dépistage du déficit en G6PD "
-     "indispensable. Sa place en France n'a pas été vérifiée."),
-    ("TQ", "tafénoquine",
-     "Citée par les CDC depuis son autorisation aux États-Unis (juillet 2018) ; dépistage du "
-     "déficit en G6PD par un test quantitatif avant de la prescrire. Sa disponibilité en "
-     "France n'a pas été vérifiée."),
+     "indispensable. Sa place en France n'a pas été vérifiée.",
+     "Named by the CDC for a few P. vivax areas; screening for G6PD deficiency essential. "
+     "Its place in France has not been checked."),
+    ("TQ", "tafénoquine", "tafenoquine",
+     "Citée par les CDC depuis son autorisation aux États-Unis (juillet 2018) ; dépistage "
+     "du déficit en G6PD par un test quantitatif avant de la prescrire. Sa disponibilité "
+     "en France n'a pas été vérifiée.",
+     "Named by the CDC since its authorisation in the United States (July 2018); screening "
+     "for G6PD deficiency by a quantitative test before prescribing it. Its availability "
+     "in France has not been checked."),
 ]
 # What the legend and vocabulary.md say of each detail field.
 DETAIL_TEXTS = {
@@ -1361,173 +1370,274 @@ NEWEST_SOURCE = [
      "l'OMS. Les valeurs sans source propre au pays sont à confirmer (voir malaria.md)."),
 ]
 
-# Per column: (title for the help, [(code, value, meaning)]). The values must
+# Per column: (title for the help, English title, [(code, value, English value, meaning,
+# English meaning)]). The English is what the English sheet says, beside the French so that
+# one edit changes both: it says exactly what the French says, no more. The values must
 # stay short: the recommendation fields of the window are 89 pixels wide
 # (about 80 pixels of text), so every value is checked to fit there.
 VOCABULARY = {
-    "FIEVREJ": ("Fièvre jaune", [
-        ("O", "Obligatoire",
-         "Certificat international de vaccination exigé de tout voyageur à "
-         "l'entrée (en général dès l'âge de 9 mois ou de 1 an). Le pays est en zone "
-         "de transmission : la vaccination protège aussi le voyageur. Vaccin unique, "
-         "fait dans un centre de vaccinations internationales au moins 10 jours "
-         "avant l'arrivée ; en cas de contre-indication, se munir d'un certificat "
-         "de contre-indication."),
-        ("R", "Recommandée",
-         "Transmission possible dans tout le pays ou presque : vaccination "
-         "recommandée à tout voyageur dès l'âge de 9 mois, sauf dans quelques zones "
-         "précisées par l'OMS (certaines grandes villes, altitude, désert). Un "
-         "certificat peut être exigé des voyageurs venant d'un pays à risque."),
-        ("Z", "Zones à risque",
-         "Transmission limitée à certaines régions : vaccination recommandée "
-         "seulement pour un séjour dans ces régions (carte de l'OMS). Un certificat "
-         "peut être exigé des voyageurs venant d'un pays à risque."),
-        ("C", "Au cas par cas",
-         "Risque faible (vaccination « généralement non recommandée » selon "
-         "l'OMS) : à envisager seulement pour un séjour long ou très exposé aux "
-         "moustiques dans les zones concernées. Un certificat peut être exigé des "
-         "voyageurs venant d'un pays à risque."),
-        ("P", "Si provenance",
-         "Pas de transmission dans le pays, mais certificat exigé des voyageurs "
-         "venant d'un pays à risque de transmission ou y ayant transité (souvent "
-         "plus de 12 heures). Vérifier tout l'itinéraire, escales comprises."),
-        ("N", "Non",
-         "Ni risque de transmission ni exigence de certificat connus."),
+    "FIEVREJ": ("Fièvre jaune", "Yellow fever", [
+        ("O", "Obligatoire", "Required",
+         "Certificat international de vaccination exigé de tout voyageur à l'entrée (en "
+         "général dès l'âge de 9 mois ou de 1 an). Le pays est en zone de transmission : "
+         "la vaccination protège aussi le voyageur. Vaccin unique, fait dans un centre de "
+         "vaccinations internationales au moins 10 jours avant l'arrivée ; en cas de "
+         "contre-indication, se munir d'un certificat de contre-indication.",
+         "International certificate of vaccination required of every traveller on entry "
+         "(usually from the age of 9 months or 1 year). The country is in a transmission "
+         "area: vaccination also protects the traveller. Single vaccine, given in an "
+         "international vaccination centre at least 10 days before arrival; in case of "
+         "contraindication, carry a certificate of contraindication."),
+        ("R", "Recommandée", "Recommended",
+         "Transmission possible dans tout le pays ou presque : vaccination recommandée à "
+         "tout voyageur dès l'âge de 9 mois, sauf dans quelques zones précisées par l'OMS "
+         "(certaines grandes villes, altitude, désert). Un certificat peut être exigé des "
+         "voyageurs venant d'un pays à risque.",
+         "Transmission possible in all or almost all of the country: vaccination "
+         "recommended for every traveller from the age of 9 months, except in a few areas "
+         "specified by the WHO (some large cities, altitude, desert). A certificate may be "
+         "required of travellers coming from a country at risk."),
+        ("Z", "Zones à risque", "Risk areas",
+         "Transmission limitée à certaines régions : vaccination recommandée seulement "
+         "pour un séjour dans ces régions (carte de l'OMS). Un certificat peut être exigé "
+         "des voyageurs venant d'un pays à risque.",
+         "Transmission limited to certain regions: vaccination recommended only for a stay "
+         "in these regions (WHO map). A certificate may be required of travellers coming "
+         "from a country at risk."),
+        ("C", "Au cas par cas", "Case by case",
+         "Risque faible (vaccination « généralement non recommandée » selon l'OMS) : à "
+         "envisager seulement pour un séjour long ou très exposé aux moustiques dans les "
+         "zones concernées. Un certificat peut être exigé des voyageurs venant d'un pays à "
+         "risque.",
+         "Low risk (vaccination “generally not recommended” according to the WHO): to be "
+         "considered only for a long stay or one very exposed to mosquitoes in the areas "
+         "concerned. A certificate may be required of travellers coming from a country at "
+         "risk."),
+        ("P", "Si provenance", "Depends on origin",
+         "Pas de transmission dans le pays, mais certificat exigé des voyageurs venant "
+         "d'un pays à risque de transmission ou y ayant transité (souvent plus de 12 "
+         "heures). Vérifier tout l'itinéraire, escales comprises.",
+         "No transmission in the country, but a certificate is required of travellers "
+         "coming from a country at risk of transmission or having transited through one "
+         "(often more than 12 hours). Check the whole itinerary, stopovers included."),
+        ("N", "Non", "No",
+         "Ni risque de transmission ni exigence de certificat connus.",
+         "Neither a risk of transmission nor a certificate requirement known."),
     ]),
-    "DTPOLIO": ("Diphtérie, tétanos, poliomyélite", [
-        ("A", "À jour",
-         "Vaccination diphtérie-tétanos-poliomyélite à jour selon le calendrier "
-         "vaccinal français (rappels à 25, 45 et 65 ans, puis tous les 10 ans)."),
-        ("B", "Rappel polio",
-         "Poliovirus en circulation dans le pays (cas ou détection dans les eaux "
-         "usées) : s'assurer d'une dose de vaccin contenant la polio datant de "
-         "moins de 10 ans. Pour un séjour de plus de 4 semaines, l'OMS conseille "
-         "une dose reçue dans les 12 mois précédant le départ du pays."),
-        ("D", "Polio au départ",
-         "Pays soumis aux recommandations temporaires de l'OMS (Règlement "
-         "sanitaire international) pour la poliomyélite : après un séjour de plus "
-         "de 4 semaines, une preuve de vaccination polio reçue entre 4 semaines et "
-         "12 mois avant le départ du pays peut être exigée à la sortie. Faire la "
-         "dose avant de partir et l'inscrire sur le certificat international."),
+    "DTPOLIO": ("Diphtérie, tétanos, poliomyélite", "Diphtheria, tetanus, poliomyelitis", [
+        ("A", "À jour", "Up to date",
+         "Vaccination diphtérie-tétanos-poliomyélite à jour selon le calendrier vaccinal "
+         "français (rappels à 25, 45 et 65 ans, puis tous les 10 ans).",
+         "Diphtheria-tetanus-poliomyelitis vaccination up to date according to the French "
+         "vaccination schedule (boosters at 25, 45 and 65 years, then every 10 years)."),
+        ("B", "Rappel polio", "Polio booster",
+         "Poliovirus en circulation dans le pays (cas ou détection dans les eaux usées) : "
+         "s'assurer d'une dose de vaccin contenant la polio datant de moins de 10 ans. "
+         "Pour un séjour de plus de 4 semaines, l'OMS conseille une dose reçue dans les 12 "
+         "mois précédant le départ du pays.",
+         "Poliovirus circulating in the country (cases or detection in wastewater): make "
+         "sure of a dose of polio-containing vaccine less than 10 years old. For a stay of "
+         "more than 4 weeks, the WHO advises a dose received in the 12 months before "
+         "leaving the country."),
+        ("D", "Polio au départ", "Polio on departure",
+         "Pays soumis aux recommandations temporaires de l'OMS (Règlement sanitaire "
+         "international) pour la poliomyélite : après un séjour de plus de 4 semaines, une "
+         "preuve de vaccination polio reçue entre 4 semaines et 12 mois avant le départ du "
+         "pays peut être exigée à la sortie. Faire la dose avant de partir et l'inscrire "
+         "sur le certificat international.",
+         "Country subject to the WHO temporary recommendations (International Health "
+         "Regulations) for poliomyelitis: after a stay of more than 4 weeks, proof of "
+         "polio vaccination received between 4 weeks and 12 months before leaving the "
+         "country may be required on exit. Have the dose before leaving and record it on "
+         "the international certificate."),
     ]),
-    "HVA": ("Hépatite A", [
-        ("R", "Recommandée",
-         "Vaccination recommandée à tout voyageur dès l'âge de 1 an (hygiène "
-         "alimentaire insuffisante ou circulation du virus). Une dose au moins "
-         "15 jours avant le départ, un rappel 6 à 12 mois plus tard pour une "
-         "protection durable."),
-        ("N", "Non",
+    "HVA": ("Hépatite A", "Hepatitis A", [
+        ("R", "Recommandée", "Recommended",
+         "Vaccination recommandée à tout voyageur dès l'âge de 1 an (hygiène alimentaire "
+         "insuffisante ou circulation du virus). Une dose au moins 15 jours avant le "
+         "départ, un rappel 6 à 12 mois plus tard pour une protection durable.",
+         "Vaccination recommended for every traveller from the age of 1 year (inadequate "
+         "food hygiene or circulation of the virus). One dose at least 15 days before "
+         "departure, a booster 6 to 12 months later for lasting protection."),
+        ("N", "Non", "No",
          "Pas de recommandation liée au voyage (risque très faible) ; seules les "
-         "indications du calendrier vaccinal s'appliquent (personnes à risque)."),
+         "indications du calendrier vaccinal s'appliquent (personnes à risque).",
+         "No travel-related recommendation (very low risk); only the indications of the "
+         "vaccination schedule apply (people at risk)."),
     ]),
-    "HVB": ("Hépatite B", [
-        ("R", "Recommandée",
-         "Portage chronique du virus chez 2 % de la population ou plus : "
-         "vaccination recommandée à tout voyageur non vacciné, indispensable pour "
-         "un séjour long ou répété, des soins médicaux sur place, des rapports "
-         "sexuels non protégés ou un tatouage."),
-        ("S", "Selon risque",
-         "Prévalence faible : vaccination selon les indications du calendrier "
-         "vaccinal (rattrapage jusqu'à 15 ans, exposition personnelle ou "
-         "professionnelle)."),
+    "HVB": ("Hépatite B", "Hepatitis B", [
+        ("R", "Recommandée", "Recommended",
+         "Portage chronique du virus chez 2 % de la population ou plus : vaccination "
+         "recommandée à tout voyageur non vacciné, indispensable pour un séjour long ou "
+         "répété, des soins médicaux sur place, des rapports sexuels non protégés ou un "
+         "tatouage.",
+         "Chronic carriage of the virus in 2 % of the population or more: vaccination "
+         "recommended for every unvaccinated traveller, essential for a long or repeated "
+         "stay, medical care on site, unprotected sex or a tattoo."),
+        ("S", "Selon risque", "Depending on risk",
+         "Prévalence faible : vaccination selon les indications du calendrier vaccinal "
+         "(rattrapage jusqu'à 15 ans, exposition personnelle ou professionnelle).",
+         "Low prevalence: vaccination according to the indications of the vaccination "
+         "schedule (catch-up up to 15 years, personal or occupational exposure)."),
     ]),
-    "TYPHIM": ("Fièvre typhoïde", [
-        ("R", "Recommandée",
-         "Typhoïde répandue et hygiène souvent précaire : vaccination "
-         "recommandée, surtout pour un séjour chez l'habitant, en zone rurale ou "
-         "hors des circuits touristiques. Une injection au moins 15 jours avant le "
-         "départ (dès 2 ans), efficace environ 3 ans ; elle ne dispense pas des "
-         "précautions alimentaires."),
-        ("L", "Séjour long",
-         "Risque modéré : vaccination pour un séjour prolongé (plus d'un mois) ou "
-         "dans de mauvaises conditions d'hygiène."),
-        ("N", "Non",
-         "Pas de recommandation liée au voyage."),
+    "TYPHIM": ("Fièvre typhoïde", "Typhoid fever", [
+        ("R", "Recommandée", "Recommended",
+         "Typhoïde répandue et hygiène souvent précaire : vaccination recommandée, surtout "
+         "pour un séjour chez l'habitant, en zone rurale ou hors des circuits "
+         "touristiques. Une injection au moins 15 jours avant le départ (dès 2 ans), "
+         "efficace environ 3 ans ; elle ne dispense pas des précautions alimentaires.",
+         "Typhoid widespread and hygiene often poor: vaccination recommended, especially "
+         "for a stay with local people, in a rural area or off the tourist circuits. One "
+         "injection at least 15 days before departure (from 2 years), effective for about "
+         "3 years; it does not replace food precautions."),
+        ("L", "Séjour long", "Long stay",
+         "Risque modéré : vaccination pour un séjour prolongé (plus d'un mois) ou dans de "
+         "mauvaises conditions d'hygiène.",
+         "Moderate risk: vaccination for a prolonged stay (more than a month) or in poor "
+         "hygiene conditions."),
+        ("N", "Non", "No",
+         "Pas de recommandation liée au voyage.",
+         "No travel-related recommendation."),
     ]),
-    "RAGE": ("Rage", [
-        ("R", "Séjour à risque",
-         "Rage présente chez les chiens ou d'autres animaux domestiques : "
-         "vaccination préventive recommandée pour un séjour prolongé, isolé ou "
-         "aventureux (trek, vélo, zones rurales loin des soins), pour les enfants "
-         "dès qu'ils marchent et pour tout contact prévu avec des animaux. Toute "
-         "morsure impose un traitement après exposition, même chez un vacciné."),
-        ("E", "Si exposition",
-         "Rage limitée aux animaux sauvages ou aux chauves-souris : vaccination "
-         "préventive seulement pour une exposition particulière (animaux "
-         "sauvages, chauves-souris, spéléologie, travail avec les animaux). Toute "
-         "morsure doit être montrée à un médecin."),
-        ("N", "Non",
-         "Territoire indemne de rage animale connue ; une morsure doit tout de "
-         "même être montrée à un médecin."),
+    "RAGE": ("Rage", "Rabies", [
+        ("R", "Séjour à risque", "Risky stay",
+         "Rage présente chez les chiens ou d'autres animaux domestiques : vaccination "
+         "préventive recommandée pour un séjour prolongé, isolé ou aventureux (trek, vélo, "
+         "zones rurales loin des soins), pour les enfants dès qu'ils marchent et pour tout "
+         "contact prévu avec des animaux. Toute morsure impose un traitement après "
+         "exposition, même chez un vacciné.",
+         "Rabies present in dogs or other domestic animals: preventive vaccination "
+         "recommended for a prolonged, isolated or adventurous stay (trekking, cycling, "
+         "rural areas far from care), for children as soon as they walk and for any "
+         "planned contact with animals. Any bite requires post-exposure treatment, even in "
+         "a vaccinated person."),
+        ("E", "Si exposition", "If exposed",
+         "Rage limitée aux animaux sauvages ou aux chauves-souris : vaccination préventive "
+         "seulement pour une exposition particulière (animaux sauvages, chauves-souris, "
+         "spéléologie, travail avec les animaux). Toute morsure doit être montrée à un "
+         "médecin.",
+         "Rabies limited to wild animals or bats: preventive vaccination only for a "
+         "particular exposure (wild animals, bats, caving, work with animals). Any bite "
+         "must be shown to a doctor."),
+        ("N", "Non", "No",
+         "Territoire indemne de rage animale connue ; une morsure doit tout de même être "
+         "montrée à un médecin.",
+         "Territory free of known animal rabies; a bite must nevertheless be shown to a "
+         "doctor."),
     ]),
-    "MENINGOAC": ("Méningite à méningocoques (A, C, W, Y)", [
-        ("S", "Saison sèche",
-         "Pays de la ceinture africaine de la méningite (en tout ou partie) : "
-         "vaccin conjugué tétravalent ACWY recommandé pour un séjour pendant la "
-         "saison sèche (de décembre à juin) dans les zones concernées, et pour un "
-         "séjour long ou au contact étroit de la population en toute saison."),
-        ("P", "Exigée pèlerins",
-         "Pèlerinage (Hajj, Omra) et travail saisonnier sur les lieux saints : "
-         "certificat de vaccination tétravalente ACWY exigé (vaccin conjugué de "
-         "moins de 5 ans ou polyosidique de moins de 3 ans, fait au moins 10 jours "
-         "avant l'arrivée). Les autres voyageurs suivent le calendrier vaccinal."),
-        ("N", "Non",
-         "Pas de recommandation liée au voyage ; vaccinations contre les "
-         "méningocoques du calendrier vaccinal à jour."),
+    "MENINGOAC": ("Méningite à méningocoques (A, C, W, Y)", "Meningococcal meningitis (A, C, W, Y)", [
+        ("S", "Saison sèche", "Dry season",
+         "Pays de la ceinture africaine de la méningite (en tout ou partie) : vaccin "
+         "conjugué tétravalent ACWY recommandé pour un séjour pendant la saison sèche (de "
+         "décembre à juin) dans les zones concernées, et pour un séjour long ou au contact "
+         "étroit de la population en toute saison.",
+         "Country of the African meningitis belt (wholly or partly): quadrivalent ACWY "
+         "conjugate vaccine recommended for a stay during the dry season (December to "
+         "June) in the areas concerned, and for a long stay or close contact with the "
+         "population in any season."),
+        ("P", "Exigée pèlerins", "Required for pilgrims",
+         "Pèlerinage (Hajj, Omra) et travail saisonnier sur les lieux saints : certificat "
+         "de vaccination tétravalente ACWY exigé (vaccin conjugué de moins de 5 ans ou "
+         "polyosidique de moins de 3 ans, fait au moins 10 jours avant l'arrivée). Les "
+         "autres voyageurs suivent le calendrier vaccinal.",
+         "Pilgrimage (Hajj, Umrah) and seasonal work at the holy sites: certificate of "
+         "quadrivalent ACWY vaccination required (conjugate vaccine less than 5 years old "
+         "or polysaccharide vaccine less than 3 years old, given at least 10 days before "
+         "arrival). Other travellers follow the vaccination schedule."),
+        ("N", "Non", "No",
+         "Pas de recommandation liée au voyage ; vaccinations contre les méningocoques du "
+         "calendrier vaccinal à jour.",
+         "No travel-related recommendation; meningococcal vaccinations of the vaccination "
+         "schedule up to date."),
     ]),
-    "ENCEPHALJ": ("Encéphalite japonaise", [
-        ("Z", "Zones rurales",
-         "Encéphalite japonaise présente : vaccination recommandée pour un séjour "
-         "en zone rurale (rizières, élevages de porcs), surtout en saison des "
-         "pluies et avec des activités en plein air (camping, nuits dehors, vélo), "
-         "et pour une expatriation. Deux injections à 28 jours d'intervalle (dès "
-         "2 mois), terminées au moins une semaine avant le départ."),
-        ("L", "Risque limité",
-         "Transmission rare ou limitée à quelques régions : vaccination seulement "
-         "pour un séjour long et exposé dans la zone concernée."),
-        ("N", "Non",
-         "Pas de transmission connue."),
+    "ENCEPHALJ": ("Encéphalite japonaise", "Japanese encephalitis", [
+        ("Z", "Zones rurales", "Rural areas",
+         "Encéphalite japonaise présente : vaccination recommandée pour un séjour en zone "
+         "rurale (rizières, élevages de porcs), surtout en saison des pluies et avec des "
+         "activités en plein air (camping, nuits dehors, vélo), et pour une expatriation. "
+         "Deux injections à 28 jours d'intervalle (dès 2 mois), terminées au moins une "
+         "semaine avant le départ.",
+         "Japanese encephalitis present: vaccination recommended for a stay in a rural "
+         "area (rice fields, pig farms), especially in the rainy season and with outdoor "
+         "activities (camping, nights outdoors, cycling), and for living abroad. Two "
+         "injections 28 days apart (from 2 months), completed at least one week before "
+         "departure."),
+        ("L", "Risque limité", "Limited risk",
+         "Transmission rare ou limitée à quelques régions : vaccination seulement pour un "
+         "séjour long et exposé dans la zone concernée.",
+         "Transmission rare or limited to a few regions: vaccination only for a long and "
+         "exposed stay in the area concerned."),
+        ("N", "Non", "No",
+         "Pas de transmission connue.",
+         "No known transmission."),
     ]),
-    "ENCEPHTIQ": ("Encéphalite à tiques", [
-        ("R", "Recommandée",
+    "ENCEPHTIQ": ("Encéphalite à tiques", "Tick-borne encephalitis", [
+        ("R", "Recommandée", "Recommended",
          "Le virus circule régulièrement dans des zones du pays : vaccination recommandée "
          "pour un séjour en zone rurale ou boisée (randonnée, camping, travail en forêt ou "
          "aux champs), jusqu'à environ 1 500 m d'altitude, du printemps à l'automne. La "
          "note dit les régions concernées quand la source les limite. Vaccin dès l'âge de "
-         "1 an, schéma à commencer avant le départ (un schéma accéléré existe). Se protéger "
-         "des tiques (vêtements couvrants, répulsif, examen de la peau chaque soir) et "
-         "éviter le lait et le fromage crus."),
-        ("C", "Au cas par cas",
+         "1 an, schéma à commencer avant le départ (un schéma accéléré existe). Se "
+         "protéger des tiques (vêtements couvrants, répulsif, examen de la peau chaque "
+         "soir) et éviter le lait et le fromage crus.",
+         "The virus circulates regularly in areas of the country: vaccination recommended "
+         "for a stay in a rural or wooded area (hiking, camping, work in forests or "
+         "fields), up to about 1,500 m altitude, from spring to autumn. The note gives the "
+         "regions concerned when the source limits them. Vaccine from the age of 1 year, "
+         "schedule to be started before departure (an accelerated schedule exists). "
+         "Protect yourself from ticks (covering clothes, repellent, checking the skin "
+         "every evening) and avoid raw milk and cheese."),
+        ("C", "Au cas par cas", "Case by case",
          "Cas signalés, mais risque limité ou sporadique : le vaccin se discute avec le "
          "médecin selon la région, la saison, la durée et les activités, pour un séjour en "
          "zone rurale ou boisée, jusqu'à environ 1 500 m d'altitude, du printemps à "
-         "l'automne. Se protéger des tiques et éviter le lait et le fromage crus."),
-        ("N", "Non",
-         "Pas de vaccination conseillée pour cette destination d'après les sources lues."),
+         "l'automne. Se protéger des tiques et éviter le lait et le fromage crus.",
+         "Cases reported, but limited or sporadic risk: the vaccine is discussed with the "
+         "doctor according to the region, the season, the length of stay and the "
+         "activities, for a stay in a rural or wooded area, up to about 1,500 m altitude, "
+         "from spring to autumn. Protect yourself from ticks and avoid raw milk and "
+         "cheese."),
+        ("N", "Non", "No",
+         "Pas de vaccination conseillée pour cette destination d'après les sources lues.",
+         "No vaccination advised for this destination according to the sources read."),
     ]),
-    "CHOLERA": ("Choléra", [
-        ("S", "Selon le séjour",
+    "CHOLERA": ("Choléra", "Cholera", [
+        ("S", "Selon le séjour", "Depending on the stay",
          "Choléra signalé dans le pays dans les listes lues (2025 à janvier 2026). Vaccin "
          "non conseillé au voyageur ordinaire : il se discute pour qui va soigner des "
-         "malades ou travailler dans une zone d'épidémie, dans l'humanitaire ou dans un camp "
-         "(réfugiés, déplacés), sans accès sûr à l'eau potable. Pour tous : eau sûre, "
-         "aliments cuits, lavage des mains."),
-        ("N", "Non",
+         "malades ou travailler dans une zone d'épidémie, dans l'humanitaire ou dans un "
+         "camp (réfugiés, déplacés), sans accès sûr à l'eau potable. Pour tous : eau sûre, "
+         "aliments cuits, lavage des mains.",
+         "Cholera reported in the country in the lists read (2025 to January 2026). "
+         "Vaccine not advised for the ordinary traveller: it is discussed for those who "
+         "will care for the sick or work in an epidemic area, in humanitarian work or in a "
+         "camp (refugees, displaced people), without safe access to drinking water. For "
+         "everyone: safe water, cooked food, hand washing."),
+        ("N", "Non", "No",
          "Pas de cas signalé dans les listes lues (2025 à janvier 2026) : pas de "
-         "vaccination, les précautions d'hygiène habituelles suffisent."),
+         "vaccination, les précautions d'hygiène habituelles suffisent.",
+         "No case reported in the lists read (2025 to January 2026): no vaccination, the "
+         "usual hygiene precautions are enough."),
     ]),
-    "PALU": ("Paludisme", [
-        ("C", "Chimioprophylaxie recommandée",
-         "Chimioprophylaxie conseillée à tout voyageur dans les zones à risque, qui couvrent "
-         "tout le pays ou presque, avec la protection contre les piqûres de moustiques."),
-        ("S", "Selon le séjour",
+    "PALU": ("Paludisme", "Malaria", [
+        ("C", "Chimioprophylaxie recommandée", "Chemoprophylaxis recommended",
+         "Chimioprophylaxie conseillée à tout voyageur dans les zones à risque, qui "
+         "couvrent tout le pays ou presque, avec la protection contre les piqûres de "
+         "moustiques.",
+         "Chemoprophylaxis advised for every traveller in the risk areas, which cover all "
+         "or almost all of the country, with protection against mosquito bites."),
+        ("S", "Selon le séjour", "Depending on the stay",
          "Transmission limitée à certaines régions, altitudes ou saisons : la "
-         "chimioprophylaxie dépend de l'itinéraire (voir les zones)."),
-        ("M", "Protection anti-moustiques seule",
+         "chimioprophylaxie dépend de l'itinéraire (voir les zones).",
+         "Transmission limited to certain regions, altitudes or seasons: chemoprophylaxis "
+         "depends on the itinerary (see the areas)."),
+        ("M", "Protection anti-moustiques seule", "Mosquito protection only",
          "Transmission rare : pas de chimioprophylaxie, protection contre les piqûres de "
-         "moustiques."),
-        ("N", "Non",
-         "Pas de transmission locale connue."),
+         "moustiques.",
+         "Rare transmission: no chemoprophylaxis, protection against mosquito bites."),
+        ("N", "Non", "No",
+         "Pas de transmission locale connue.",
+         "No known local transmission."),
     ]),
 }
 
@@ -2115,16 +2225,16 @@ def covered_kind(fields):
 
 def vocabulary_by_code():
     """Returns {column: {code: value}}."""
-    return {col: {code: value for code, value, _ in entries}
-            for col, (_, entries) in VOCABULARY.items()}
+    return {col: {entry[0]: entry[1] for entry in entries}
+            for col, (_, _, entries) in VOCABULARY.items()}
 
 
 def ranks():
     """Returns {column: {code: rank}}, 1 for the least strict; stops on a gap."""
     result = {}
-    for col, (_, entries) in VOCABULARY.items():
+    for col, (_, _, entries) in VOCABULARY.items():
         order = STRICTNESS[col][0].split()
-        codes = [code for code, _, _ in entries]
+        codes = [entry[0] for entry in entries]
         if sorted(order) != sorted(codes):
             sys.exit(f"STRICTNESS of {col} must order exactly the codes {codes}")
         result[col] = {code: len(order) - i for i, code in enumerate(order)}
@@ -2132,7 +2242,7 @@ def ranks():
 
 
 def value_of(col, code):
-    return next(value for c, value, _ in VOCABULARY[col][1] if c == code)
+    return next(entry[1] for entry in VOCABULARY[col][2] if entry[0] == code)
 
 
 def parse_rows():
@@ -2276,7 +2386,7 @@ def malaria_values():
     if lines[0].split(";") != header:
         sys.exit(f"{MALARIA_FILE}: header must be {';'.join(header)}")
     levels = vocabulary_by_code()["PALU"].values()
-    known = [code for code, _, _ in MEDICINES]
+    known = [medicine[0] for medicine in MEDICINES]
     for number, line in enumerate(lines[1:], 2):
         where = f"{MALARIA_FILE} line {number}"
         cells = line.split(";")
@@ -2340,7 +2450,7 @@ def english_names():
 
 def row_sources(name, values):
     """Returns [(field, ref)] of a row: per advice field, the row's own first."""
-    codes = {col: {value: code for code, value, _ in VOCABULARY[col][1]}
+    codes = {col: {entry[1]: entry[0] for entry in VOCABULARY[col][2]}
              for col in VOCABULARY_FIELDS}
     extra, _ = ROW_INFO.get(name, ([], ""))
     own = {col: [] for col in VOCABULARY_FIELDS}
@@ -2423,7 +2533,7 @@ def write_vocabulary_csv():
     rank = ranks()
     lines = [["COLONNE", "VALEUR", "RANG"]]
     for col in VOCABULARY_FIELDS:
-        for code, value, _ in VOCABULARY[col][1]:
+        for code, value, *_ in VOCABULARY[col][2]:
             lines.append([col, value, str(rank[col][code])])
     write_bytes(os.path.join(HERE, "vocabulary.csv"), csv_text(lines))
 
@@ -2452,18 +2562,25 @@ def write_vocabulary_md():
            "une ligne à part : « Certificat exigé à l'entrée en X : vous arrivez de Y. », "
            "Y étant la dernière étape à risque avant X.", "",
            "Les sens ci-dessous sont ceux que la fiche imprime ; le programme les lit "
-           "dans `country/vocabulary.h`, écrit par `generate.py` avec ce fichier.", ""]
+           "dans `country/vocabulary.h`, écrit par `generate.py` avec ce fichier. "
+           "La fiche en anglais dit la valeur et le sens des colonnes « Value » et "
+           "« Meaning » : une traduction qui dit exactement ce que dit le français, sans "
+           "rien y ajouter ; le tableau garde ses valeurs françaises.", ""]
     for col in VOCABULARY_FIELDS:
-        title, entries = VOCABULARY[col]
-        out += [f"## {col} : {title}", "", "| Valeur | Rang | Signification pour le voyageur |",
-                "|---|---|---|"]
-        out += [f"| {value} | {rank[col][code]} | {meaning} |" for code, value, meaning in entries]
+        title, title_en, entries = VOCABULARY[col]
+        out += [f"## {col} : {title} ({title_en})", "",
+                "| Valeur | Rang | Signification pour le voyageur | Value | Meaning |",
+                "|---|---|---|---|---|"]
+        out += [f"| {value} | {rank[col][code]} | {meaning} | {value_en} | {meaning_en} |"
+                for code, value, value_en, meaning, meaning_en in entries]
         out += ["", f"**Ordre.** {STRICTNESS[col][1]}", ""]
         for detail in DETAIL_FIELDS.get(col, []):
             out += [f"### {detail} : {DETAIL_TITLES[detail]}", "", DETAIL_TEXTS[detail], ""]
             if detail == "PALU_MEDIC":
-                out += ["| Code | Médicament | Remarque |", "|---|---|---|"]
-                out += [f"| {code} | {name} | {remark} |" for code, name, remark in MEDICINES]
+                out += ["| Code | Médicament | Remarque | Medicine | Remark |",
+                        "|---|---|---|---|---|"]
+                out += [f"| {code} | {name} | {remark} | {name_en} | {remark_en} |"
+                        for code, name, name_en, remark, remark_en in MEDICINES]
                 out += ["", MEDICINES_RULE, ""]
     write_bytes(os.path.join(HERE, "vocabulary.md"), "\n".join(out), encoding="utf-8")
 
@@ -2483,6 +2600,8 @@ def cpp_bytes(text):
 
 def cpp_utf8(text, indent, width=84):
     """Returns text as u8 literals of at most width characters, one per line."""
+    if not text:
+        return 'u8""'
     escaped = text.replace("\\", "\\\\").replace('"', '\\"')
     pieces = textwrap.wrap(escaped, width, drop_whitespace=False, break_on_hyphens=False)
     if "".join(pieces) != escaped or any(p.endswith("\\") for p in pieces):
@@ -2497,30 +2616,51 @@ def write_cpp_vocabulary():
            "// The vocabulary of the shipped table's advice fields, which country/table.cpp makes",
            "// into the table's model: every value as the table holds it (Windows-1252 bytes), its",
            "// rank of strictness in its field (1 the least strict; see data/countries/vocabulary.md),",
-           "// whether it is a yellow fever risk, and its meaning for the traveller (UTF-8).",
+           "// whether it is a yellow fever risk, and its meaning for the traveller (UTF-8); then the",
+           "// medicines the malaria details name by code. Each text also in English (UTF-8), as the",
+           "// English sheet says it: the table itself keeps its French values.",
            "#pragma once", "",
            "namespace vocabulary {", "",
            "struct TColumn {",
-           "    const char* field;     // the table's field",
-           "    const char8_t* title;  // as the legend names it",
+           "    const char* field;       // the table's field",
+           "    const char8_t* title;    // as the legend names it",
+           "    const char8_t* titleEn;  // as the English sheet names it",
            "};", "",
            "struct TEntry {",
            "    int column;  // index into kColumns",
            "    const char* value;",
+           "    const char8_t* valueEn;  // how the English sheet words the value",
            "    int rank;",
            "    bool yellowFeverRisk;",
            "    const char8_t* meaning;",
+           "    const char8_t* meaningEn;",
+           "};", "",
+           "// A medicine of the malaria details, by the code the table writes.",
+           "struct TMedicine {",
+           "    const char* code;",
+           "    const char8_t* name;",
+           "    const char8_t* nameEn;",
+           "    const char8_t* remark;  // what the legend adds, may be empty",
+           "    const char8_t* remarkEn;",
            "};", "",
            "// clang-format off",
            "inline constexpr TColumn kColumns[] = {"]
     for col in VOCABULARY_FIELDS:
-        out.append(f'    {{"{col}", {cpp_utf8(VOCABULARY[col][0], 0, 200)}}},')
+        title, title_en, _ = VOCABULARY[col]
+        out.append(f'    {{"{col}", {cpp_utf8(title, 0, 200)}, {cpp_utf8(title_en, 0, 200)}}},')
     out += ["};", "", "inline constexpr TEntry kEntries[] = {"]
     for index, col in enumerate(VOCABULARY_FIELDS):
-        for code, value, meaning in VOCABULARY[col][1]:
+        for code, value, value_en, meaning, meaning_en in VOCABULARY[col][2]:
             risk = "true" if col == "FIEVREJ" and code in YELLOW_FEVER_RISK else "false"
-            out.append(f"    {{{index}, {cpp_bytes(value)}, {rank[col][code]}, {risk},")
-            out.append(f"     {cpp_utf8(meaning, 5)}}},")
+            out.append(f"    {{{index}, {cpp_bytes(value)}, {cpp_utf8(value_en, 0, 200)}, "
+                       f"{rank[col][code]}, {risk},")
+            out.append(f"     {cpp_utf8(meaning, 5)},")
+            out.append(f"     {cpp_utf8(meaning_en, 5)}}},")
+    out += ["};", "", "inline constexpr TMedicine kMedicines[] = {"]
+    for code, name, name_en, remark, remark_en in MEDICINES:
+        out.append(f'    {{"{code}", {cpp_utf8(name, 0, 200)}, {cpp_utf8(name_en, 0, 200)},')
+        out.append(f"     {cpp_utf8(remark, 5)},")
+        out.append(f"     {cpp_utf8(remark_en, 5)}}},")
     out += ["};",
             "// clang-format on", "",
             "// A destination with this yellow fever value requires the certificate when an earlier",
@@ -2613,11 +2753,11 @@ def write_legend():
     body = ["\n".join(textwrap.wrap(part, 88, break_on_hyphens=False)) if part.startswith("<p>") else part
             for part in body]
     for col in VOCABULARY_FIELDS:
-        title, entries = VOCABULARY[col]
+        title, _, entries = VOCABULARY[col]
         body.append(f'<h2 id="{col.lower()}">{html.escape(title)} ({col})</h2>')
         body.append('<table class="legende">')
         body.append("<tr><th>Valeur</th><th>Signification</th></tr>")
-        for _, value, meaning in entries:
+        for _, value, _, meaning, _ in entries:
             cell = "\n".join(textwrap.wrap(html.escape(meaning, quote=False), 88, break_on_hyphens=False))
             body.append(f"<tr><td class=\"valeur\">{html.escape(value)}</td>\n<td>{cell}</td></tr>")
         body.append("</table>")
@@ -2628,7 +2768,7 @@ def write_legend():
             if detail == "PALU_MEDIC":
                 body.append('<table class="legende">')
                 body.append("<tr><th>Code</th><th>Médicament</th><th>Remarque</th></tr>")
-                for code, name, remark in MEDICINES:
+                for code, name, _, remark, _ in MEDICINES:
                     body.append(f'<tr><td class="code">{code}</td><td>{html.escape(name)}</td>\n'
                                 f"<td>{wrap(html.escape(remark, quote=False))}</td></tr>")
                 body.append("</table>")

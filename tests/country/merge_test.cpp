@@ -338,7 +338,7 @@ TEST(Merge, GivesTheMalariaDetailsOfEachDestinationConcerned) {
 }
 
 // The table compiled into the program is the shipped vocabulary.csv, and the legend
-// gives every value a meaning.
+// gives every value a meaning, in French and in English.
 TEST(Merge, TheCompiledVocabularyIsTheShippedOne) {
     std::istringstream lines(
         support::ReadFile(std::string(KELMORIN_DATA_DIR) + "/countries/vocabulary.csv"));
@@ -358,7 +358,10 @@ TEST(Merge, TheCompiledVocabularyIsTheShippedOne) {
         for (const TAdviceValue& entry : field.vocabulary) {
             compiled.emplace(field.field, entry.value, entry.rank);
             EXPECT_GT(std::u8string_view(entry.meaning).size(), 10u) << entry.value;
+            EXPECT_FALSE(std::u8string_view(entry.valueEn).empty()) << entry.value;
+            EXPECT_GT(std::u8string_view(entry.meaningEn).size(), 10u) << entry.value;
         }
+        EXPECT_FALSE(std::u8string_view(field.titleEn).empty()) << field.field;
     }
     EXPECT_EQ(compiled, shipped);
 }
