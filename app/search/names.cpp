@@ -124,6 +124,21 @@ TOtherNames ParseOtherNames(std::string_view bytes) {
             continue;
         }
         if (first.empty() && semicolon == std::string_view::npos) continue;  // blank line
+        if (first == kEnglishNameMark) {
+            const std::size_t split = second.find(';');
+            const std::string_view name = Trim(second.substr(0, split));
+            const std::string_view pays = split == std::string_view::npos
+                                              ? std::string_view()
+                                              : Trim(second.substr(split + 1));
+            if (semicolon == std::string_view::npos || split == std::string_view::npos ||
+                pays.find(';') != std::string_view::npos || pays.empty() ||
+                FoldName(name).empty()) {
+                result.damagedLines.push_back(number);
+            } else {
+                result.english.push_back({std::string(name), std::string(pays)});
+            }
+            continue;
+        }
         if (!first.empty() && first.front() == '#') continue;
         const std::string_view pays = Trim(second);
         if (semicolon == std::string_view::npos || second.find(';') != std::string_view::npos ||
@@ -135,6 +150,13 @@ TOtherNames ParseOtherNames(std::string_view bytes) {
     }
     if (number == 0) result.badHeader = true;
     return result;
+}
+
+std::string EnglishName(const TOtherNames& names, std::string_view pays) {
+    for (const TOtherName& english : names.english) {
+        if (english.pays == pays) return english.name;
+    }
+    return {};
 }
 
 TSearchStep NextMatch(const std::vector<int>& matches, int current, bool fresh) {

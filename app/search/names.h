@@ -26,10 +26,20 @@ struct TOtherNames {
     std::vector<TOtherName> names;
     std::vector<int> damagedLines;  // 1-based, in file order
     bool badHeader = false;         // not read at all: the first line is not NOM;PAYS
+    // The names the English sheet uses, from the lines "#ANGLAIS;name;PAYS", in file order.
+    // Those lines are comments to the search and to readers from before them.
+    std::vector<TOtherName> english = {};
 };
+
+// The first field of a line that gives a destination's English name for the sheet.
+inline constexpr char kEnglishNameMark[] = "#ANGLAIS";
 
 // Returns the names of bytes; never fails: what cannot be read is reported in the result.
 TOtherNames ParseOtherNames(std::string_view bytes);
+
+// Returns the name the English sheet uses for pays (Windows-1252 bytes, compared byte for
+// byte), the first one names gives; empty when it gives none, as an older file does.
+std::string EnglishName(const TOtherNames& names, std::string_view pays);
 
 // The other names beside the table, in the working directory.
 inline constexpr char kOtherNamesFile[] = "Kelmorin-noms.csv";

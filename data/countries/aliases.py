@@ -31,7 +31,8 @@ OUTPUT = os.path.join(DATA, "Kelmorin-noms.csv")
 
 # One line per destination: PAYS | English names | ISO alpha-2 and alpha-3
 # codes | other names. Names within a field are separated by ";". The first
-# English name is the usual one; every English name listed must lead to the
+# English name is the usual one, the one the English sheet uses (the file marks
+# it on a line "#ANGLAIS;name;PAYS"); every English name listed must lead to the
 # PAYS (check.py enforces it), even when it folds like the PAYS itself.
 ALIASES = """
 CEUTA | Ceuta | |
@@ -278,6 +279,9 @@ ILE DE PAQUES | Easter Island | | Rapa Nui; Isla de Pascua
 """
 
 HEADER = "NOM;PAYS"
+# Starts the line that gives the English sheet's name of a destination: a comment to the
+# search and to readers from before it, so that an older program reads the file as before.
+ENGLISH_MARK = "#ANGLAIS"
 
 COMMENT = """\
 # Autres noms des destinations de Kelmorin.csv, pour la recherche.
@@ -285,7 +289,9 @@ COMMENT = """\
 # comme dans Kelmorin.csv. Le nom peut garder ses accents, minuscules, tirets et
 # apostrophes : la recherche compare les noms sans en tenir compte.
 # Vous pouvez modifier ce fichier : ajouter, corriger ou retirer des noms.
-# Les lignes vides et celles qui commencent par # sont ignorées.
+# Les lignes vides et celles qui commencent par # sont ignorées par la recherche.
+# Une ligne #ANGLAIS;nom;PAYS, une par destination, donne le nom que la fiche en
+# anglais emploie pour ce PAYS ; elle ne sert pas à la recherche.
 # Fichier en Windows-1252.
 """
 
@@ -363,10 +369,12 @@ def main():
     current = parse(ALIASES, "ALIASES")
     future = parse(FUTURE, "FUTURE")
     groups = build(table, current, future)
+    english = english_names()
     lines = [HEADER] + COMMENT.splitlines()
     for number, (pays, kept) in enumerate(groups):
         if number == len(table):
             lines += [""] + FUTURE_COMMENT.splitlines()
+        lines.append(f"{ENGLISH_MARK};{english[pays][0]};{pays}")
         lines += [f"{name};{pays}" for name in kept]
     text = "".join(line + "\r\n" for line in lines)
     data = text.encode("cp1252")  # a name Windows-1252 cannot hold stops here

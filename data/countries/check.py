@@ -520,6 +520,8 @@ def check_table(path, vocabulary, sources, guessed, faults, definitions, english
 
 ALIASES_FILE = "Kelmorin-noms.csv"
 ALIASES_HEADER = [b"NOM", b"PAYS"]
+# "#ANGLAIS;name;PAYS": the name the English sheet uses for PAYS, exactly one per PAYS.
+ENGLISH_MARK = b"#ANGLAIS"
 BLANKS = b" \t"
 
 
@@ -552,8 +554,9 @@ def check_aliases(data, name, table, english, faults):
     """Checks the bytes of an aliases file against the table's PAYS names.
 
     english is {PAYS: [English names]}: each must lead to its PAYS, by an alias
-    or by folding like the PAYS itself. Returns (number of aliases read,
-    warnings, notes); faults go to faults.
+    or by folding like the PAYS itself; one of them, and only one, is marked as
+    the English sheet's name by an ENGLISH_MARK line. Returns (number of aliases
+    read, warnings, notes); faults go to faults.
     """
     warnings, notes = [], []
     lines = list(alias_lines(data))
@@ -561,9 +564,21 @@ def check_aliases(data, name, table, english, faults):
         faults.add(f"{name} line 1", "header must be NOM;PAYS (no alias is read without it)")
         return 0, warnings, notes
     entries = []  # (where, alias as written, folded alias, PAYS)
+    marks = {}  # PAYS: [(where, English name)]
     for number, raw in lines[1:]:
         where = f"{name} line {number}"
         stripped = raw.strip(BLANKS)
+        cells = [cell.strip(BLANKS) for cell in raw.split(b";")]
+        if cells[0] == ENGLISH_MARK:
+            if looks_like_utf8(raw):
+                faults.add(where, "looks like UTF-8; the file must be in Windows-1252")
+            elif len(cells) != 3 or not cells[2] or not fold(cells[1]):
+                faults.add(where, "damaged: expected #ANGLAIS;NAME;PAYS, a name with a letter "
+                                  "or digit and a PAYS")
+            else:
+                marks.setdefault(cells[2].decode("cp1252", errors="replace"), []).append(
+                    (where, cells[1].decode("cp1252", errors="replace")))
+            continue
         if not stripped or stripped.startswith(b"#"):
             continue
         if looks_like_utf8(raw):
@@ -626,6 +641,20 @@ def check_aliases(data, name, table, english, faults):
             if key != fold(pays) and pays not in targets.get(key, {}):
                 faults.add(f"PAYS {pays}", f"English name {english_name!r} leads nowhere "
                                            f"(no alias {english_name};{pays})")
+    for pays in table:
+        if pays not in marks:
+            faults.add(f"PAYS {pays}", "no English name for the sheet (no line "
+                                       f"#ANGLAIS;NAME;{pays})")
+    for pays, marked in marks.items():
+        for where, _ in marked[1:]:
+            faults.add(where, f"a second English name for {pays!r}, after {marked[0][0]}")
+        where, english_name = marked[0]
+        names = english.get(pays)
+        if names is not None and fold(english_name) not in {fold(n) for n in names}:
+            faults.add(where, f"{english_name!r} is none of the English names of {pays!r} "
+                              "in aliases.py")
+        if pays not in table and fold(pays) in table_keys:
+            faults.add(where, f"PAYS {pays!r} is written {table_keys[fold(pays)]!r} in the table")
     return len(entries), warnings, notes
 
 
@@ -646,7 +675,14 @@ ALIASES_SELF_TEST = (
     b"P\xc3\xa9rou;PEROU\r\n"
     b"Per\xfa;Perou\r\n"
     b"Zanzibar Archipelago;ZANZIBAR\r\n"
-    b"Zanzibar;CONGO"
+    b"Zanzibar;CONGO\r\n"
+    b"#ANGLAIS;Ivory Coast;COTE D'IVOIRE\r\n"
+    b"#ANGLAIS;P\xe9rou;PEROU\r\n"
+    b" #ANGLAIS ; Republic of the Congo ; CONGO\r\n"
+    b"#ANGLAIS;Congo;CONGO\r\n"
+    b"#ANGLAIS;;PEROU\r\n"
+    b"# ANGLAIS;Congo;CONGO\r\n"
+    b"#ANGLAIS;Zanzibar;ZANZIBAR"
 )
 ALIASES_SELF_TEST_TABLE = ["CONGO", "COTE D'IVOIRE", "PEROU", "REPUBLIQUE DEMOCRATIQUE DU CONGO"]
 ALIASES_SELF_TEST_ENGLISH = {"CONGO": ["Republic of the Congo", "Congo"],
@@ -663,6 +699,10 @@ ALIASES_SELF_TEST_FAULTS = [
     "t line 17",  # takes the name of a PAYS the table lacks
     "PAYS PEROU",  # "Peru" is on damaged lines only
     "PAYS REPUBLIQUE DEMOCRATIQUE DU CONGO",  # no English name known
+    "t line 19",  # the English sheet's name is not an English name
+    "t line 21",  # a second English sheet's name
+    "t line 22",  # damaged
+    "PAYS REPUBLIQUE DEMOCRATIQUE DU CONGO",  # no English sheet's name
 ]
 
 

@@ -5,7 +5,9 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "app/search/names.h"
 #include "country/vocabulary.h"
 #include "engine/mlb2.h"
 #include "formats/stream.h"
@@ -91,6 +93,27 @@ TEST_F(ShippedTable, MalariaLevelsAreOnesTheModelRanks) {
             table.GetDataByIndex(medicines, row).find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ, "),
             std::string::npos);
     }
+}
+
+// As the program reads the shipped other names: no damaged line, and every destination
+// has the one name the English sheet uses, which the search also knows.
+TEST_F(ShippedTable, EveryDestinationHasItsEnglishName) {
+    const TOtherNames names =
+        ParseOtherNames(Bytes(std::string(KELMORIN_DATA_DIR) + "/" + kOtherNamesFile));
+    ASSERT_FALSE(names.badHeader);
+    EXPECT_TRUE(names.damagedLines.empty());
+    std::vector<std::string> pays;
+    for (int row = 1; row <= table.RowCount(); ++row) pays.push_back(table.GetDataByIndex(1, row));
+    TNameFinder finder;
+    finder.Reset(pays, names.names);
+    for (int row = 1; row <= table.RowCount(); ++row) {
+        const std::string english = EnglishName(names, pays[static_cast<std::size_t>(row - 1)]);
+        SCOPED_TRACE(pays[static_cast<std::size_t>(row - 1)]);
+        EXPECT_FALSE(english.empty());
+        EXPECT_EQ(finder.Matches(english), std::vector<int>{row - 1});
+    }
+    EXPECT_EQ(EnglishName(names, "COTE D'IVOIRE"), "Ivory Coast");
+    EXPECT_EQ(EnglishName(names, "LA REUNION"), "R\xE9union");
 }
 
 // The backup written at every start must be the same file.

@@ -63,6 +63,50 @@ TEST(OtherNames, ReadsLinesAndReportsDamagedOnes) {
     EXPECT_EQ(read.damagedLines, (std::vector<int>{6, 7, 8, 9, 10}));
 }
 
+// The English sheet's names: "#ANGLAIS;name;PAYS" lines, comments to the search; a file
+// from before them gives none.
+TEST(OtherNames, ReadsTheEnglishNamesForTheSheet) {
+    const std::string bytes =
+        "NOM;PAYS\r\n"
+        "#ANGLAIS;Ivory Coast;COTE D'IVOIRE\r\n"
+        "Ivory Coast;COTE D'IVOIRE\r\n"
+        " #ANGLAIS ; R\xE9union ; LA REUNION \r\n"
+        "#ANGLAIS;Canada;CANADA\r\n"
+        "#ANGLAIS;Canada again;CANADA\r\n"  // a second one: the first counts
+        "# ANGLAIS;Peru;PEROU\r\n"          // an ordinary comment
+        "#ANGLAIS;;PEROU\r\n"
+        "#ANGLAIS;Peru\r\n"
+        "#ANGLAIS;Peru;PEROU;en\r\n"
+        "#ANGLAIS;--;PEROU\r\n"
+        "#ANGLAIS\r\n"
+        "#ANGLAIS;Peru;";
+    const TOtherNames read = ParseOtherNames(bytes);
+    ASSERT_FALSE(read.badHeader);
+    ASSERT_EQ(read.names.size(), 1u);
+    EXPECT_EQ(read.names[0].name, "Ivory Coast");
+    EXPECT_EQ(read.english.size(), 4u);
+    EXPECT_EQ(read.damagedLines, (std::vector<int>{8, 9, 10, 11, 12, 13}));
+    const std::pair<const char*, const char*> cases[] = {
+        {"COTE D'IVOIRE", "Ivory Coast"},
+        {"LA REUNION", "R\xE9union"},
+        {"CANADA", "Canada"},
+        {"PEROU", ""},
+        {"la reunion", ""},
+        {"", ""},
+    };
+    for (const auto& [pays, english] : cases) EXPECT_EQ(EnglishName(read, pays), english) << pays;
+
+    // The search reads the file as it did before these lines existed.
+    const TOtherNames older = ParseOtherNames("NOM;PAYS\r\nIvory Coast;COTE D'IVOIRE\r\n");
+    EXPECT_EQ(older.names.size(), 1u);
+    EXPECT_TRUE(older.english.empty());
+    EXPECT_EQ(EnglishName(older, "COTE D'IVOIRE"), "");
+    TNameFinder finder;
+    finder.Reset({"CANADA", "COTE D'IVOIRE", "PEROU"}, read.names);
+    EXPECT_EQ(finder.Matches("Canada again"), std::vector<int>{});
+    EXPECT_EQ(finder.Matches("ivory coast"), std::vector<int>{1});
+}
+
 TEST(OtherNames, AFileWithoutItsHeaderIsNotRead) {
     for (const char* bytes :
          {"", "USA;ETATS-UNIS\r\n", "\xEF\xBB\xBFNOM;PAYS\r\nUSA;ETATS-UNIS\r\n",
