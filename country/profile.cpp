@@ -11,6 +11,8 @@ const char* const kConsequences[5] = {"Contre-indiqu\xE9",
                                       "Pr\xE9"
                                       "caution",
                                       "Non recommand\xE9", "\xC0 discuter", "D\xE9lai"};
+const char* const kConsequencesEn[5] = {"Contraindicated", "Precaution", "Not recommended",
+                                        "To be discussed", "Interval"};
 
 namespace {
 
@@ -321,6 +323,12 @@ std::string Lowered(std::string text) {
 }
 
 }  // namespace
+
+std::string ConsequenceEn(std::string_view consequence) {
+    const auto at = std::find(std::begin(kConsequences), std::end(kConsequences), consequence);
+    if (at == std::end(kConsequences)) return {};
+    return kConsequencesEn[at - std::begin(kConsequences)];
+}
 
 TRules ParseRules(std::string_view bytes) {
     TRules result;

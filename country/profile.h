@@ -84,6 +84,10 @@ struct TScheduleDose {
 
 // The consequences a rule may have, as the file writes them (Windows-1252).
 extern const char* const kConsequences[5];
+// The same, as the English sheet says them, in the same order.
+extern const char* const kConsequencesEn[5];
+// Returns the English of consequence, one of kConsequences; the empty text for any other.
+std::string ConsequenceEn(std::string_view consequence);
 
 // What reading the rules file gave; never fails, what cannot be read is named here.
 struct TRules {

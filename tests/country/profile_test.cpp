@@ -413,6 +413,18 @@ TEST(ProfileSchedule, ChikungunyaTakesTheFirstProductTheAgeAllows) {
     EXPECT_EQ(Keys(child), (std::vector<std::string>{"CHIK-MOINS12A-FR", "CHIK-IXCHIQ-FDA"}));
 }
 
+TEST(ProfileFiles, EachConsequenceHasItsEnglish) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Contre-indiqu\xE9", "Contraindicated"},
+        {"\xC0 discuter", "To be discussed"},
+        {"D\xE9lai", "Interval"},
+        {"contre-indiqu\xE9", ""},
+        {"", ""},
+    };
+    for (const auto& [french, english] : cases) EXPECT_EQ(ConsequenceEn(french), english) << french;
+    for (const char* consequence : kConsequences) EXPECT_NE(ConsequenceEn(consequence), "");
+}
+
 // The shipped files say every rule and schedule in English too, and the warnings and the
 // dated doses carry it.
 TEST(ProfileFiles, TheShippedFilesHaveTheirEnglish) {
