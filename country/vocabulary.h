@@ -107,9 +107,9 @@ inline constexpr TEntry kEntries[] = {
      u8" séjour de plus de 4 semaines, l'OMS conseille une dose reçue dans les 12 mois "
      u8"précédant le départ du pays.",
      u8"Poliovirus circulating in the country (cases or detection in wastewater): make sure "
-     u8"of a dose of polio-containing vaccine less than 10 years old. For a stay of more "
-     u8"than 4 weeks, the WHO advises a dose received in the 12 months before leaving the "
-     u8"country."},
+     u8"you have had a dose of polio-containing vaccine less than 10 years ago. For a stay "
+     u8"of more than 4 weeks, the WHO advises a dose received in the 12 months before "
+     u8"leaving the country."},
     {1, "Polio au d\xE9" "part", u8"Polio on departure", 3, false,
      u8"Pays soumis aux recommandations temporaires de l'OMS (Règlement sanitaire "
      u8"international) pour la poliomyélite : après un séjour de plus de 4 semaines, une "
@@ -217,7 +217,7 @@ inline constexpr TEntry kEntries[] = {
      u8"avant le départ.",
      u8"Japanese encephalitis present: vaccination recommended for a stay in a rural area "
      u8"(rice fields, pig farms), especially in the rainy season and with outdoor activities"
-     u8" (camping, nights outdoors, cycling), and for living abroad. Two injections 28 days "
+     u8" (camping, nights outdoors, cycling), and for expatriation. Two injections 28 days "
      u8"apart (from 2 months), completed at least one week before departure."},
     {7, "Risque limit\xE9", u8"Limited risk", 2, false,
      u8"Transmission rare ou limitée à quelques régions : vaccination seulement pour un "

@@ -1436,9 +1436,9 @@ VOCABULARY = {
          "Pour un séjour de plus de 4 semaines, l'OMS conseille une dose reçue dans les 12 "
          "mois précédant le départ du pays.",
          "Poliovirus circulating in the country (cases or detection in wastewater): make "
-         "sure of a dose of polio-containing vaccine less than 10 years old. For a stay of "
-         "more than 4 weeks, the WHO advises a dose received in the 12 months before "
-         "leaving the country."),
+         "sure you have had a dose of polio-containing vaccine less than 10 years ago. For "
+         "a stay of more than 4 weeks, the WHO advises a dose received in the 12 months "
+         "before leaving the country."),
         ("D", "Polio au départ", "Polio on departure",
          "Pays soumis aux recommandations temporaires de l'OMS (Règlement sanitaire "
          "international) pour la poliomyélite : après un séjour de plus de 4 semaines, une "
@@ -1559,7 +1559,7 @@ VOCABULARY = {
          "semaine avant le départ.",
          "Japanese encephalitis present: vaccination recommended for a stay in a rural "
          "area (rice fields, pig farms), especially in the rainy season and with outdoor "
-         "activities (camping, nights outdoors, cycling), and for living abroad. Two "
+         "activities (camping, nights outdoors, cycling), and for expatriation. Two "
          "injections 28 days apart (from 2 months), completed at least one week before "
          "departure."),
         ("L", "Risque limité", "Limited risk",
@@ -2565,7 +2565,8 @@ def write_vocabulary_md():
            "dans `country/vocabulary.h`, écrit par `generate.py` avec ce fichier. "
            "La fiche en anglais dit la valeur et le sens des colonnes « Value » et "
            "« Meaning » : une traduction qui dit exactement ce que dit le français, sans "
-           "rien y ajouter ; le tableau garde ses valeurs françaises.", ""]
+           "rien y ajouter, faite pour Kelmorin le 16 décembre 2026 et non relue par un "
+           "traducteur médical ; le tableau garde ses valeurs françaises.", ""]
     for col in VOCABULARY_FIELDS:
         title, title_en, entries = VOCABULARY[col]
         out += [f"## {col} : {title} ({title_en})", "",
