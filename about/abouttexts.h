@@ -6,11 +6,11 @@
 
 namespace abouttexts {
 
-inline constexpr char8_t kCaption[] = u8"A propos de...";
-inline constexpr char8_t kOk[] = u8"OK";
-inline constexpr char8_t kPhysMem[] = u8"Mémoire physique totale : ";
-inline constexpr char8_t kKo[] = u8" Ko";
-inline constexpr char8_t kPhysRes[] = u8"Ressources système      : ";
-inline constexpr char8_t kFree[] = u8" libre.";
+inline constexpr TText kCaption{QT_TRANSLATE_NOOP("Kelmorin", "A propos de...")};
+inline constexpr TText kOk{QT_TRANSLATE_NOOP("Kelmorin", "OK")};
+inline constexpr TText kPhysMem{QT_TRANSLATE_NOOP("Kelmorin", "Mémoire physique totale : ")};
+inline constexpr TText kKo{QT_TRANSLATE_NOOP("Kelmorin", " Ko")};
+inline constexpr TText kPhysRes{QT_TRANSLATE_NOOP("Kelmorin", "Ressources système      : ")};
+inline constexpr TText kFree{QT_TRANSLATE_NOOP("Kelmorin", " libre.")};
 
 }  // namespace abouttexts

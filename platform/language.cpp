@@ -33,3 +33,49 @@ bool InstallQtTranslations(const QLocale& language) {
     QCoreApplication::installTranslator(installed);
     return true;
 }
+
+namespace {
+
+// Where the build puts our translations: into the program itself.
+constexpr char kOwnTranslations[] = ":/i18n";
+
+std::unique_ptr<QTranslator> OwnTranslator(QLocale::Language language) {
+    if (language != QLocale::English) return nullptr;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral("kelmorin_en"), QLatin1String(kOwnTranslations)))
+        return nullptr;
+    return translator;
+}
+
+}  // namespace
+
+TTranslation::TTranslation(QLocale::Language language)
+    : language_(language == QLocale::English ? QLocale::English : QLocale::French),
+      translator_(OwnTranslator(language_)) {}
+
+QString TTranslation::Say(TText text) const {
+    if (translator_) {
+        const QString translated = translator_->translate(kTextContext, text.source);
+        if (!translated.isEmpty()) return translated;
+    }
+    return SourceText(text);
+}
+
+QString TTranslation::Say(const char8_t* utf8) const {
+    return Say(TText{reinterpret_cast<const char*>(utf8)});
+}
+
+bool InstallOwnTranslation(const QLocale& language) {
+    static QPointer<QTranslator> installed;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        installed->deleteLater();
+    }
+    if (language.language() != QLocale::English) return true;
+    std::unique_ptr<QTranslator> translator = OwnTranslator(QLocale::English);
+    if (!translator) return false;
+    installed = translator.release();
+    installed->setParent(QCoreApplication::instance());
+    QCoreApplication::installTranslator(installed);
+    return true;
+}

@@ -61,8 +61,8 @@ QString TDestinationSearch::OtherNamesMessage(const TOtherNames& read,
 }
 
 int TDestinationSearch::ChooseAlternative(QWidget* owner, std::string_view typed,
-                                          const std::vector<TFound>& alternatives,
-                                          const char8_t* choose, const char8_t* button) {
+                                          const std::vector<TFound>& alternatives, TText choose,
+                                          TText button) {
     const QString text = NotFoundText(typed);
     if (alternatives.empty()) {
         TMessageBox::Show(owner, text, Text(texts::kNotFoundTitle), TMessageBox::TKind::Stop);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/search/names.h"
+#include "platform/text.h"
 
 class QWidget;
 
@@ -58,8 +59,8 @@ public:
     // text after the message and button as the button that takes one. Returns the index of
     // the one taken, -1 when there was none or the user cancelled.
     static int ChooseAlternative(QWidget* owner, std::string_view typed,
-                                 const std::vector<TFound>& alternatives, const char8_t* choose,
-                                 const char8_t* button);
+                                 const std::vector<TFound>& alternatives, TText choose,
+                                 TText button);
     // Returns what the user must be told about reading the other names, empty when nothing.
     static QString OtherNamesMessage(const TOtherNames& read, const std::error_code& reason);
 

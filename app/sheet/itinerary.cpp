@@ -37,7 +37,7 @@ namespace {
 constexpr int kPaysRole = Qt::UserRole;
 
 // A caption as an accessible name: without its access key.
-QString Plain(const char8_t* caption) {
+QString Plain(TText caption) {
     QString text = Text(caption);
     text.remove(QLatin1Char('&'));
     if (text.endsWith(QLatin1Char(':'))) text.chop(1);
@@ -45,8 +45,7 @@ QString Plain(const char8_t* caption) {
     return text.trimmed();
 }
 
-QPushButton* AddButton(QWidget* parent, const char* name, const char8_t* caption,
-                       const char8_t* description) {
+QPushButton* AddButton(QWidget* parent, const char* name, TText caption, TText description) {
     auto* button = new QPushButton(Text(caption), parent);
     button->setObjectName(QLatin1String(name));
     button->setAccessibleName(Plain(caption));
@@ -117,7 +116,7 @@ TfrmItinerary::TfrmItinerary(QWidget* owner, TDestinationSearch& search, TTableA
     auto* profile = new QGroupBox(Text(texts::kProfileGroup), this);
     profile->setObjectName(QStringLiteral("grpVoyageur"));
     profile->setAccessibleDescription(Text(texts::kProfileDescription));
-    const auto dayEdit = [profile](const char* name, const char8_t* accessibleName) {
+    const auto dayEdit = [profile](const char* name, TText accessibleName) {
         auto* edit = new QLineEdit(profile);
         edit->setObjectName(QLatin1String(name));
         edit->setAccessibleName(Text(accessibleName));
@@ -125,7 +124,7 @@ TfrmItinerary::TfrmItinerary(QWidget* owner, TDestinationSearch& search, TTableA
         edit->setMaxLength(10);
         return edit;
     };
-    const auto numberBox = [profile](const char* name, const char8_t* accessibleName, int most) {
+    const auto numberBox = [profile](const char* name, TText accessibleName, int most) {
         auto* box = new QSpinBox(profile);
         box->setObjectName(QLatin1String(name));
         box->setAccessibleName(Text(accessibleName));
@@ -134,7 +133,7 @@ TfrmItinerary::TfrmItinerary(QWidget* owner, TDestinationSearch& search, TTableA
         box->setSpecialValueText(Text(texts::kProfileNoValue));
         return box;
     };
-    const auto check = [profile](const char* name, const char8_t* caption) {
+    const auto check = [profile](const char* name, TText caption) {
         auto* box = new QCheckBox(Text(caption), profile);
         box->setObjectName(QLatin1String(name));
         box->setAccessibleName(Plain(caption));
@@ -291,7 +290,7 @@ TSheetContent TfrmItinerary::Content() const {
 std::optional<TProfile> TfrmItinerary::Profile(QString* problem) const {
     const QDate today = QDate::currentDate();
     const TDay now{today.year(), today.month(), today.day()};
-    const auto day = [problem](const QLineEdit* edit, const char8_t* error) -> std::optional<TDay> {
+    const auto day = [problem](const QLineEdit* edit, TText error) -> std::optional<TDay> {
         std::string why;
         const std::optional<TDay> read =
             ParseProfileDay(win1252::FromUnicode(edit->text()).value_or(std::string()), why);

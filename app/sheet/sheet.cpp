@@ -19,6 +19,7 @@
 #include "app/sheet/sheettexts.h"
 #include "engine/ioerror.h"
 #include "formats/stream.h"
+#include "platform/language.h"
 
 namespace {
 
@@ -41,7 +42,9 @@ TSheet::TSheet(const TSheetContent& content, const std::vector<TCountryRow>& row
                const TCountryTable& table)
     : layoutDevice_(std::make_unique<QImage>(1, 1, QImage::Format_RGB32)),
       document_(std::make_unique<QTextDocument>()),
-      footer_(std::make_unique<QTextDocument>()) {
+      footer_(std::make_unique<QTextDocument>()),
+      language_(content.language) {
+    const TTranslation say(language_);
     // Points as the unit of the layout, so that it is the same on every screen and device.
     const int dotsPerMeter = static_cast<int>(kPointsPerMeter + 0.5);
     layoutDevice_->setDotsPerMeterX(dotsPerMeter);
@@ -59,7 +62,8 @@ TSheet::TSheet(const TSheetContent& content, const std::vector<TCountryRow>& row
         document->setDefaultFont(font);
         document->setDocumentMargin(0);
     }
-    document_->setMetaInformation(QTextDocument::DocumentTitle, Text(texts::kSheetDocumentTitle));
+    document_->setMetaInformation(QTextDocument::DocumentTitle,
+                                  say.Say(texts::kSheetDocumentTitle));
 
     const TDay day{content.consultation.year(), content.consultation.month(),
                    content.consultation.day()};
@@ -77,10 +81,12 @@ TSheet::TSheet(const TSheetContent& content, const std::vector<TCountryRow>& row
     FitAdviceArea();
 
     // The page stays a place to fill when each page is painted.
-    footerText_ = Text(texts::kSheetFooter)
-                      .toHtmlEscaped()
-                      .arg(FrenchDay(content.consultation).toHtmlEscaped(), QStringLiteral("%1"),
-                           QString::number(PageCount()));
+    const QString consultation =
+        say.English() ? EnglishDay(content.consultation) : FrenchDay(content.consultation);
+    footerText_ =
+        say.Say(texts::kSheetFooter)
+            .toHtmlEscaped()
+            .arg(consultation.toHtmlEscaped(), QStringLiteral("%1"), QString::number(PageCount()));
     footer_->setTextWidth(kPageWidth - 2 * kMargin);
 }
 
@@ -95,7 +101,7 @@ bool TSheet::FitsSourcesColumn(const QString& line) const {
 }
 
 void TSheet::FitAdviceArea() {
-    const QString caption = SheetAdviceHeading();
+    const QString caption = SheetAdviceHeading(language_);
     QTextBlock heading = document_->lastBlock();
     while (heading.isValid() && heading.text() != caption) heading = heading.previous();
     if (!heading.isValid()) return;
@@ -187,7 +193,7 @@ QByteArray TSheet::Pdf() const {
         writer.setPageLayout(
             QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         writer.setResolution(600);
-        writer.setTitle(Text(texts::kSheetDocumentTitle));
+        writer.setTitle(TTranslation(language_).Say(texts::kSheetDocumentTitle));
         writer.setCreator(Text(texts::kTitle));
         printed = Print(writer);
     }

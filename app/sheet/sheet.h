@@ -67,4 +67,5 @@ private:
     std::unique_ptr<QTextDocument> footer_;
     QString html_;
     QString footerText_;
+    QLocale::Language language_;
 };

@@ -1,13 +1,16 @@
 #include "app/sheet/sheethtml.h"
 
+#include <QLocale>
 #include <QStringList>
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 #include <string_view>
 #include <utility>
 
 #include "app/sheet/sheettexts.h"
+#include "platform/language.h"
 #include "platform/win1252.h"
 
 namespace {
@@ -29,10 +32,6 @@ QString Bytes(const std::string& bytes) {
     return Escaped(win1252::ToUnicode(bytes));
 }
 
-QString Own(const char8_t* text) {
-    return Escaped(Text(text));
-}
-
 QString Element(const char* tag, const QString& inner, const char* attributes = "") {
     return QStringLiteral("<%1%2>%3</%1>")
         .arg(QLatin1String(tag), QLatin1String(attributes), inner);
@@ -42,42 +41,24 @@ TDay DayOf(const QDate& date) {
     return {date.year(), date.month(), date.day()};
 }
 
-// The marks of one destination behind a value.
-QString Marks(const TBehind& behind, const TCountryRow* row) {
-    QString marks;
-    if (behind.unconfirmed) marks += Own(texts::kSheetUnconfirmed);
-    if (behind.stale) {
-        const bool dated = row != nullptr && ParseDay(row->maj).has_value();
-        marks += Own(dated ? texts::kSheetStale : texts::kSheetNeverChecked);
-    }
-    return marks.isEmpty() ? marks : Element("i", marks);
+QString TableElement(const QString& rows, const char* attributes) {
+    return Element("table", rows, attributes);
 }
 
-QString Destinations(const TValueGroup& group, const std::vector<TCountryRow>& rows,
-                     const TMerge& merge) {
-    QStringList names;
-    for (const TBehind& behind : group.destinations) {
-        const TCountryRow* row = nullptr;
-        for (const TStop& stop : merge.stops) {
-            if (stop.pays == behind.pays && stop.row >= 0) {
-                row = &rows[static_cast<std::size_t>(stop.row)];
-                break;
-            }
-        }
-        names << Bytes(behind.pays) + Marks(behind, row);
-    }
-    return names.join(QStringLiteral(", "));
+bool Marked(const std::vector<TValueGroup>& groups) {
+    return std::any_of(groups.begin(), groups.end(), [](const TValueGroup& group) {
+        return std::any_of(group.destinations.begin(), group.destinations.end(),
+                           [](const TBehind& b) { return b.unconfirmed || b.stale; });
+    });
 }
 
-QString Value(const TValueGroup& group) {
-    return group.value.empty() ? Own(texts::kSheetEmptyValue) : Bytes(group.value);
-}
-
-QString Meaning(const TCountryTable& table, int field, const TValueGroup& group) {
-    if (!group.known) return Element("i", Own(texts::kSheetUnknownValue));
-    const TAdviceValue* entry = table.Entry(field, group.value);
-    return entry == nullptr ? QString() : Own(entry->meaning);
-}
+constexpr char kBoxedTable[] =
+    " width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\""
+    " style=\"border-collapse: collapse; border-color: #a0a0a0\"";
+// A table right under another stands a little apart, so that its head is not read as a row.
+constexpr char kBoxedTableApart[] =
+    " width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\""
+    " style=\"border-collapse: collapse; border-color: #a0a0a0; margin-top: 4pt\"";
 
 // The references of a row cut into lines at their separators only, escaped: a reference
 // is never cut at its hyphens, so that a search in the PDF finds it.
@@ -99,479 +80,584 @@ QString SourceLines(const std::string& sources, const TFitsSourcesColumn& fits) 
     return lines.join(QStringLiteral("<br>"));
 }
 
-QString TableElement(const QString& rows, const char* attributes) {
-    return Element("table", rows, attributes);
-}
+// Writes one sheet in the traveller's language: our texts through its translation, the
+// table's words (titles, values, meanings, destinations) from their English columns where
+// the sheet is English and they have one, otherwise as the table holds them.
+class TSheetWriter {
+public:
+    explicit TSheetWriter(const TSheetContent& content)
+        : content_(content), say_(content.language), names_(content.englishNames) {}
 
-QString Head(const char8_t* const* captions, const char* const* widths, std::size_t count) {
-    QString head = QStringLiteral("<thead><tr>");
-    for (std::size_t i = 0; i < count; ++i) head += Element("th", Own(captions[i]), widths[i]);
-    return head + QStringLiteral("</tr></thead>");
-}
+    QString Own(TText text) const { return Escaped(say_.Say(text)); }
+    QString Own(const char8_t* text) const { return Escaped(say_.Say(text)); }
 
-QString Itinerary(const TMerge& merge) {
-    // The itinerary in order, on one line however long it is.
-    QString html = Element("h2", Own(texts::kSheetItinerary));
-    QStringList stops;
-    for (std::size_t i = 0; i < merge.stops.size(); ++i) {
-        const TStop& stop = merge.stops[i];
-        QString text = QString::number(i + 1) + QStringLiteral(".&nbsp;") + Bytes(stop.pays);
-        stops << (stop.row < 0 ? Element("i", text + Own(texts::kItineraryMissing))
-                               : Element("b", text));
+    // A day as the sheet writes it, escaped.
+    QString Day(const QDate& day) const {
+        return Escaped(say_.English() ? EnglishDay(day) : FrenchDay(day));
     }
-    html += Element("p", stops.join(Own(texts::kSheetStopSeparator)));
-    for (const TStop& stop : merge.stops) {
-        if (stop.row >= 0) continue;
-        html += Element("p", Element("b", Own(texts::kSheetMissing).arg(Bytes(stop.pays))));
+
+    // A destination as the sheet names it: its English name on an English sheet, where
+    // the other names give one.
+    QString Name(const std::string& pays) const {
+        if (say_.English()) {
+            if (const auto english = names_.find(pays); english != names_.end())
+                return Bytes(english->second);
+        }
+        return Bytes(pays);
     }
-    return html;
-}
 
-bool Marked(const std::vector<TValueGroup>& groups) {
-    return std::any_of(groups.begin(), groups.end(), [](const TValueGroup& group) {
-        return std::any_of(group.destinations.begin(), group.destinations.end(),
-                           [](const TBehind& b) { return b.unconfirmed || b.stale; });
-    });
-}
+    // The marks of one destination behind a value.
+    QString Marks(const TBehind& behind, const TCountryRow* row) {
+        QString marks;
+        if (behind.unconfirmed) marks += Own(texts::kSheetUnconfirmed);
+        if (behind.stale) {
+            const bool dated = row != nullptr && ParseDay(row->maj).has_value();
+            marks += Own(dated ? texts::kSheetStale : texts::kSheetNeverChecked);
+        }
+        return marks.isEmpty() ? marks : Element("i", marks);
+    }
 
-constexpr char kBoxedTable[] =
-    " width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\""
-    " style=\"border-collapse: collapse; border-color: #a0a0a0\"";
-// A table right under another stands a little apart, so that its head is not read as a row.
-constexpr char kBoxedTableApart[] =
-    " width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\""
-    " style=\"border-collapse: collapse; border-color: #a0a0a0; margin-top: 4pt\"";
-
-// Sets marked when a destination of the table is marked, and says what the marks mean.
-QString Vaccinations(const std::vector<TCountryRow>& rows, const TMerge& merge,
-                     const TCountryTable& table, bool& marked) {
-    QString html = Element("h2", Own(texts::kSheetVaccinations));
-    const char* widths[] = {" width=\"16%\"", " width=\"17%\"", " width=\"43%\"", " width=\"24%\""};
-    QString lines = Head(texts::kSheetColumns, widths, std::size(texts::kSheetColumns));
-    marked = false;
-    for (int field = 0; field < table.AdviceCount(); ++field) {
-        if (HasOwnSection(table.Advice()[static_cast<std::size_t>(field)])) continue;
-        const std::vector<TValueGroup>& groups = merge.columns[static_cast<std::size_t>(field)];
-        QString cells =
-            Element("td", Element("b", Own(table.Advice()[static_cast<std::size_t>(field)].title)));
-        if (groups.empty()) {
-            cells += Element("td", QStringLiteral("&mdash;")) +
-                     Element("td", Own(texts::kSheetNoDestination)) + Element("td", QString());
-        } else {
-            const TValueGroup& merged = groups.front();
-            cells += Element("td", Element("b", Value(merged)));
-            cells += Element("td", Meaning(table, field, merged), " class=\"small\"");
-            QString behind = Destinations(merged, rows, merge);
-            if (groups.size() > 1) {
-                QStringList others;
-                for (std::size_t i = 1; i < groups.size(); ++i) {
-                    others << Value(groups[i]) + QStringLiteral("&nbsp;: ") +
-                                  Destinations(groups[i], rows, merge);
+    QString Destinations(const TValueGroup& group, const std::vector<TCountryRow>& rows,
+                         const TMerge& merge) {
+        QStringList names;
+        for (const TBehind& behind : group.destinations) {
+            const TCountryRow* row = nullptr;
+            for (const TStop& stop : merge.stops) {
+                if (stop.pays == behind.pays && stop.row >= 0) {
+                    row = &rows[static_cast<std::size_t>(stop.row)];
+                    break;
                 }
-                behind += QStringLiteral("<br>") +
-                          Element("span",
-                                  Own(texts::kSheetOtherStops) + others.join(QStringLiteral(" ; ")),
-                                  " class=\"small\"");
             }
-            cells += Element("td", behind);
-            marked |= Marked(groups);
+            names << Name(behind.pays) + Marks(behind, row);
         }
-        lines += Element("tr", cells);
+        return names.join(QStringLiteral(", "));
     }
-    html += TableElement(lines, kBoxedTable);
-    if (marked) html += Element("p", Own(texts::kSheetMarks), " class=\"small\"");
-    return html;
-}
 
-// The medicines' codes, each named in words the first time the sheet has it; a code the
-// program does not know is shown as written.
-QString Medicines(const std::string& codes, std::set<std::string>& named) {
-    QStringList medicines;
-    std::string_view rest = codes;
-    while (!rest.empty()) {
-        const std::size_t comma = rest.find(',');
-        std::string_view code = rest.substr(0, comma);
-        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
-        while (!code.empty() && code.front() == ' ') code.remove_prefix(1);
-        while (!code.empty() && code.back() == ' ') code.remove_suffix(1);
-        if (code.empty()) continue;
-        const std::string text(code);
-        const auto known = std::find_if(std::begin(texts::kMedicines), std::end(texts::kMedicines),
-                                        [&](const texts::TMedicine& m) { return code == m.code; });
-        if (known == std::end(texts::kMedicines) || !named.insert(text).second) {
-            medicines << Bytes(text);
-        } else {
-            medicines << Own(texts::kSheetMedicineNamed).arg(Bytes(text), Own(known->name));
+    QString Value(const TValueGroup& group) {
+        return group.value.empty() ? Own(texts::kSheetEmptyValue) : Bytes(group.value);
+    }
+
+    QString Meaning(const TCountryTable& table, int field, const TValueGroup& group) {
+        if (!group.known) return Element("i", Own(texts::kSheetUnknownValue));
+        const TAdviceValue* entry = table.Entry(field, group.value);
+        return entry == nullptr ? QString() : Own(entry->meaning);
+    }
+
+    QString Head(const TText* captions, const char* const* widths, std::size_t count) {
+        QString head = QStringLiteral("<thead><tr>");
+        for (std::size_t i = 0; i < count; ++i) head += Element("th", Own(captions[i]), widths[i]);
+        return head + QStringLiteral("</tr></thead>");
+    }
+
+    QString Itinerary(const TMerge& merge) {
+        // The itinerary in order, on one line however long it is.
+        QString html = Element("h2", Own(texts::kSheetItinerary));
+        QStringList stops;
+        for (std::size_t i = 0; i < merge.stops.size(); ++i) {
+            const TStop& stop = merge.stops[i];
+            QString text = QString::number(i + 1) + QStringLiteral(".&nbsp;") + Name(stop.pays);
+            stops << (stop.row < 0 ? Element("i", text + Own(texts::kItineraryMissing))
+                                   : Element("b", text));
         }
-    }
-    return medicines.join(Own(texts::kSheetMedicineSeparator));
-}
-
-// The malaria advice over the itinerary, each level with its meaning and its destinations,
-// then the zones and medicines of each destination concerned and what every traveller
-// there should know. Nothing for a table without the field or an itinerary it has none of.
-QString Malaria(const std::vector<TCountryRow>& rows, const TMerge& merge,
-                const TCountryTable& table, bool markedAbove) {
-    const int field = table.AdviceIndex(kMalaria);
-    if (field < 0 || merge.rows.empty()) return {};
-    const TAdviceField& advice = table.Advice()[static_cast<std::size_t>(field)];
-    const std::vector<TValueGroup>& groups = merge.columns[static_cast<std::size_t>(field)];
-    QString html = Element("h2", Own(texts::kSheetMalaria));
-
-    const char* widths[] = {" width=\"24%\"", " width=\"46%\"", " width=\"30%\""};
-    QString lines =
-        Head(texts::kSheetMalariaColumns, widths, std::size(texts::kSheetMalariaColumns));
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-        const QString value = i == 0 ? Element("b", Value(groups[i])) : Value(groups[i]);
-        lines +=
-            Element("tr", Element("td", value) +
-                              Element("td", Meaning(table, field, groups[i]), " class=\"small\"") +
-                              Element("td", Destinations(groups[i], rows, merge)));
-    }
-    html += TableElement(lines, kBoxedTable);
-    if (Marked(groups) && !markedAbove) {
-        html += Element("p", Own(texts::kSheetMarks), " class=\"small\"");
-    }
-
-    // Where there is no transmission anywhere, the advice says so and nothing more.
-    std::optional<int> lowest;
-    for (const TAdviceValue& entry : advice.vocabulary) {
-        lowest = std::min(lowest.value_or(entry.rank), entry.rank);
-    }
-    if (lowest && groups.front().rank == *lowest) return html;
-
-    const std::vector<TDestinationDetails>& concerned =
-        merge.details[static_cast<std::size_t>(field)];
-    bool prescribed = false;
-    if (!concerned.empty() && !advice.details.empty()) {
-        const QString width = QStringLiteral(" width=\"%1%\"").arg(84 / advice.details.size());
-        lines = QStringLiteral("<thead><tr>") +
-                Element("th", Own(texts::kSheetMalariaDestination), " width=\"16%\"");
-        for (const TDetailField& detail : advice.details) {
-            lines += QStringLiteral("<th%1>%2</th>").arg(width, Own(detail.title));
+        html += Element("p", stops.join(Own(texts::kSheetStopSeparator)));
+        for (const TStop& stop : merge.stops) {
+            if (stop.row >= 0) continue;
+            html += Element("p", Element("b", Own(texts::kSheetMissing).arg(Name(stop.pays))));
         }
-        lines += QStringLiteral("</tr></thead>");
-        std::set<std::string> named;
-        for (const TDestinationDetails& destination : concerned) {
-            QString cells = Element("td", Element("b", Bytes(destination.pays)));
-            for (std::size_t d = 0; d < destination.texts.size(); ++d) {
-                const std::string& text = destination.texts[d];
-                const bool medicines = advice.details[d].field == kMedicines;
-                prescribed |= medicines && !text.empty();
-                cells += Element("td", medicines ? Medicines(text, named) : Bytes(text));
+        return html;
+    }
+
+    // Sets marked when a destination of the table is marked, and says what the marks mean.
+    QString Vaccinations(const std::vector<TCountryRow>& rows, const TMerge& merge,
+                         const TCountryTable& table, bool& marked) {
+        QString html = Element("h2", Own(texts::kSheetVaccinations));
+        const char* widths[] = {" width=\"16%\"", " width=\"17%\"", " width=\"43%\"",
+                                " width=\"24%\""};
+        QString lines = Head(texts::kSheetColumns, widths, std::size(texts::kSheetColumns));
+        marked = false;
+        for (int field = 0; field < table.AdviceCount(); ++field) {
+            if (HasOwnSection(table.Advice()[static_cast<std::size_t>(field)])) continue;
+            const std::vector<TValueGroup>& groups = merge.columns[static_cast<std::size_t>(field)];
+            QString cells = Element(
+                "td", Element("b", Own(table.Advice()[static_cast<std::size_t>(field)].title)));
+            if (groups.empty()) {
+                cells += Element("td", QStringLiteral("&mdash;")) +
+                         Element("td", Own(texts::kSheetNoDestination)) + Element("td", QString());
+            } else {
+                const TValueGroup& merged = groups.front();
+                cells += Element("td", Element("b", Value(merged)));
+                cells += Element("td", Meaning(table, field, merged), " class=\"small\"");
+                QString behind = Destinations(merged, rows, merge);
+                if (groups.size() > 1) {
+                    QStringList others;
+                    for (std::size_t i = 1; i < groups.size(); ++i) {
+                        others << Value(groups[i]) + QStringLiteral("&nbsp;: ") +
+                                      Destinations(groups[i], rows, merge);
+                    }
+                    behind +=
+                        QStringLiteral("<br>") +
+                        Element("span",
+                                Own(texts::kSheetOtherStops) + others.join(QStringLiteral(" ; ")),
+                                " class=\"small\"");
+                }
+                cells += Element("td", behind);
+                marked |= Marked(groups);
             }
             lines += Element("tr", cells);
         }
-        html += TableElement(lines, kBoxedTableApart);
-    }
-    if (prescribed) html += Element("p", Own(texts::kSheetMalariaPrescription));
-    html += Element("p", Own(texts::kSheetMosquitoes));
-    html += Element("p", Element("b", Own(texts::kSheetFeverAfterReturn)));
-    return html;
-}
-
-QString Rules(const TMerge& merge) {
-    if (merge.certificates.empty()) return {};
-    QString html = Element("h2", Own(texts::kSheetRules));
-    for (const TCertificateRule& rule : merge.certificates) {
-        html += Element(
-            "p",
-            Element("b", Own(texts::kSheetCertificate).arg(Bytes(rule.entry), Bytes(rule.from))));
-    }
-    return html;
-}
-
-QString AlertDay(const TDay& day) {
-    return FrenchDay(QDate(day.year, day.month, day.day));
-}
-
-// The outbreak alerts of the stops found, each destination once, in itinerary order.
-QString Alerts(const TSheetContent& content, const TMerge& merge) {
-    const QDate consultation = content.consultation;
-    const TDay today{consultation.year(), consultation.month(), consultation.day()};
-    QString lines;
-    bool toRecheck = false;
-    std::vector<std::string> seen;
-    for (const TStop& stop : merge.stops) {
-        if (stop.row < 0 || std::find(seen.begin(), seen.end(), stop.pays) != seen.end()) continue;
-        seen.push_back(stop.pays);
-        for (const TAlert* alert : content.alerts.Of(stop.pays)) {
-            const bool current = alert->Current(today);
-            toRecheck = toRecheck || !current;
-            QString text = Own(current ? texts::kSheetAlertCurrent : texts::kSheetAlertToRecheck)
-                               .arg(Bytes(alert->disease), Bytes(alert->situation),
-                                    Escaped(AlertDay(alert->since)));
-            if (!current) text = Element("i", text);
-            const QString sources =
-                alert->sources.empty() ? Own(texts::kSheetAlertNoSource) : Bytes(alert->sources);
-            lines += Element("tr", Element("td", Bytes(stop.pays)) + Element("td", text) +
-                                       Element("td", sources, " class=\"small\""));
-        }
-    }
-    if (lines.isEmpty()) return {};
-    const char* widths[] = {" width=\"18%\"", " width=\"52%\"", " width=\"30%\""};
-    QString html = Element("h2", Own(texts::kSheetAlerts));
-    html += TableElement(Head(texts::kSheetAlertsColumns, widths, std::size(widths)) + lines,
-                         kBoxedTable);
-    if (toRecheck)
-        html += Element("p", Element("i", Own(texts::kSheetAlertsHelp)), " class=\"small\"");
-    return html;
-}
-
-// A vaccination as the sheet names it: the table's title, or the rules' own keys.
-QString VaccineTitle(const std::string& vaccine, const TCountryTable& table) {
-    // Two vaccinations a warning puts together: "FIEVREJ+ROUGEOLE".
-    if (const std::size_t plus = vaccine.find('+'); plus != std::string::npos)
-        return VaccineTitle(vaccine.substr(0, plus), table) + QStringLiteral(" + ") +
-               VaccineTitle(vaccine.substr(plus + 1), table);
-    if (const int index = table.AdviceIndex(vaccine); index >= 0)
-        return Own(table.Advice()[static_cast<std::size_t>(index)].title);
-    if (vaccine == kLiveVaccines) return Own(texts::kSheetLiveVaccines);
-    if (vaccine == "DENGUE") return Own(texts::kSheetDengue);
-    if (vaccine == "CHIKUNGUNYA") return Own(texts::kSheetChikungunya);
-    if (vaccine == "ROUGEOLE") return Own(texts::kSheetMeaslesName);
-    return Bytes(vaccine);
-}
-
-QString SheetDay(const TDay& day) {
-    return Escaped(FrenchDay(QDate(day.year, day.month, day.day)));
-}
-
-// Where a rule comes from: the French rule applied, or another authority named beside it.
-QString RuleSource(const TRuleSource& source) {
-    return Element("span",
-                   Own(source.applied ? texts::kSheetRuleApplied : texts::kSheetRuleOther)
-                       .arg(Bytes(source.authority), Bytes(source.date), Bytes(source.reference)),
-                   " class=\"small\"");
-}
-
-// Who travels and when, what the rules say of them, and the days that follow: at the top,
-// where the practitioner reads first. Nothing without a profile.
-QString Traveller(const TSheetContent& content, const TMerge& merge, const TCountryTable& table) {
-    if (!content.profile) return {};
-    const TProfile& profile = *content.profile;
-    const TProfileAdvice advice = TravellerAdvice(content, merge, table);
-
-    QStringList said;
-    if (!advice.age.empty()) said << Own(texts::kSheetAge).arg(Bytes(advice.age));
-    if (profile.pregnant) said << Own(texts::kSheetPregnant);
-    if (profile.breastfeeding) said << Own(texts::kSheetBreastfeeding);
-    if (profile.weakImmunity) said << Own(texts::kSheetWeakImmunity);
-    if (profile.stayDays) said << Own(texts::kSheetStay).arg(*profile.stayDays);
-    if (profile.departure) said << Own(texts::kSheetDeparture).arg(SheetDay(*profile.departure));
-    QString html = Element("h2", Own(texts::kSheetTraveller));
-    html += Element("p", said.join(QStringLiteral(" ; ")));
-    html += Element("p", Own(texts::kSheetProfileNotKept), " class=\"small\"");
-
-    html += Element("h2", Own(texts::kSheetWarnings));
-    if (advice.warnings.empty()) html += Element("p", Own(texts::kSheetNoWarning));
-    for (const TProfileWarning& warning : advice.warnings) {
-        // A rule's text names its vaccination; the title is said where it does not.
-        const QString text = Bytes(warning.text);
-        const QString title = VaccineTitle(warning.vaccine, table);
-        const QString named = text.startsWith(title) ? text : title + QStringLiteral(" : ") + text;
-        html += Element("p", Element("b", Bytes(warning.consequence)) + QStringLiteral(" \u2013 ") +
-                                 named + QStringLiteral("<br/>") + RuleSource(warning.source));
+        html += TableElement(lines, kBoxedTable);
+        if (marked) html += Element("p", Own(texts::kSheetMarks), " class=\"small\"");
+        return html;
     }
 
-    if (!advice.tooLate.empty()) {
-        html += Element("h2", Own(texts::kSheetTooLate));
-        for (const std::string& line : advice.tooLate)
-            html += Element("p", Element("b", Bytes(line)), " style=\"color: #a01010\"");
-    }
-
-    if (!advice.schedule.empty()) {
-        html += Element("h2", Own(texts::kSheetSchedule));
-        for (const TScheduleStep& step : advice.schedule) {
-            const char8_t* form = step.late                    ? texts::kSheetDoseLate
-                                  : step.afterDepartureAllowed ? texts::kSheetDoseAfter
-                                                               : texts::kSheetDose;
-            QString what = Bytes(step.product);
-            if (!step.schema.empty()) what += QStringLiteral(", ") + Bytes(step.schema);
-            QString line = Own(form).arg(VaccineTitle(step.vaccine, table), what,
-                                         QString::number(step.dose), SheetDay(step.latest));
-            if (step.certificateValidFrom)
-                line +=
-                    Own(texts::kSheetCertificateValid).arg(SheetDay(*step.certificateValidFrom));
-            html += Element("p", line + QStringLiteral("<br/>") + RuleSource(step.source));
-        }
-    }
-    return html;
-}
-
-// The vaccines against an outbreak an alert of the itinerary names (dengue, chikungunya):
-// who may receive which, as the rules say, each rule with its authority and date, the
-// French ones first. Nothing without such an alert; with a profile the warnings say what
-// holds for the traveller.
-QString OutbreakVaccines(const TSheetContent& content, const TMerge& merge,
-                         const TCountryTable& table) {
-    const TItineraryNeeds needs = ItineraryNeeds(content, merge, table);
-    QString html;
-    for (const char* vaccine : {"DENGUE", "CHIKUNGUNYA"}) {
-        if (std::find(needs.vaccines.begin(), needs.vaccines.end(), vaccine) ==
-            needs.vaccines.end())
-            continue;
-        QString lines;
-        for (const bool applied : {true, false}) {
-            for (const TTravelRule& rule : content.rules.rules) {
-                if (rule.vaccine != vaccine || rule.source.applied != applied) continue;
-                lines += Element("p", Element("b", Bytes(rule.consequence)) +
-                                          QStringLiteral(" \u2013 ") + Bytes(rule.text) +
-                                          QStringLiteral("<br/>") + RuleSource(rule.source));
-            }
-        }
-        html += Element("p", Element("b", VaccineTitle(vaccine, table)));
-        html += lines.isEmpty() ? Element("p", Own(texts::kSheetOutbreakNoRules)) : lines;
-    }
-    if (html.isEmpty()) return {};
-    return Element("h2", Own(texts::kSheetOutbreakVaccines)) +
-           Element("p", Own(texts::kSheetOutbreakIntro)) + html;
-}
-
-QString Measles() {
-    return Element("h2", Own(texts::kSheetMeasles)) + Element("p", Own(texts::kSheetMeaslesCheck)) +
-           Element("p", Own(texts::kSheetMeaslesSource), " class=\"small\"");
-}
-
-// A source's date as the sheet writes its days: "1er juillet 2024", "juillet 2024", "2021";
-// a date that does not read as written, none when it says it has none.
-QString SourceDate(const TSourceEntry& entry) {
-    static constexpr char kUndated[] =
-        "non dat\xE9"
-        "e";
-    if (!entry.day) return entry.date == kUndated ? QString() : Bytes(entry.date);
-    const TDay& day = *entry.day;
-    if (day.month == 0) return QString::number(day.year);
-    if (day.day == 0) return Own(texts::kMonths[day.month - 1]) + u' ' + QString::number(day.year);
-    return Escaped(FrenchDay(QDate(day.year, day.month, day.day)));
-}
-
-QString OldMark(const TValueSources& sources, bool several) {
-    if (!sources.old) return {};
-    const char8_t* mark = sources.newest ? texts::kOldSourceMark
-                          : several      ? texts::kUndatedSourcesMark
-                                         : texts::kUndatedSourceMark;
-    return u' ' + Element("i", Own(mark));
-}
-
-// A value's own sources, and its mark.
-QString ValueSources(const TValueSources& value) {
-    QStringList sources;
-    for (const TSourceEntry& entry : value.sources) {
-        const QString name = entry.label != nullptr ? Own(entry.label) : Bytes(entry.ref);
-        const QString date = SourceDate(entry);
-        sources << (date.isEmpty() ? name : Own(texts::kSourceDated).arg(name, date));
-    }
-    return sources.join(Own(texts::kSourceSeparator)) + OldMark(value, false);
-}
-
-// The row's own entries and those no value could take, as written, cut at their separators
-// only: a reference is never cut at its hyphens, so that a search in the PDF finds it.
-QString RowSources(const TValueSources& row, const TFitsSourcesColumn& fits, bool& marked) {
-    std::string written;
-    int ofTheRow = 0;  // the unreadable ones date nothing
-    for (const TSourceEntry& entry : row.sources) {
-        written += (written.empty() ? "" : ", ") + entry.text;
-        if (entry.kind == TSourceEntry::TKind::Row) ++ofTheRow;
-    }
-    const bool old = ofTheRow > 0 && row.old;
-    marked |= old;
-    return SourceLines(written, fits) + (old ? OldMark(row, ofTheRow > 1) : QString());
-}
-
-// Where the advice comes from: each row used, once, then each vaccination's sources, once
-// for all the destinations that share them.
-QString Sources(const TSheetContent& content, const std::vector<TCountryRow>& rows,
-                const TMerge& merge, const TCountryTable& table, const TFitsSourcesColumn& fits) {
-    if (merge.rows.empty()) return {};
-    const TDay day = DayOf(content.consultation);
-    std::vector<TProvenance> provenances;
-    bool ownSources = false;
-    for (const int index : merge.rows) {
-        provenances.push_back(table.Provenance(rows[static_cast<std::size_t>(index)], day));
-        ownSources |= !provenances.back().row.sources.empty();
-    }
-    bool marked = false;
-
-    QString html = Element("h2", Own(texts::kSheetSources));
-    QString lines;
-    if (ownSources) {
-        const char* widths[] = {" width=\"16%\"", " width=\"14%\"", " width=\"40%\"",
-                                " width=\"30%\""};
-        lines = Head(texts::kSheetSourcesColumns, widths, std::size(texts::kSheetSourcesColumns));
-    } else {
-        const char* widths[] = {" width=\"16%\"", " width=\"14%\"", " width=\"70%\""};
-        lines = Head(texts::kSheetCheckedColumns, widths, std::size(texts::kSheetCheckedColumns));
-    }
-    for (std::size_t i = 0; i < merge.rows.size(); ++i) {
-        const TCountryRow& row = rows[static_cast<std::size_t>(merge.rows[i])];
-        QString checked;
-        if (const std::optional<TDay> maj = ParseDay(row.maj)) {
-            checked = Escaped(FrenchDay(QDate(maj->year, maj->month, maj->day)));
-        } else {
-            checked = row.maj.empty() ? Own(texts::kSheetUnknownDay) : Bytes(row.maj);
-        }
-        if (TCountryTable::Stale(row, day)) checked = Element("b", checked);
-        QString cells = Element("td", Bytes(row.pays)) + Element("td", checked);
-        if (ownSources) {
-            cells += Element("td", RowSources(provenances[i].row, fits, marked),
-                             " style=\"white-space: nowrap\"");
-        }
-        lines += Element("tr", cells + Element("td", Bytes(row.note)));
-    }
-    // The second table stands a little apart, so that its head is not read as a row.
-    constexpr char kTable[] =
-        " class=\"small\" width=\"100%\" border=\"1\" cellspacing=\"0\""
-        " cellpadding=\"2\" style=\"border-collapse: collapse; "
-        "border-color: #808080\"";
-    constexpr char kSecondTable[] =
-        " class=\"small\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\""
-        " style=\"border-collapse: collapse; border-color: #808080; margin-top: 4pt\"";
-    html += TableElement(lines, kTable);
-
-    // Destinations whose value rests on the same sources share a line, in the itinerary's
-    // order: most sources cover many countries, and the sheet says each once.
-    lines.clear();
-    for (int field = 0; field < table.AdviceCount(); ++field) {
-        std::vector<std::pair<QString, QStringList>> groups;
-        for (std::size_t i = 0; i < merge.rows.size(); ++i) {
-            const TValueSources& value = provenances[i].values[static_cast<std::size_t>(field)];
-            if (value.sources.empty()) continue;
-            marked |= value.old;
-            const QString sources = ValueSources(value);
-            const QString pays = Bytes(rows[static_cast<std::size_t>(merge.rows[i])].pays);
-            const auto same = std::find_if(groups.begin(), groups.end(), [&](const auto& group) {
-                return group.first == sources;
-            });
-            if (same == groups.end()) {
-                groups.push_back({sources, {pays}});
+    // The medicines' codes, each named in words the first time the sheet has it; a code the
+    // program does not know is shown as written.
+    QString Medicines(const std::string& codes, std::set<std::string>& named) {
+        QStringList medicines;
+        std::string_view rest = codes;
+        while (!rest.empty()) {
+            const std::size_t comma = rest.find(',');
+            std::string_view code = rest.substr(0, comma);
+            rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+            while (!code.empty() && code.front() == ' ') code.remove_prefix(1);
+            while (!code.empty() && code.back() == ' ') code.remove_suffix(1);
+            if (code.empty()) continue;
+            const std::string text(code);
+            const auto known =
+                std::find_if(std::begin(texts::kMedicines), std::end(texts::kMedicines),
+                             [&](const texts::TMedicine& m) { return code == m.code; });
+            if (known == std::end(texts::kMedicines) || !named.insert(text).second) {
+                medicines << Bytes(text);
             } else {
-                same->second << pays;
+                medicines << Own(texts::kSheetMedicineNamed).arg(Bytes(text), Own(known->name));
             }
         }
-        for (std::size_t g = 0; g < groups.size(); ++g) {
-            const QString title =
-                g == 0 ? Own(table.Advice()[static_cast<std::size_t>(field)].title) : QString();
-            lines += Element("tr", Element("td", title) + Element("td", groups[g].first) +
-                                       Element("td", groups[g].second.join(QStringLiteral(", "))));
+        return medicines.join(Own(texts::kSheetMedicineSeparator));
+    }
+
+    // The malaria advice over the itinerary, each level with its meaning and its destinations,
+    // then the zones and medicines of each destination concerned and what every traveller
+    // there should know. Nothing for a table without the field or an itinerary it has none of.
+    QString Malaria(const std::vector<TCountryRow>& rows, const TMerge& merge,
+                    const TCountryTable& table, bool markedAbove) {
+        const int field = table.AdviceIndex(kMalaria);
+        if (field < 0 || merge.rows.empty()) return {};
+        const TAdviceField& advice = table.Advice()[static_cast<std::size_t>(field)];
+        const std::vector<TValueGroup>& groups = merge.columns[static_cast<std::size_t>(field)];
+        QString html = Element("h2", Own(texts::kSheetMalaria));
+
+        const char* widths[] = {" width=\"24%\"", " width=\"46%\"", " width=\"30%\""};
+        QString lines =
+            Head(texts::kSheetMalariaColumns, widths, std::size(texts::kSheetMalariaColumns));
+        for (std::size_t i = 0; i < groups.size(); ++i) {
+            const QString value = i == 0 ? Element("b", Value(groups[i])) : Value(groups[i]);
+            lines += Element(
+                "tr", Element("td", value) +
+                          Element("td", Meaning(table, field, groups[i]), " class=\"small\"") +
+                          Element("td", Destinations(groups[i], rows, merge)));
         }
+        html += TableElement(lines, kBoxedTable);
+        if (Marked(groups) && !markedAbove) {
+            html += Element("p", Own(texts::kSheetMarks), " class=\"small\"");
+        }
+
+        // Where there is no transmission anywhere, the advice says so and nothing more.
+        std::optional<int> lowest;
+        for (const TAdviceValue& entry : advice.vocabulary) {
+            lowest = std::min(lowest.value_or(entry.rank), entry.rank);
+        }
+        if (lowest && groups.front().rank == *lowest) return html;
+
+        const std::vector<TDestinationDetails>& concerned =
+            merge.details[static_cast<std::size_t>(field)];
+        bool prescribed = false;
+        if (!concerned.empty() && !advice.details.empty()) {
+            const QString width = QStringLiteral(" width=\"%1%\"").arg(84 / advice.details.size());
+            lines = QStringLiteral("<thead><tr>") +
+                    Element("th", Own(texts::kSheetMalariaDestination), " width=\"16%\"");
+            for (const TDetailField& detail : advice.details) {
+                lines += QStringLiteral("<th%1>%2</th>").arg(width, Own(detail.title));
+            }
+            lines += QStringLiteral("</tr></thead>");
+            std::set<std::string> named;
+            for (const TDestinationDetails& destination : concerned) {
+                QString cells = Element("td", Element("b", Name(destination.pays)));
+                for (std::size_t d = 0; d < destination.texts.size(); ++d) {
+                    const std::string& text = destination.texts[d];
+                    const bool medicines = advice.details[d].field == kMedicines;
+                    prescribed |= medicines && !text.empty();
+                    cells += Element("td", medicines ? Medicines(text, named) : Bytes(text));
+                }
+                lines += Element("tr", cells);
+            }
+            html += TableElement(lines, kBoxedTableApart);
+        }
+        if (prescribed) html += Element("p", Own(texts::kSheetMalariaPrescription));
+        html += Element("p", Own(texts::kSheetMosquitoes));
+        html += Element("p", Element("b", Own(texts::kSheetFeverAfterReturn)));
+        return html;
     }
-    if (!lines.isEmpty()) {
-        const char* widths[] = {" width=\"16%\"", " width=\"54%\"", " width=\"30%\""};
-        static_assert(std::size(texts::kSheetValueSourcesColumns) ==
-                      std::size(texts::kSheetAdviceSourcesColumns));
-        const bool vaccinationsOnly =
-            std::none_of(table.Advice().begin(), table.Advice().end(), HasOwnSection);
-        html += TableElement(Head(vaccinationsOnly ? texts::kSheetValueSourcesColumns
-                                                   : texts::kSheetAdviceSourcesColumns,
-                                  widths, std::size(texts::kSheetValueSourcesColumns)) +
-                                 lines,
-                             kSecondTable);
+
+    QString Rules(const TMerge& merge) {
+        if (merge.certificates.empty()) return {};
+        QString html = Element("h2", Own(texts::kSheetRules));
+        for (const TCertificateRule& rule : merge.certificates) {
+            html += Element(
+                "p",
+                Element("b", Own(texts::kSheetCertificate).arg(Name(rule.entry), Name(rule.from))));
+        }
+        return html;
     }
-    if (marked) html += Element("p", Own(texts::kSheetOldSources), " class=\"small\"");
-    html += Element("p", Own(texts::kSheetSourcesHelp), " class=\"small\"");
-    return html;
-}
+
+    QString AlertDay(const TDay& day) { return Day(QDate(day.year, day.month, day.day)); }
+
+    // The outbreak alerts of the stops found, each destination once, in itinerary order.
+    QString Alerts(const TSheetContent& content, const TMerge& merge) {
+        const QDate consultation = content.consultation;
+        const TDay today{consultation.year(), consultation.month(), consultation.day()};
+        QString lines;
+        bool toRecheck = false;
+        std::vector<std::string> seen;
+        for (const TStop& stop : merge.stops) {
+            if (stop.row < 0 || std::find(seen.begin(), seen.end(), stop.pays) != seen.end())
+                continue;
+            seen.push_back(stop.pays);
+            for (const TAlert* alert : content.alerts.Of(stop.pays)) {
+                const bool current = alert->Current(today);
+                toRecheck = toRecheck || !current;
+                QString text =
+                    Own(current ? texts::kSheetAlertCurrent : texts::kSheetAlertToRecheck)
+                        .arg(Bytes(alert->disease), Bytes(alert->situation),
+                             Escaped(AlertDay(alert->since)));
+                if (!current) text = Element("i", text);
+                const QString sources = alert->sources.empty() ? Own(texts::kSheetAlertNoSource)
+                                                               : Bytes(alert->sources);
+                lines += Element("tr", Element("td", Name(stop.pays)) + Element("td", text) +
+                                           Element("td", sources, " class=\"small\""));
+            }
+        }
+        if (lines.isEmpty()) return {};
+        const char* widths[] = {" width=\"18%\"", " width=\"52%\"", " width=\"30%\""};
+        QString html = Element("h2", Own(texts::kSheetAlerts));
+        html += TableElement(Head(texts::kSheetAlertsColumns, widths, std::size(widths)) + lines,
+                             kBoxedTable);
+        if (toRecheck)
+            html += Element("p", Element("i", Own(texts::kSheetAlertsHelp)), " class=\"small\"");
+        return html;
+    }
+
+    // A vaccination as the sheet names it: the table's title, or the rules' own keys.
+    QString VaccineTitle(const std::string& vaccine, const TCountryTable& table) {
+        // Two vaccinations a warning puts together: "FIEVREJ+ROUGEOLE".
+        if (const std::size_t plus = vaccine.find('+'); plus != std::string::npos)
+            return VaccineTitle(vaccine.substr(0, plus), table) + QStringLiteral(" + ") +
+                   VaccineTitle(vaccine.substr(plus + 1), table);
+        if (const int index = table.AdviceIndex(vaccine); index >= 0)
+            return Own(table.Advice()[static_cast<std::size_t>(index)].title);
+        if (vaccine == kLiveVaccines) return Own(texts::kSheetLiveVaccines);
+        if (vaccine == "DENGUE") return Own(texts::kSheetDengue);
+        if (vaccine == "CHIKUNGUNYA") return Own(texts::kSheetChikungunya);
+        if (vaccine == "ROUGEOLE") return Own(texts::kSheetMeaslesName);
+        return Bytes(vaccine);
+    }
+
+    QString SheetDay(const TDay& day) { return Day(QDate(day.year, day.month, day.day)); }
+
+    // Where a rule comes from: the French rule applied, or another authority named beside it.
+    QString RuleSource(const TRuleSource& source) {
+        return Element(
+            "span",
+            Own(source.applied ? texts::kSheetRuleApplied : texts::kSheetRuleOther)
+                .arg(Bytes(source.authority), Bytes(source.date), Bytes(source.reference)),
+            " class=\"small\"");
+    }
+
+    // Who travels and when, what the rules say of them, and the days that follow: at the top,
+    // where the practitioner reads first. Nothing without a profile.
+    QString Traveller(const TSheetContent& content, const TMerge& merge,
+                      const TCountryTable& table) {
+        if (!content.profile) return {};
+        const TProfile& profile = *content.profile;
+        const TProfileAdvice advice = TravellerAdvice(content, merge, table);
+
+        QStringList said;
+        if (!advice.age.empty()) said << Own(texts::kSheetAge).arg(Bytes(advice.age));
+        if (profile.pregnant) said << Own(texts::kSheetPregnant);
+        if (profile.breastfeeding) said << Own(texts::kSheetBreastfeeding);
+        if (profile.weakImmunity) said << Own(texts::kSheetWeakImmunity);
+        if (profile.stayDays) said << Own(texts::kSheetStay).arg(*profile.stayDays);
+        if (profile.departure)
+            said << Own(texts::kSheetDeparture).arg(SheetDay(*profile.departure));
+        QString html = Element("h2", Own(texts::kSheetTraveller));
+        html += Element("p", said.join(QStringLiteral(" ; ")));
+        html += Element("p", Own(texts::kSheetProfileNotKept), " class=\"small\"");
+
+        html += Element("h2", Own(texts::kSheetWarnings));
+        if (advice.warnings.empty()) html += Element("p", Own(texts::kSheetNoWarning));
+        for (const TProfileWarning& warning : advice.warnings) {
+            // A rule's text names its vaccination; the title is said where it does not.
+            const QString text = Bytes(warning.text);
+            const QString title = VaccineTitle(warning.vaccine, table);
+            const QString named =
+                text.startsWith(title) ? text : title + QStringLiteral(" : ") + text;
+            html +=
+                Element("p", Element("b", Bytes(warning.consequence)) + QStringLiteral(" \u2013 ") +
+                                 named + QStringLiteral("<br/>") + RuleSource(warning.source));
+        }
+
+        if (!advice.tooLate.empty()) {
+            html += Element("h2", Own(texts::kSheetTooLate));
+            for (const std::string& line : advice.tooLate)
+                html += Element("p", Element("b", Bytes(line)), " style=\"color: #a01010\"");
+        }
+
+        if (!advice.schedule.empty()) {
+            html += Element("h2", Own(texts::kSheetSchedule));
+            for (const TScheduleStep& step : advice.schedule) {
+                TText form = step.late                    ? texts::kSheetDoseLate
+                             : step.afterDepartureAllowed ? texts::kSheetDoseAfter
+                                                          : texts::kSheetDose;
+                QString what = Bytes(step.product);
+                if (!step.schema.empty()) what += QStringLiteral(", ") + Bytes(step.schema);
+                QString line = Own(form).arg(VaccineTitle(step.vaccine, table), what,
+                                             QString::number(step.dose), SheetDay(step.latest));
+                if (step.certificateValidFrom)
+                    line += Own(texts::kSheetCertificateValid)
+                                .arg(SheetDay(*step.certificateValidFrom));
+                html += Element("p", line + QStringLiteral("<br/>") + RuleSource(step.source));
+            }
+        }
+        return html;
+    }
+
+    // The vaccines against an outbreak an alert of the itinerary names (dengue, chikungunya):
+    // who may receive which, as the rules say, each rule with its authority and date, the
+    // French ones first. Nothing without such an alert; with a profile the warnings say what
+    // holds for the traveller.
+    QString OutbreakVaccines(const TSheetContent& content, const TMerge& merge,
+                             const TCountryTable& table) {
+        const TItineraryNeeds needs = ItineraryNeeds(content, merge, table);
+        QString html;
+        for (const char* vaccine : {"DENGUE", "CHIKUNGUNYA"}) {
+            if (std::find(needs.vaccines.begin(), needs.vaccines.end(), vaccine) ==
+                needs.vaccines.end())
+                continue;
+            QString lines;
+            for (const bool applied : {true, false}) {
+                for (const TTravelRule& rule : content.rules.rules) {
+                    if (rule.vaccine != vaccine || rule.source.applied != applied) continue;
+                    lines += Element("p", Element("b", Bytes(rule.consequence)) +
+                                              QStringLiteral(" \u2013 ") + Bytes(rule.text) +
+                                              QStringLiteral("<br/>") + RuleSource(rule.source));
+                }
+            }
+            html += Element("p", Element("b", VaccineTitle(vaccine, table)));
+            html += lines.isEmpty() ? Element("p", Own(texts::kSheetOutbreakNoRules)) : lines;
+        }
+        if (html.isEmpty()) return {};
+        return Element("h2", Own(texts::kSheetOutbreakVaccines)) +
+               Element("p", Own(texts::kSheetOutbreakIntro)) + html;
+    }
+
+    QString Measles() {
+        return Element("h2", Own(texts::kSheetMeasles)) +
+               Element("p", Own(texts::kSheetMeaslesCheck)) +
+               Element("p", Own(texts::kSheetMeaslesSource), " class=\"small\"");
+    }
+
+    // A source's date as the sheet writes its days: "1er juillet 2024", "juillet 2024", "2021";
+    // a date that does not read as written, none when it says it has none.
+    QString SourceDate(const TSourceEntry& entry) {
+        static constexpr char kUndated[] =
+            "non dat\xE9"
+            "e";
+        if (!entry.day) return entry.date == kUndated ? QString() : Bytes(entry.date);
+        const TDay& day = *entry.day;
+        if (day.month == 0) return QString::number(day.year);
+        if (day.day == 0)
+            return Own(texts::kMonths[day.month - 1]) + u' ' + QString::number(day.year);
+        return Day(QDate(day.year, day.month, day.day));
+    }
+
+    QString OldMark(const TValueSources& sources, bool several) {
+        if (!sources.old) return {};
+        TText mark = sources.newest ? texts::kOldSourceMark
+                     : several      ? texts::kUndatedSourcesMark
+                                    : texts::kUndatedSourceMark;
+        return u' ' + Element("i", Own(mark));
+    }
+
+    // A value's own sources, and its mark.
+    QString ValueSources(const TValueSources& value) {
+        QStringList sources;
+        for (const TSourceEntry& entry : value.sources) {
+            const QString name = entry.label != nullptr ? Own(entry.label) : Bytes(entry.ref);
+            const QString date = SourceDate(entry);
+            sources << (date.isEmpty() ? name : Own(texts::kSourceDated).arg(name, date));
+        }
+        return sources.join(Own(texts::kSourceSeparator)) + OldMark(value, false);
+    }
+
+    // The row's own entries and those no value could take, as written, cut at their separators
+    // only: a reference is never cut at its hyphens, so that a search in the PDF finds it.
+    QString RowSources(const TValueSources& row, const TFitsSourcesColumn& fits, bool& marked) {
+        std::string written;
+        int ofTheRow = 0;  // the unreadable ones date nothing
+        for (const TSourceEntry& entry : row.sources) {
+            written += (written.empty() ? "" : ", ") + entry.text;
+            if (entry.kind == TSourceEntry::TKind::Row) ++ofTheRow;
+        }
+        const bool old = ofTheRow > 0 && row.old;
+        marked |= old;
+        return SourceLines(written, fits) + (old ? OldMark(row, ofTheRow > 1) : QString());
+    }
+
+    // Where the advice comes from: each row used, once, then each vaccination's sources, once
+    // for all the destinations that share them.
+    QString Sources(const TSheetContent& content, const std::vector<TCountryRow>& rows,
+                    const TMerge& merge, const TCountryTable& table,
+                    const TFitsSourcesColumn& fits) {
+        if (merge.rows.empty()) return {};
+        const TDay day = DayOf(content.consultation);
+        std::vector<TProvenance> provenances;
+        bool ownSources = false;
+        for (const int index : merge.rows) {
+            provenances.push_back(table.Provenance(rows[static_cast<std::size_t>(index)], day));
+            ownSources |= !provenances.back().row.sources.empty();
+        }
+        bool marked = false;
+
+        QString html = Element("h2", Own(texts::kSheetSources));
+        QString lines;
+        if (ownSources) {
+            const char* widths[] = {" width=\"16%\"", " width=\"14%\"", " width=\"40%\"",
+                                    " width=\"30%\""};
+            lines =
+                Head(texts::kSheetSourcesColumns, widths, std::size(texts::kSheetSourcesColumns));
+        } else {
+            const char* widths[] = {" width=\"16%\"", " width=\"14%\"", " width=\"70%\""};
+            lines =
+                Head(texts::kSheetCheckedColumns, widths, std::size(texts::kSheetCheckedColumns));
+        }
+        for (std::size_t i = 0; i < merge.rows.size(); ++i) {
+            const TCountryRow& row = rows[static_cast<std::size_t>(merge.rows[i])];
+            QString checked;
+            if (const std::optional<TDay> maj = ParseDay(row.maj)) {
+                checked = Day(QDate(maj->year, maj->month, maj->day));
+            } else {
+                checked = row.maj.empty() ? Own(texts::kSheetUnknownDay) : Bytes(row.maj);
+            }
+            if (TCountryTable::Stale(row, day)) checked = Element("b", checked);
+            QString cells = Element("td", Name(row.pays)) + Element("td", checked);
+            if (ownSources) {
+                cells += Element("td", RowSources(provenances[i].row, fits, marked),
+                                 " style=\"white-space: nowrap\"");
+            }
+            lines += Element("tr", cells + Element("td", Bytes(row.note)));
+        }
+        // The second table stands a little apart, so that its head is not read as a row.
+        constexpr char kTable[] =
+            " class=\"small\" width=\"100%\" border=\"1\" cellspacing=\"0\""
+            " cellpadding=\"2\" style=\"border-collapse: collapse; "
+            "border-color: #808080\"";
+        constexpr char kSecondTable[] =
+            " class=\"small\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\""
+            " style=\"border-collapse: collapse; border-color: #808080; margin-top: 4pt\"";
+        html += TableElement(lines, kTable);
+
+        // Destinations whose value rests on the same sources share a line, in the itinerary's
+        // order: most sources cover many countries, and the sheet says each once.
+        lines.clear();
+        for (int field = 0; field < table.AdviceCount(); ++field) {
+            std::vector<std::pair<QString, QStringList>> groups;
+            for (std::size_t i = 0; i < merge.rows.size(); ++i) {
+                const TValueSources& value = provenances[i].values[static_cast<std::size_t>(field)];
+                if (value.sources.empty()) continue;
+                marked |= value.old;
+                const QString sources = ValueSources(value);
+                const QString pays = Name(rows[static_cast<std::size_t>(merge.rows[i])].pays);
+                const auto same =
+                    std::find_if(groups.begin(), groups.end(),
+                                 [&](const auto& group) { return group.first == sources; });
+                if (same == groups.end()) {
+                    groups.push_back({sources, {pays}});
+                } else {
+                    same->second << pays;
+                }
+            }
+            for (std::size_t g = 0; g < groups.size(); ++g) {
+                const QString title =
+                    g == 0 ? Own(table.Advice()[static_cast<std::size_t>(field)].title) : QString();
+                lines +=
+                    Element("tr", Element("td", title) + Element("td", groups[g].first) +
+                                      Element("td", groups[g].second.join(QStringLiteral(", "))));
+            }
+        }
+        if (!lines.isEmpty()) {
+            const char* widths[] = {" width=\"16%\"", " width=\"54%\"", " width=\"30%\""};
+            static_assert(std::size(texts::kSheetValueSourcesColumns) ==
+                          std::size(texts::kSheetAdviceSourcesColumns));
+            const bool vaccinationsOnly =
+                std::none_of(table.Advice().begin(), table.Advice().end(), HasOwnSection);
+            html += TableElement(Head(vaccinationsOnly ? texts::kSheetValueSourcesColumns
+                                                       : texts::kSheetAdviceSourcesColumns,
+                                      widths, std::size(texts::kSheetValueSourcesColumns)) +
+                                     lines,
+                                 kSecondTable);
+        }
+        if (marked) html += Element("p", Own(texts::kSheetOldSources), " class=\"small\"");
+        html += Element("p", Own(texts::kSheetSourcesHelp), " class=\"small\"");
+        return html;
+    }
+
+    // The whole sheet.
+    QString Html(const std::vector<TCountryRow>& rows, const TMerge& merge,
+                 const TCountryTable& table, const TFitsSourcesColumn& fits) {
+        const TSheetContent& content = content_;
+        QString html = QStringLiteral(
+                           "<html><head><style>"
+                           "h1 { font-size: 15pt; margin-bottom: 2pt; }"
+                           "h2 { font-size: 11pt; margin-top: 9pt; margin-bottom: 3pt; }"
+                           "p { margin-top: 0; margin-bottom: 3pt; }"
+                           "th { background-color: #e4e4e4; text-align: left; }"
+                           ".small { font-size: %1pt; }"
+                           "</style></head><body>")
+                           .arg(kSheetSmallPoints);
+        html += Element("h1", Own(texts::kSheetTitle));
+        html += Element("p", Own(texts::kSheetConsultation).arg(Day(content.consultation)));
+        html +=
+            Element("p", Element("b", Own(texts::kSheetWarning)) + Own(texts::kSheetWarningMore));
+        html += Traveller(content, merge, table);
+        html += Itinerary(merge);
+
+        if (!content.notes.trimmed().isEmpty()) {
+            html += Element("h2", Own(texts::kSheetNotes));
+            html +=
+                Element("p", Escaped(content.notes.trimmed()), " style=\"white-space: pre-wrap\"");
+        }
+
+        bool marked = false;
+        html += Vaccinations(rows, merge, table, marked);
+        html += Rules(merge);
+        html += Alerts(content, merge);
+        html += OutbreakVaccines(content, merge, table);
+        html += Measles();
+        html += Malaria(rows, merge, table, marked);
+        html += Sources(content, rows, merge, table, fits);
+
+        // A blank area for the practitioner's own words.
+        html += Element("h2", Escaped(SheetAdviceHeading(say_.Language())));
+        html += TableElement(Element("tr", Element("td", QStringLiteral("<p>&nbsp;</p>"))),
+                             " width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\""
+                             " style=\"border-collapse: collapse; border-color: #a0a0a0\"");
+        return html + QStringLiteral("</body></html>");
+    }
+
+private:
+    const TSheetContent& content_;
+    TTranslation say_;
+    const std::map<std::string, std::string>& names_;
+};
 
 }  // namespace
 
@@ -617,50 +703,21 @@ TProfileAdvice TravellerAdvice(const TSheetContent& content, const TMerge& merge
 QString FrenchDay(const QDate& day) {
     if (!day.isValid()) return {};
     return QString::number(day.day()) +
-           (day.day() == 1 ? Text(texts::kSheetFirstOfMonth) : QString()) + u' ' +
-           Text(texts::kMonths[day.month() - 1]) + u' ' + QString::number(day.year());
+           (day.day() == 1 ? SourceText(texts::kSheetFirstOfMonth) : QString()) + u' ' +
+           SourceText(texts::kMonths[day.month() - 1]) + u' ' + QString::number(day.year());
 }
 
-QString SheetAdviceHeading() {
-    return Text(texts::kSheetAdvice);
+QString EnglishDay(const QDate& day) {
+    if (!day.isValid()) return {};
+    return QLocale(QLocale::English, QLocale::UnitedKingdom)
+        .toString(day, QStringLiteral("d MMMM yyyy"));
+}
+
+QString SheetAdviceHeading(QLocale::Language language) {
+    return TTranslation(language).Say(texts::kSheetAdvice);
 }
 
 QString SheetHtml(const TSheetContent& content, const std::vector<TCountryRow>& rows,
                   const TMerge& merge, const TCountryTable& table, const TFitsSourcesColumn& fits) {
-    QString html = QStringLiteral(
-                       "<html><head><style>"
-                       "h1 { font-size: 15pt; margin-bottom: 2pt; }"
-                       "h2 { font-size: 11pt; margin-top: 9pt; margin-bottom: 3pt; }"
-                       "p { margin-top: 0; margin-bottom: 3pt; }"
-                       "th { background-color: #e4e4e4; text-align: left; }"
-                       ".small { font-size: %1pt; }"
-                       "</style></head><body>")
-                       .arg(kSheetSmallPoints);
-    html += Element("h1", Own(texts::kSheetTitle));
-    html +=
-        Element("p", Own(texts::kSheetConsultation).arg(Escaped(FrenchDay(content.consultation))));
-    html += Element("p", Element("b", Own(texts::kSheetWarning)) + Own(texts::kSheetWarningMore));
-    html += Traveller(content, merge, table);
-    html += Itinerary(merge);
-
-    if (!content.notes.trimmed().isEmpty()) {
-        html += Element("h2", Own(texts::kSheetNotes));
-        html += Element("p", Escaped(content.notes.trimmed()), " style=\"white-space: pre-wrap\"");
-    }
-
-    bool marked = false;
-    html += Vaccinations(rows, merge, table, marked);
-    html += Rules(merge);
-    html += Alerts(content, merge);
-    html += OutbreakVaccines(content, merge, table);
-    html += Measles();
-    html += Malaria(rows, merge, table, marked);
-    html += Sources(content, rows, merge, table, fits);
-
-    // A blank area for the practitioner's own words.
-    html += Element("h2", Escaped(SheetAdviceHeading()));
-    html += TableElement(Element("tr", Element("td", QStringLiteral("<p>&nbsp;</p>"))),
-                         " width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\""
-                         " style=\"border-collapse: collapse; border-color: #a0a0a0\"");
-    return html + QStringLiteral("</body></html>");
+    return TSheetWriter(content).Html(rows, merge, table, fits);
 }

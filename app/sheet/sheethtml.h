@@ -16,8 +16,10 @@
 #pragma once
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,11 @@ struct TSheetContent {
     std::optional<TProfile> profile = {};
     TRules rules = {};          // Kelmorin-regles.csv
     TSchedules schedules = {};  // Kelmorin-schemas.csv
+    // The traveller's language, whatever the window's: French or English.
+    QLocale::Language language = QLocale::French;
+    // For an English sheet: each destination's English name (PAYS to the name, both
+    // Windows-1252), from the other names. A destination without one keeps its PAYS.
+    std::map<std::string, std::string> englishNames = {};
 };
 
 // Returns what the itinerary asks of the traveller's rules: the vaccinations it advises or
@@ -54,6 +61,8 @@ TProfileAdvice TravellerAdvice(const TSheetContent& content, const TMerge& merge
 // Returns day as the sheet writes it: "1er mars 2026", "16 décembre 2026"; empty for an
 // invalid day.
 QString FrenchDay(const QDate& day);
+// The same in English: "1 March 2026".
+QString EnglishDay(const QDate& day);
 
 // Returns whether a line of references fits the sources' column; the layout knows.
 using TFitsSourcesColumn = std::function<bool(const QString& line)>;
@@ -67,5 +76,5 @@ QString SheetHtml(const TSheetContent& content, const std::vector<TCountryRow>& 
 // The sheet's font sizes, in points, which the HTML and the layout share.
 inline constexpr double kSheetBodyPoints = 9;
 inline constexpr double kSheetSmallPoints = 7.5;
-// The heading of the practitioner's blank area, which the layout looks for.
-QString SheetAdviceHeading();
+// The heading of the practitioner's blank area in language, which the layout looks for.
+QString SheetAdviceHeading(QLocale::Language language);

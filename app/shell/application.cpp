@@ -18,6 +18,10 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     const QLocale language = InterfaceLocale();
     // Without any locale the program is French: so are the numbers and dates of Qt's dialogs.
     if (QLocale::system().language() == QLocale::C) QLocale::setDefault(language);
+    if (!InstallOwnTranslation(language))
+        std::fputs(
+            "Kelmorin: the English translation could not be loaded; the interface stays French.\n",
+            stderr);
     if (!InstallQtTranslations(language))
         std::fputs(Text(texts::kQtTranslationsMissing).toLocal8Bit().constData(), stderr);
 }

@@ -245,7 +245,7 @@ void TfrmKelmoran::FormDestroy() {
     if (htmlHelp_ != nullptr) htmlHelp_(nullptr, nullptr, HH_CLOSE_ALL, 0);
 }
 
-void TfrmKelmoran::ReportFileError(const char8_t* message, const std::error_code& error) {
+void TfrmKelmoran::ReportFileError(TText message, const std::error_code& error) {
     TMessageBox::Show(this, Text(message).arg(SystemReason(error)), Text(texts::kFileErrorTitle),
                       TMessageBox::TKind::Stop);
 }
@@ -463,7 +463,7 @@ void TfrmKelmoran::RunCommand(void (TfrmKelmoran::*handler)()) {
     }
 }
 
-bool TfrmKelmoran::Confirm(const char8_t* question) {
+bool TfrmKelmoran::Confirm(TText question) {
     return TMessageBox::Show(this, Text(question), Text(texts::kAttentionTitle),
                              TMessageBox::TKind::Question) == TMessageBox::TAnswer::Yes;
 }

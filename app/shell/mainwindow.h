@@ -124,7 +124,7 @@ private:
     // Runs a command's handler; an error it raises ends it and is shown to the user.
     void RunCommand(void (TfrmKelmoran::*handler)());
     // Asks question with Yes and No; returns whether the answer is Yes.
-    bool Confirm(const char8_t* question);
+    bool Confirm(TText question);
     // Writes the table to the data file, merging what changed on disk meanwhile, and tells
     // the user when it could not.
     void SaveData();
@@ -156,7 +156,7 @@ private:
     void CheckUpdate(bool startUp);
     // Tells the user that a file could not be read or written: message holds %1 for the
     // system's reason.
-    void ReportFileError(const char8_t* message, const std::error_code& error);
+    void ReportFileError(TText message, const std::error_code& error);
 
     const TCountryTable& model_;
     std::unique_ptr<TMlb2> table_;

@@ -36,8 +36,8 @@ void TfrmKelmoran::createActions() {
     struct TCommand {
         QAction* TfrmKelmoran::*action;
         const char* name;
-        const char8_t* caption;  // the hint stands in where there is no menu item
-        const char8_t* hint;
+        TText caption;  // the hint stands in where there is no menu item
+        TText hint;
         const char* image;
         void (TfrmKelmoran::*handler)();
     };
@@ -108,7 +108,7 @@ void TfrmKelmoran::createMenus() {
     bar->setObjectName(QStringLiteral("MainMenu1"));
     setMenuBar(bar);
 
-    const auto addMenu = [this, bar](const char* name, const char8_t* caption) {
+    const auto addMenu = [this, bar](const char* name, TText caption) {
         auto* menu = new QMenu(Text(caption), bar);
         menu->setObjectName(QLatin1String(name));
         menu->menuAction()->setObjectName(QLatin1String(name));

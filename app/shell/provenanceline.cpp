@@ -35,7 +35,7 @@ TProvenanceLine ProvenanceLine(const TProvenance& provenance, const TCountryTabl
     if (provenance.mark == TMark::Old) mark = Text(texts::kOldMark);
     // The note before the sources: it says what a reader most needs to know.
     QStringList parts;
-    const auto add = [&parts](const char8_t* label, const std::string& bytes) {
+    const auto add = [&parts](TText label, const std::string& bytes) {
         if (!bytes.empty()) parts << Text(label).arg(win1252::ToUnicode(bytes));
     };
     add(texts::kCheckedOn, provenance.checked);

@@ -36,14 +36,14 @@ QString FieldCaption(const TCountryTable& table, const std::string& field) {
 // What the dialog says for each source of changes.
 struct TDialogTexts {
     const char* name;
-    const char8_t* title;
-    const char8_t* intro;
-    const char8_t* listName;
-    const char8_t* listDescription;
-    const char8_t* const* columns;
-    const char8_t* changed;
-    const char8_t* apply;
-    const char8_t* cancel;
+    TText title;
+    TText intro;
+    TText listName;
+    TText listDescription;
+    const TText* columns;
+    TText changed;
+    TText apply;
+    TText cancel;
 };
 
 TDialogTexts DialogTexts(TUpdateDialog::TSource source) {
@@ -102,10 +102,10 @@ std::optional<std::set<int>> TUpdateDialog::Ask(QWidget* owner,
     for (std::size_t i = 0; i < changes.size(); ++i) {
         const TTableChange& change = changes[i];
         auto* item = new QTreeWidgetItem(list);
-        const char8_t* kind = change.kind == TKind::AddRow      ? texts::kUpdateAdded
-                              : change.kind == TKind::RemoveRow ? texts::kUpdateRemoved
-                              : change.kind == TKind::Field     ? words.changed
-                                                                : texts::kUpdateConflict;
+        TText kind = change.kind == TKind::AddRow      ? texts::kUpdateAdded
+                     : change.kind == TKind::RemoveRow ? texts::kUpdateRemoved
+                     : change.kind == TKind::Field     ? words.changed
+                                                       : texts::kUpdateConflict;
         item->setText(0, Text(kind));
         item->setText(1, Bytes(change.pays));
         item->setText(2, FieldCaption(table, change.field));

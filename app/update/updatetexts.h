@@ -5,77 +5,99 @@
 
 namespace texts {
 
-inline constexpr char8_t kUpdateTitle[] = u8"Mise à jour de la table des vaccinations";
-inline constexpr char8_t kUpdateIntro[] =
-    u8"La version installée de Kelmorin apporte des changements à la table des "
-    u8"vaccinations. Vos propres modifications sont gardées. Quand vous avez modifié la "
-    u8"même valeur (conflit, en gras), votre valeur est gardée, sauf si vous cochez la "
-    u8"ligne pour prendre la valeur livrée.\nAvant d'appliquer, une copie de votre table "
-    u8"est faite sous le nom Kelmorin-AAAA-MM-JJ.csv (date du jour).";
-inline constexpr char8_t kUpdateListName[] = u8"Changements de la table livrée";
-inline constexpr char8_t kUpdateListDescription[] =
-    u8"Espace coche ou décoche un conflit ; Entrée applique.";
-inline constexpr const char8_t* kUpdateColumns[] = {
-    u8"Changement",     u8"Destination",       u8"Champ",
-    u8"Avant (livrée)", u8"Nouvelle (livrée)", u8"Votre valeur",
+inline constexpr TText kUpdateTitle{
+    QT_TRANSLATE_NOOP("Kelmorin", "Mise à jour de la table des vaccinations")};
+inline constexpr TText kUpdateIntro{QT_TRANSLATE_NOOP(
+    "Kelmorin",
+    "La version installée de Kelmorin apporte des changements à la table des "
+    "vaccinations. Vos propres modifications sont gardées. Quand vous avez modifié la "
+    "même valeur (conflit, en gras), votre valeur est gardée, sauf si vous cochez la "
+    "ligne pour prendre la valeur livrée.\nAvant d'appliquer, une copie de votre table "
+    "est faite sous le nom Kelmorin-AAAA-MM-JJ.csv (date du jour).")};
+inline constexpr TText kUpdateListName{
+    QT_TRANSLATE_NOOP("Kelmorin", "Changements de la table livrée")};
+inline constexpr TText kUpdateListDescription{
+    QT_TRANSLATE_NOOP("Kelmorin", "Espace coche ou décoche un conflit ; Entrée applique.")};
+inline constexpr TText kUpdateColumns[] = {
+    QT_TRANSLATE_NOOP("Kelmorin", "Changement"),
+    QT_TRANSLATE_NOOP("Kelmorin", "Destination"),
+    QT_TRANSLATE_NOOP("Kelmorin", "Champ"),
+    QT_TRANSLATE_NOOP("Kelmorin", "Avant (livrée)"),
+    QT_TRANSLATE_NOOP("Kelmorin", "Nouvelle (livrée)"),
+    QT_TRANSLATE_NOOP("Kelmorin", "Votre valeur"),
 };
-inline constexpr char8_t kUpdateAdded[] = u8"Destination ajoutée";
-inline constexpr char8_t kUpdateRemoved[] = u8"Destination retirée";
-inline constexpr char8_t kUpdateChanged[] = u8"Valeur corrigée";
-inline constexpr char8_t kUpdateConflict[] = u8"Conflit";
-inline constexpr char8_t kUpdateYourRow[] = u8"(destination modifiée par vous)";
-inline constexpr char8_t kUpdateApply[] = u8"&Appliquer";
-inline constexpr char8_t kUpdateLater[] = u8"&Pas maintenant";
-inline constexpr char8_t kUpdateNothing[] =
-    u8"La table est à jour : la table livrée n'apporte aucun changement.";
-inline constexpr char8_t kUpdateBadShipped[] =
-    u8"La mise à jour de la table est impossible : la table livrée avec le programme ne "
-    u8"peut pas être lue ou n'a pas les neuf champs. Votre table n'est pas modifiée.";
-inline constexpr char8_t kUpdateBadBase[] =
-    u8"La mise à jour de la table est impossible : le fichier Kelmorin-base.csv ne peut pas "
-    u8"être lu ou n'a pas les neuf champs. Votre table n'est pas modifiée.";
+inline constexpr TText kUpdateAdded{QT_TRANSLATE_NOOP("Kelmorin", "Destination ajoutée")};
+inline constexpr TText kUpdateRemoved{QT_TRANSLATE_NOOP("Kelmorin", "Destination retirée")};
+inline constexpr TText kUpdateChanged{QT_TRANSLATE_NOOP("Kelmorin", "Valeur corrigée")};
+inline constexpr TText kUpdateConflict{QT_TRANSLATE_NOOP("Kelmorin", "Conflit")};
+inline constexpr TText kUpdateYourRow{
+    QT_TRANSLATE_NOOP("Kelmorin", "(destination modifiée par vous)")};
+inline constexpr TText kUpdateApply{QT_TRANSLATE_NOOP("Kelmorin", "&Appliquer")};
+inline constexpr TText kUpdateLater{QT_TRANSLATE_NOOP("Kelmorin", "&Pas maintenant")};
+inline constexpr TText kUpdateNothing{QT_TRANSLATE_NOOP(
+    "Kelmorin", "La table est à jour : la table livrée n'apporte aucun changement.")};
+inline constexpr TText kUpdateBadShipped{QT_TRANSLATE_NOOP(
+    "Kelmorin",
+    "La mise à jour de la table est impossible : la table livrée avec le programme ne "
+    "peut pas être lue ou n'a pas les neuf champs. Votre table n'est pas modifiée.")};
+inline constexpr TText kUpdateBadBase{QT_TRANSLATE_NOOP(
+    "Kelmorin",
+    "La mise à jour de la table est impossible : le fichier Kelmorin-base.csv ne peut pas "
+    "être lu ou n'a pas les neuf champs. Votre table n'est pas modifiée.")};
 
 // %1 is the system's reason.
-inline constexpr char8_t kUpdateFailed[] =
-    u8"La mise à jour n'a pas pu être enregistrée : %1.\nVotre table n'est pas modifiée.";
-inline constexpr char8_t kUpdateUnavailable[] =
-    u8"Aucune table livrée n'est connue : lancez Kelmorin par sa commande kelmorin pour "
-    u8"recevoir les mises à jour de la table.";
+inline constexpr TText kUpdateFailed{QT_TRANSLATE_NOOP(
+    "Kelmorin",
+    "La mise à jour n'a pas pu être enregistrée : %1.\nVotre table n'est pas modifiée.")};
+inline constexpr TText kUpdateUnavailable{QT_TRANSLATE_NOOP(
+    "Kelmorin",
+    "Aucune table livrée n'est connue : lancez Kelmorin par sa commande kelmorin pour "
+    "recevoir les mises à jour de la table.")};
 
 // The same dialog when the data file changed on disk since it was opened.
-inline constexpr char8_t kDiskTitle[] = u8"La table a changé sur le disque";
-inline constexpr char8_t kDiskIntro[] =
-    u8"Le fichier Kelmorin.csv a été modifié depuis son ouverture, par une autre fenêtre de "
-    u8"Kelmorin ou par un autre programme. Ses changements sont repris et les vôtres sont "
-    u8"gardés. Quand les deux ont modifié la même valeur (conflit, en gras), votre valeur est "
-    u8"gardée, sauf si vous cochez la ligne pour prendre celle du disque.\nAvant "
-    u8"d'enregistrer, une copie du fichier sur le disque est faite sous le nom "
-    u8"Kelmorin-AAAA-MM-JJ.csv (date du jour).";
-inline constexpr char8_t kDiskListName[] = u8"Changements du fichier sur le disque";
-inline constexpr char8_t kDiskListDescription[] =
-    u8"Espace coche ou décoche un conflit ; Entrée enregistre.";
-inline constexpr const char8_t* kDiskColumns[] = {
-    u8"Changement",    u8"Destination",   u8"Champ",
-    u8"À l'ouverture", u8"Sur le disque", u8"Votre valeur",
+inline constexpr TText kDiskTitle{QT_TRANSLATE_NOOP("Kelmorin", "La table a changé sur le disque")};
+inline constexpr TText kDiskIntro{QT_TRANSLATE_NOOP(
+    "Kelmorin",
+    "Le fichier Kelmorin.csv a été modifié depuis son ouverture, par une autre fenêtre de "
+    "Kelmorin ou par un autre programme. Ses changements sont repris et les vôtres sont "
+    "gardés. Quand les deux ont modifié la même valeur (conflit, en gras), votre valeur est "
+    "gardée, sauf si vous cochez la ligne pour prendre celle du disque.\nAvant "
+    "d'enregistrer, une copie du fichier sur le disque est faite sous le nom "
+    "Kelmorin-AAAA-MM-JJ.csv (date du jour).")};
+inline constexpr TText kDiskListName{
+    QT_TRANSLATE_NOOP("Kelmorin", "Changements du fichier sur le disque")};
+inline constexpr TText kDiskListDescription{
+    QT_TRANSLATE_NOOP("Kelmorin", "Espace coche ou décoche un conflit ; Entrée enregistre.")};
+inline constexpr TText kDiskColumns[] = {
+    QT_TRANSLATE_NOOP("Kelmorin", "Changement"),    QT_TRANSLATE_NOOP("Kelmorin", "Destination"),
+    QT_TRANSLATE_NOOP("Kelmorin", "Champ"),         QT_TRANSLATE_NOOP("Kelmorin", "À l'ouverture"),
+    QT_TRANSLATE_NOOP("Kelmorin", "Sur le disque"), QT_TRANSLATE_NOOP("Kelmorin", "Votre valeur"),
 };
-inline constexpr char8_t kDiskChanged[] = u8"Valeur modifiée";
-inline constexpr char8_t kDiskSave[] = u8"&Enregistrer";
-inline constexpr char8_t kDiskCancel[] = u8"&Ne pas enregistrer";
+inline constexpr TText kDiskChanged{QT_TRANSLATE_NOOP("Kelmorin", "Valeur modifiée")};
+inline constexpr TText kDiskSave{QT_TRANSLATE_NOOP("Kelmorin", "&Enregistrer")};
+inline constexpr TText kDiskCancel{QT_TRANSLATE_NOOP("Kelmorin", "&Ne pas enregistrer")};
 
 // The same dialog before a table a spreadsheet saved replaces the table.
-inline constexpr char8_t kImportTitle[] = u8"Importer d'un tableur";
-inline constexpr char8_t kImportIntro[] =
-    u8"Voici ce que le fichier change dans la table. En important, la table devient ce "
-    u8"fichier, enregistré dans la forme de Kelmorin (Kelmorin.csv).\nAvant d'importer, "
-    u8"Kelmorin garde une copie exacte de Kelmorin.csv sous le nom Kelmorin-AAAA-MM-JJ.csv "
-    u8"(date du jour).";
-inline constexpr char8_t kImportListName[] = u8"Changements apportés par le fichier";
-inline constexpr char8_t kImportListDescription[] =
-    u8"Flèches pour parcourir les changements ; Entrée importe, Échap n'importe pas.";
-inline constexpr const char8_t* kImportColumns[] = {
-    u8"Changement", u8"Destination", u8"Champ", u8"Dans la table", u8"Dans le fichier", u8"",
+inline constexpr TText kImportTitle{QT_TRANSLATE_NOOP("Kelmorin", "Importer d'un tableur")};
+inline constexpr TText kImportIntro{QT_TRANSLATE_NOOP(
+    "Kelmorin",
+    "Voici ce que le fichier change dans la table. En important, la table devient ce "
+    "fichier, enregistré dans la forme de Kelmorin (Kelmorin.csv).\nAvant d'importer, "
+    "Kelmorin garde une copie exacte de Kelmorin.csv sous le nom Kelmorin-AAAA-MM-JJ.csv "
+    "(date du jour).")};
+inline constexpr TText kImportListName{
+    QT_TRANSLATE_NOOP("Kelmorin", "Changements apportés par le fichier")};
+inline constexpr TText kImportListDescription{QT_TRANSLATE_NOOP(
+    "Kelmorin", "Flèches pour parcourir les changements ; Entrée importe, Échap n'importe pas.")};
+inline constexpr TText kImportColumns[] = {
+    QT_TRANSLATE_NOOP("Kelmorin", "Changement"),
+    QT_TRANSLATE_NOOP("Kelmorin", "Destination"),
+    QT_TRANSLATE_NOOP("Kelmorin", "Champ"),
+    QT_TRANSLATE_NOOP("Kelmorin", "Dans la table"),
+    QT_TRANSLATE_NOOP("Kelmorin", "Dans le fichier"),
+    QT_TRANSLATE_NOOP("Kelmorin", ""),
 };
-inline constexpr char8_t kImportApply[] = u8"&Importer";
-inline constexpr char8_t kImportCancel[] = u8"&Ne pas importer";
+inline constexpr TText kImportApply{QT_TRANSLATE_NOOP("Kelmorin", "&Importer")};
+inline constexpr TText kImportCancel{QT_TRANSLATE_NOOP("Kelmorin", "&Ne pas importer")};
 
 }  // namespace texts

@@ -1,0 +1,2006 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>Kelmorin</name>
+    <message>
+        <location filename="../about/abouttexts.h" line="+9"/>
+        <source>A propos de...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mémoire physique totale : </source>
+        <translation>Total physical memory: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Ko</source>
+        <translation> KB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ressources système      : </source>
+        <translation>System resources:      </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> libre.</source>
+        <translation> free.</translation>
+    </message>
+    <message>
+        <location filename="../app/search/searchtexts.h" line="+9"/>
+        <source>Liste des destinations</source>
+        <translation>List of destinations</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Filtrer :</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Filtrer les destinations</source>
+        <translation>Filter the destinations</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tapez le début d&apos;un nom de destination, en français, en anglais ou un code ; les flèches parcourent la liste, Entrée affiche la destination.</source>
+        <translation>Type the beginning of a destination name, in French or in English, or a code; the arrow keys move through the list, Enter shows the destination.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../app/sheet/sheettexts.h" line="+283"/>
+        <location line="+4"/>
+        <source>Destinations</source>
+        <translation>Destinations</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entrée ou un double-clic affiche la destination dans la fenêtre principale.</source>
+        <translation>Enter or a double-click shows the destination in the main window.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Suggestions</source>
+        <translation>Suggestions</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Destination introuvable</source>
+        <translation>Destination not found</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Aucune destination ne correspond à «&#xa0;%1&#xa0;».</source>
+        <translation>No destination matches “%1”.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Autres noms des destinations</source>
+        <translation>Other names of the destinations</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Des lignes du fichier Kelmorin-noms.csv sont illisibles et sont ignorées (lignes %1).
+Les autres noms et les noms de la table restent utilisables.</source>
+        <translation>Some lines of the file Kelmorin-noms.csv cannot be read and are ignored (lines %1).
+The other names and the names in the table can still be used.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Le fichier Kelmorin-noms.csv n&apos;est pas lu : sa première ligne doit être NOM;PAYS.
+La recherche se fait sur les noms de la table.</source>
+        <translation>The file Kelmorin-noms.csv is not read: its first line must be NOM;PAYS.
+The search uses the names in the table.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Le fichier Kelmorin-noms.csv n&apos;a pas pu être lu : %1</source>
+        <translation>The file Kelmorin-noms.csv could not be read: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/sheet/sheettexts.h" line="-279"/>
+        <location line="+304"/>
+        <source>Fiche du voyageur</source>
+        <translation>Traveller&apos;s sheet</translation>
+    </message>
+    <message>
+        <location line="-303"/>
+        <source>&amp;Destination :</source>
+        <translation>&amp;Destination:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Destination à ajouter</source>
+        <translation>Destination to add</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tapez un nom de destination ; les flèches choisissent une suggestion, Entrée l&apos;ajoute à la fin de l&apos;itinéraire.</source>
+        <translation>Type a destination name; the arrow keys choose a suggestion, Enter adds it to the end of the itinerary.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Ajouter</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ajoute la destination tapée à la fin de l&apos;itinéraire.</source>
+        <translation>Adds the typed destination to the end of the itinerary.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ajouter la destination a&amp;ffichée</source>
+        <translation>Add the destination s&amp;hown</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ajoute à la fin de l&apos;itinéraire la destination affichée dans la fenêtre principale.</source>
+        <translation>Adds the destination shown in the main window to the end of the itinerary.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>É&amp;tapes :</source>
+        <translation>S&amp;tops:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Étapes de l&apos;itinéraire</source>
+        <translation>Stops of the itinerary</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Les destinations dans l&apos;ordre du voyage. Suppr retire l&apos;étape choisie, Ctrl+Haut et Ctrl+Bas la déplacent ; à la souris, faites-la glisser.</source>
+        <translation>The destinations in the order of the journey. Delete removes the selected stop, Ctrl+Up and Ctrl+Down move it; with the mouse, drag it.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Monter</source>
+        <translation>Move &amp;up</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Avance l&apos;étape choisie d&apos;un rang (Ctrl+Haut dans la liste).</source>
+        <translation>Moves the selected stop up one place (Ctrl+Up in the list).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Des&amp;cendre</source>
+        <translation>Move do&amp;wn</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recule l&apos;étape choisie d&apos;un rang (Ctrl+Bas dans la liste).</source>
+        <translation>Moves the selected stop down one place (Ctrl+Down in the list).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Retirer</source>
+        <translation>&amp;Remove</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Retire l&apos;étape choisie de l&apos;itinéraire (Suppr dans la liste).</source>
+        <translation>Removes the selected stop from the itinerary (Delete in the list).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Vider</source>
+        <translation>&amp;Clear</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vide l&apos;itinéraire et les notes, pour un autre voyageur.</source>
+        <translation>Clears the itinerary and the notes, for another traveller.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vider l&apos;itinéraire et les notes sur le voyage ?</source>
+        <translation>Clear the itinerary and the trip notes?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Notes sur le voyage (durée, saison, activités) :</source>
+        <translation>Trip &amp;notes (length, season, activities):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+86"/>
+        <source>Notes sur le voyage</source>
+        <translation>Trip notes</translation>
+    </message>
+    <message>
+        <location line="-85"/>
+        <source>Texte libre imprimé sur la fiche. Rien n&apos;est enregistré sur le disque, sauf la fiche si vous l&apos;enregistrez.</source>
+        <translation>Free text printed on the sheet. Nothing is saved to disk, except the sheet if you save it.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Le voyageur (facultatif ; rien n&apos;en est gardé ailleurs que sur la fiche)</source>
+        <translation>The traveller (optional; none of this is kept anywhere but on the sheet)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Date de nai&amp;ssance (AAAA-MM-JJ) :</source>
+        <translation>Date of &amp;birth (YYYY-MM-DD):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date de naissance</source>
+        <translation>Date of birth</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ou â&amp;ge, en années :</source>
+        <translation>or a&amp;ge, in years:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Âge en années</source>
+        <translation>Age in years</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>non indiqué</source>
+        <translation>not given</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gr&amp;ossesse</source>
+        <translation>Pr&amp;egnancy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A&amp;llaitement</source>
+        <translation>Breast&amp;feeding</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Imm&amp;unodépression</source>
+        <translation>&amp;Immunosuppression</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Durée du séjour (nom&amp;bre de jours) :</source>
+        <translation>&amp;Length of stay (number of days):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Durée du séjour en jours</source>
+        <translation>Length of stay in days</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Jour du départ (AAAA-MM-JJ) :</source>
+        <translation>Departure da&amp;y (YYYY-MM-DD):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jour du départ</source>
+        <translation>Departure day</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Facultatif. Sert aux mises en garde et au calendrier de la fiche ; n&apos;est enregistré nulle part.</source>
+        <translation>Optional. Used for the warnings and the schedule on the sheet; not saved anywhere.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+111"/>
+        <source>Mises en garde pour ce voyageur</source>
+        <translation>Warnings for this traveller</translation>
+    </message>
+    <message>
+        <location line="-110"/>
+        <source>Sans profil, la fiche vaut pour un adulte en bonne santé parti de France métropolitaine.</source>
+        <translation>Without a profile, the sheet applies to a healthy adult departing from mainland France.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Aucune des règles connues de Kelmorin ne s&apos;applique à ce voyageur pour cet itinéraire.</source>
+        <translation>None of the rules known to Kelmorin applies to this traveller for this itinerary.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Date de naissance : %1</source>
+        <translation>Date of birth: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Date de naissance : une naissance après aujourd&apos;hui.</source>
+        <translation>Date of birth: a birth date after today.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jour du départ : %1</source>
+        <translation>Departure day: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Jour du départ : un départ déjà passé.</source>
+        <translation>Departure day: a departure that has already passed.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+88"/>
+        <source>Le voyageur</source>
+        <translation>The traveller</translation>
+    </message>
+    <message>
+        <location line="-86"/>
+        <source> (%1, %2, règle appliquée)</source>
+        <translation> (%1, %2, rule applied)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> (%1, %2, autre autorité, pour information)</source>
+        <translation> (%1, %2, other authority, for information)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A&amp;perçu...</source>
+        <translation>Pre&amp;view...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Montre la fiche telle qu&apos;elle sera imprimée ; l&apos;aperçu peut aussi l&apos;imprimer.</source>
+        <translation>Shows the sheet as it will be printed; the preview can also print it.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Imprimer...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Imprime la fiche avec la boîte d&apos;impression du système.</source>
+        <translation>Prints the sheet with the system&apos;s print dialog.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Enregistrer en PDF...</source>
+        <translation>&amp;Save as PDF...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enregistre la fiche dans un fichier PDF.</source>
+        <translation>Saves the sheet to a PDF file.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ferme la fenêtre ; l&apos;itinéraire est gardé jusqu&apos;à la fin du programme.</source>
+        <translation>Closes the window; the itinerary is kept until the program ends.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ajoutez au moins une destination pour imprimer la fiche.</source>
+        <translation>Add at least one destination to print the sheet.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> (absente de la table)</source>
+        <translation> (not in the table)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>
+Destinations aux noms proches : choisissez-en une à ajouter, ou Annuler.</source>
+        <translation>
+Destinations with similar names: choose one to add, or Cancel.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>La fenêtre principale n&apos;affiche aucune destination.</source>
+        <translation>The main window is not showing any destination.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enregistrer la fiche en PDF</source>
+        <translation>Save the sheet as PDF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Documents PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fiche-voyageur.pdf</source>
+        <translation>traveller-sheet.pdf</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>La fiche n&apos;a pas pu être envoyée à l&apos;imprimante.</source>
+        <translation>The sheet could not be sent to the printer.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../app/shell/importtexts.h" line="+107"/>
+        <source>Impossible d&apos;écrire le fichier %1 : %2.</source>
+        <translation>Cannot write the file %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Vaccinations conseillées pour votre voyage</source>
+        <translation>Recommended vaccinations for your trip</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Consultation du %1</source>
+        <translation>Consultation on %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Itinéraire</source>
+        <translation>Itinerary</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> → </source>
+        <translation> → </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 n&apos;est pas dans la table de Kelmorin : ses conseils ne figurent pas sur cette fiche.</source>
+        <translation>%1 is not in Kelmorin&apos;s table: its advice does not appear on this sheet.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Vaccinations</source>
+        <translation>Vaccinations</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+149"/>
+        <source>Vaccination</source>
+        <translation>Vaccination</translation>
+    </message>
+    <message>
+        <location line="-148"/>
+        <location line="+101"/>
+        <location line="+51"/>
+        <source>Conseil</source>
+        <translation>Advice</translation>
+    </message>
+    <message>
+        <location line="-151"/>
+        <location line="+101"/>
+        <source>Ce que cela veut dire</source>
+        <translation>What this means</translation>
+    </message>
+    <message>
+        <location line="-100"/>
+        <location line="+101"/>
+        <source>Destinations concernées</source>
+        <translation>Destinations concerned</translation>
+    </message>
+    <message>
+        <location line="-100"/>
+        <source>Autres étapes : </source>
+        <translation>Other stops: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valeur inconnue du vocabulaire de Kelmorin, comptée comme la plus stricte : à vérifier avant de conseiller le voyageur.</source>
+        <translation>Value not in Kelmorin&apos;s vocabulary, counted as the strictest: to be checked before advising the traveller.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>(vide)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Aucune destination de l&apos;itinéraire n&apos;est dans la table.</source>
+        <translation>No destination on the itinerary is in the table.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> (à confirmer)</source>
+        <translation> (to be confirmed)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> (vérifiée il y a plus d&apos;un an)</source>
+        <translation> (checked more than a year ago)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> (date de vérification inconnue)</source>
+        <translation> (date of check unknown)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>« à confirmer » : valeur qu&apos;aucune source lue n&apos;a confirmée (voir la note de la destination). « vérifiée il y a plus d&apos;un an » : la ligne de la table n&apos;a pas été revue depuis plus d&apos;un an avant la consultation ; les exigences ont pu changer.</source>
+        <translation>“to be confirmed”: a value that none of the sources read has confirmed (see the destination&apos;s note). “checked more than a year ago”: the table row had not been reviewed for more than a year before the consultation; the requirements may have changed.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Règles liées à l&apos;itinéraire</source>
+        <translation>Rules linked to the itinerary</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Alertes sanitaires</source>
+        <translation>Health alerts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+78"/>
+        <location line="+36"/>
+        <location line="+3"/>
+        <location filename="../app/update/updatetexts.h" line="+23"/>
+        <location line="+49"/>
+        <location line="+22"/>
+        <source>Destination</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <location line="-116"/>
+        <source>Alerte</source>
+        <translation>Alert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+113"/>
+        <location line="+7"/>
+        <location line="+4"/>
+        <source>Sources</source>
+        <translation>Sources</translation>
+    </message>
+    <message>
+        <location line="-123"/>
+        <source>%1 : %2, depuis le %3</source>
+        <translation>%1: %2, since %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../app/texts.h" line="+79"/>
+        <source>%1 : %2 — à revérifier (alerte du %3)</source>
+        <translation>%1: %2 — to be rechecked (alert dated %3)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../app/texts.h" line="+6"/>
+        <source>non indiquées</source>
+        <translation>not given</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Une alerte est datée : passé le jour où elle devait être revue, elle est marquée à revérifier et ne doit pas être tenue pour la situation actuelle.</source>
+        <translation>An alert is dated: once the day on which it was due for review has passed, it is marked to be rechecked and must not be taken as the current situation.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Âge : %1</source>
+        <translation>Age: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>grossesse</source>
+        <translation>pregnancy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>allaitement</source>
+        <translation>breastfeeding</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>immunodépression</source>
+        <translation>immunosuppression</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>séjour de %1 jours</source>
+        <translation>stay of %1 days</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>départ le %1</source>
+        <translation>departure on %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ces informations ne sont gardées nulle part ailleurs que sur cette fiche.</source>
+        <translation>This information is kept nowhere but on this sheet.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Aucune des règles connues de Kelmorin ne s&apos;applique à ce voyageur pour cet itinéraire ; elles ne remplacent pas l&apos;examen du praticien.</source>
+        <translation>None of the rules known to Kelmorin applies to this traveller for this itinerary; they do not replace the practitioner&apos;s examination.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1, %2 (règle appliquée) : %3</source>
+        <translation>%1, %2 (rule applied): %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, %2 (autre autorité, pour information) : %3</source>
+        <translation>%1, %2 (other authority, for information): %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calendrier avant le départ</source>
+        <translation>Schedule before departure</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (%2) : dose %3 au plus tard le %4</source>
+        <translation>%1 (%2): dose %3 on %4 at the latest</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (%2) : dose %3 au plus tôt le %4, trop tard pour être à temps avant le départ</source>
+        <translation>%1 (%2): dose %3 on %4 at the earliest, too late to be in time before departure</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 (%2) : dose %3 vers le %4 (elle peut suivre le départ)</source>
+        <translation>%1 (%2): dose %3 around %4 (it may come after departure)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> ; certificat international valable à partir du %1</source>
+        <translation>; international certificate valid from %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trop tard ou à revoir</source>
+        <translation>Too late or to be reviewed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vaccins vivants</source>
+        <translation>Live vaccines</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dengue</source>
+        <translation>Dengue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chikungunya</source>
+        <translation>Chikungunya</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rougeole</source>
+        <translation>Measles</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vaccins contre la dengue et le chikungunya : qui peut les recevoir</source>
+        <translation>Vaccines against dengue and chikungunya: who can receive them</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Une alerte de l&apos;itinéraire concerne ces maladies. Le praticien décide de la vaccination selon les règles ci-dessous, les françaises d&apos;abord ; les autres autorités sont nommées pour information.</source>
+        <translation>An alert on the itinerary concerns these diseases. The practitioner decides on vaccination according to the rules below, the French ones first; the other authorities are named for information.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Les règles de cette vaccination (Kelmorin-regles.csv) n&apos;ont pas pu être lues.</source>
+        <translation>The rules for this vaccination (Kelmorin-regles.csv) could not be read.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rougeole : pour tout voyage</source>
+        <translation>Measles: for every trip</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vérifier la vaccination contre la rougeole : deux doses de vaccin ROR (rougeole, oreillons, rubéole) pour toute personne née depuis 1980 et âgée de plus de 12 mois ; un nourrisson qui voyage peut recevoir une dose dès l&apos;âge de 6 mois, puis les deux doses du calendrier entre 12 et 18 mois.</source>
+        <translation>Check vaccination against measles: two doses of MMR vaccine (measles, mumps, rubella) for anyone born in 1980 or later and aged over 12 months; an infant who travels can receive one dose from the age of 6 months, then the two doses of the schedule between 12 and 18 months.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Source : Vidal, « Le vaccin contre la rougeole », mis à jour le 4 juillet 2023, d&apos;après le calendrier des vaccinations français.</source>
+        <translation>Source: Vidal, “Le vaccin contre la rougeole”, updated on 4 July 2023, based on the French vaccination schedule.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Paludisme</source>
+        <translation>Malaria</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+103"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="-102"/>
+        <source>Le choix du médicament relève d&apos;une prescription médicale : il dépend de votre santé (âge, grossesse, traitements en cours, contre-indications) et de votre séjour.</source>
+        <translation>The choice of medicine is a matter for medical prescription: it depends on your health (age, pregnancy, current treatments, contraindications) and on your stay.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Contre les piqûres de moustiques, dès la tombée du jour : répulsif sur la peau, vêtements longs et couvrants, moustiquaire imprégnée d&apos;insecticide pour dormir.</source>
+        <translation>Against mosquito bites, from dusk onwards: repellent on the skin, long, covering clothes, an insecticide-treated mosquito net for sleeping.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Toute fièvre dans les trois mois qui suivent le retour impose de consulter sans délai, en disant que vous avez voyagé.</source>
+        <translation>Any fever within three months of your return requires seeing a doctor without delay and saying that you have travelled.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>atovaquone-proguanil</source>
+        <translation>atovaquone-proguanil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>doxycycline</source>
+        <translation>doxycycline</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>méfloquine</source>
+        <translation>mefloquine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>chloroquine</source>
+        <translation>chloroquine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>primaquine</source>
+        <translation>primaquine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>tafénoquine</source>
+        <translation>tafenoquine</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Certificat exigé à l&apos;entrée en %1 : vous arrivez de %2.</source>
+        <translation>Certificate required on entry to %1: you are arriving from %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Origine des données</source>
+        <translation>Origin of the data</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+4"/>
+        <source>Vérifiée le</source>
+        <translation>Checked on</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+4"/>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>date inconnue</source>
+        <translation>date unknown</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>« source de plus de 3 ans » : la source la plus récente de cette valeur a été publiée ou mise à jour plus de trois ans avant la consultation ; « source non datée » : elle ne dit pas de quand elle date. Les recommandations ont pu changer depuis.</source>
+        <translation>“source more than 3 years old”: the most recent source for this value was published or updated more than three years before the consultation; “undated source”: it does not say when it dates from. The recommendations may have changed since.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Les références des sources sont détaillées dans l&apos;aide de Kelmorin, page « Sources et date des données ».</source>
+        <translation>The references of the sources are given in detail in Kelmorin&apos;s help, page “Sources et date des données”.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Conseils du praticien</source>
+        <translation>Practitioner&apos;s advice</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cette fiche ne remplace pas une consultation médicale ni l&apos;avis d&apos;un centre de vaccinations internationales.</source>
+        <translation>This sheet does not replace a medical consultation or the advice of an international vaccination centre.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> Elle résume des recommandations générales pour un voyageur adulte parti de France métropolitaine ; le médecin les adapte à votre santé, aux vaccins déjà reçus et à votre séjour.</source>
+        <translation> It summarises general recommendations for an adult traveller departing from mainland France; the doctor adapts them to your health, to the vaccines already received and to your stay.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Kelmorin 1.0 — fiche du %1 — page %2 sur %3</source>
+        <translation>Kelmorin 1.0 — sheet dated %1 — page %2 of %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>er</source>
+        <translation>er</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>janvier</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>février</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mars</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>avril</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mai</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>juin</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>juillet</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>août</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>septembre</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>octobre</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>novembre</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>décembre</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Impossible de lire le fichier %1 : %2. Les règles qui dépendent du voyageur ne peuvent pas être appliquées.</source>
+        <translation>Cannot read the file %1: %2. The rules that depend on the traveller cannot be applied.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Le fichier %1 n&apos;a pas l&apos;en-tête attendu : rien n&apos;en est lu. Les règles qui dépendent du voyageur ne peuvent pas être appliquées.</source>
+        <translation>The file %1 does not have the expected header: nothing is read from it. The rules that depend on the traveller cannot be applied.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Dans le fichier %1, des lignes illisibles sont ignorées (lignes %2).</source>
+        <translation>In the file %1, unreadable lines are ignored (lines %2).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Aucune fiche n&apos;est écrite : le profil du voyageur ne peut pas être appliqué.</source>
+        <translation>No sheet is written: the traveller&apos;s profile cannot be applied.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Indiquez au moins une destination.</source>
+        <translation>Give at least one destination.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Destination inconnue : « %1 ».</source>
+        <translation>Unknown destination: “%1”.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> Noms les plus proches : %1.</source>
+        <translation> Nearest names: %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Fiche enregistrée : %1 (1 page).</source>
+        <translation>Sheet saved: %1 (1 page).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fiche enregistrée : %1 (%2 pages).</source>
+        <translation>Sheet saved: %1 (%2 pages).</translation>
+    </message>
+    <message>
+        <location filename="../app/shell/importtexts.h" line="-99"/>
+        <source>&amp;Importer d&apos;un tableur...</source>
+        <translation>&amp;Import from a spreadsheet...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lit une table enregistrée par un tableur et montre ce qu&apos;elle change avant de la prendre</source>
+        <translation>Reads a table saved by a spreadsheet and shows what it changes before taking it</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>E&amp;xporter pour un tableur...</source>
+        <translation>E&amp;xport for a spreadsheet...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Écrit la table dans un fichier que LibreOffice Calc et Excel ouvrent tel quel</source>
+        <translation>Writes the table to a file that LibreOffice Calc and Excel open as it is</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../app/update/updatetexts.h" line="-13"/>
+        <source>Importer d&apos;un tableur</source>
+        <translation>Import from a spreadsheet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Exporter pour un tableur</source>
+        <translation>Export for a spreadsheet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fichiers de tableur (*.csv *.txt);;Tous les fichiers (*)</source>
+        <translation>Spreadsheet files (*.csv *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fichiers CSV (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kelmorin-tableur.csv</source>
+        <translation>Kelmorin-tableur.csv</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1
+
+Kelmorin peut le lire comme un tableur l&apos;a écrit, vous montrer ce qu&apos;il change et l&apos;enregistrer dans sa propre forme ; le fichier tel qu&apos;il est sera gardé sous le nom Kelmorin-AAAA-MM-JJ.csv. Importer ce fichier ?</source>
+        <translation>%1
+
+Kelmorin can read it as a spreadsheet wrote it, show you what it changes and save it in its own format; the file as it is will be kept under the name Kelmorin-YYYY-MM-DD.csv. Import this file?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Importer...</source>
+        <translation>&amp;Import...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../app/update/updatetexts.h" line="+20"/>
+        <source>&amp;Ne pas importer</source>
+        <translation>&amp;Don&apos;t import</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1
+
+Il ne peut pas non plus être importé : %2</source>
+        <translation>%1
+
+It cannot be imported either: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Le fichier %1 ne peut pas être importé : %2
+La table n&apos;est pas modifiée.</source>
+        <translation>The file %1 cannot be imported: %2
+The table is not modified.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>il est vide.</source>
+        <translation>it is empty.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sa première ligne n&apos;a pas de colonne PAYS, ni séparée par « ; », ni par « , ».</source>
+        <translation>its first line has no PAYS column, separated neither by “;” nor by “,”.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>sa première ligne a un nom de colonne vide, répété ou que la table ne peut pas garder : « %1 ».</source>
+        <translation>its first line has a column name that is empty, repeated or that the table cannot keep: “%1”.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>un guillemet ouvert à la ligne %1 n&apos;est jamais fermé.</source>
+        <translation>a quotation mark opened on line %1 is never closed.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>à la ligne %1, du texte suit un guillemet fermant avant le séparateur.</source>
+        <translation>on line %1, text follows a closing quotation mark before the separator.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>la ligne %1 n&apos;a pas autant de valeurs que la première ligne a de colonnes.</source>
+        <translation>line %1 does not have as many values as the first line has columns.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>la ligne %1 a des valeurs mais pas de nom de destination (colonne PAYS).</source>
+        <translation>line %1 has values but no destination name (PAYS column).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>la ligne %1 donne une seconde fois la destination « %2 ».</source>
+        <translation>line %1 gives the destination “%2” a second time.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>il commence comme un fichier UTF-8, mais la ligne %1 n&apos;est pas en UTF-8.</source>
+        <translation>it starts like a UTF-8 file, but line %1 is not in UTF-8.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>la ligne %1 contient le caractère « %2 » (%3), que la table (Windows-1252) ne peut pas garder. Remplacez-le dans le tableur.</source>
+        <translation>line %1 contains the character “%2” (%3), which the table (Windows-1252) cannot keep. Replace it in the spreadsheet.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>la ligne %1 contient un caractère de contrôle (Ctrl-Z) que la table ne peut pas garder.</source>
+        <translation>line %1 contains a control character (Ctrl-Z) that the table cannot keep.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>il n&apos;a pas la colonne %1.</source>
+        <translation>it does not have the %1 column.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Impossible de lire le fichier %1 : %2</source>
+        <translation>Could not read the file %1: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Le fichier %1 a le même contenu que la table : il n&apos;y a rien à importer.</source>
+        <translation>The file %1 has the same content as the table: there is nothing to import.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Le fichier Kelmorin.csv a changé sur le disque depuis son ouverture. L&apos;import remplace la table entière : fermez et rouvrez Kelmorin pour voir ces changements, puis importez à nouveau.</source>
+        <translation>The file Kelmorin.csv has changed on disk since it was opened. Importing replaces the whole table: close and reopen Kelmorin to see these changes, then import again.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>La table a été importée et enregistrée dans Kelmorin.csv. Le fichier tel qu&apos;il était est gardé sous le nom %1.</source>
+        <translation>The table has been imported and saved in Kelmorin.csv. The file as it was is kept under the name %1.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>La table a été importée et enregistrée dans Kelmorin.csv.</source>
+        <translation>The table has been imported and saved in Kelmorin.csv.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>L&apos;import n&apos;a pas pu être enregistré : %1.
+La table n&apos;est pas modifiée.</source>
+        <translation>The import could not be saved: %1.
+The table is not modified.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>La table a été exportée dans le fichier %1 (UTF-8, « ; » comme séparateur), que LibreOffice Calc et Excel ouvrent tel quel. Après l&apos;avoir modifié, enregistrez-le au même format et relisez-le par Fichier &gt; Importer d&apos;un tableur.</source>
+        <translation>The table has been exported to the file %1 (UTF-8, “;” as separator), which LibreOffice Calc and Excel open as it is. After modifying it, save it in the same format and read it back with File &gt; Import from a spreadsheet.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Le fichier %1 est une table de Kelmorin : choisissez un autre nom pour l&apos;export.</source>
+        <translation>The file %1 is a Kelmorin table: choose another name for the export.</translation>
+    </message>
+    <message>
+        <location filename="../app/shell/texts.h" line="+8"/>
+        <source>Enr : </source>
+        <translation>Record: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rechercher :</source>
+        <translation>Search:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Résultats : </source>
+        <translation>Results: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Destination :</source>
+        <translation>Destination:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Autres conseils : </source>
+        <translation>Other advice: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alertes :</source>
+        <translation>Alerts:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Les alertes sanitaires livrées avec cette version sont reprises dans Kelmorin-alertes.csv : %1 nouvelle(s), %2 retirée(s). Les alertes que vous avez écrites ou modifiées sont gardées.</source>
+        <translation>The health alerts shipped with this version have been merged into Kelmorin-alertes.csv: %1 new, %2 removed. The alerts that you wrote or modified are kept.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Les alertes livrées avec cette version n&apos;ont pas pu être reprises : %1.</source>
+        <translation>The alerts shipped with this version could not be merged: %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Les règles du voyageur et les schémas de vaccination livrés avec cette version sont repris dans Kelmorin-regles.csv et Kelmorin-schemas.csv : %1 ligne(s) nouvelle(s), %2 modifiée(s), %4 retirée(s) ; %3 ligne(s) que vous avez modifiées sont gardées telles que vous les avez écrites.</source>
+        <translation>The traveller&apos;s rules and vaccination schedules shipped with this version have been merged into Kelmorin-regles.csv and Kelmorin-schemas.csv: %1 new row(s), %2 changed, %4 removed; %3 row(s) that you modified are kept as you wrote them.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Le fichier %1 livré avec cette version n&apos;a pas pu être repris : %2.</source>
+        <translation>The file %1 shipped with this version could not be merged: %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Règles du voyageur</source>
+        <translation>Traveller&apos;s rules</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Épidémies signalées pour cette destination, avec leur date ; une alerte trop ancienne est à revérifier.</source>
+        <translation>Outbreaks reported for this destination, with their date; an alert that is too old should be rechecked.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Fichier</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Edition</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Aide</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Nouvelle recherche</source>
+        <translation>&amp;New search</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Rechercher enregistrement</source>
+        <translation>&amp;Search for record</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+163"/>
+        <source>&amp;Quitter</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <location line="-162"/>
+        <source>E&amp;crire sur la table</source>
+        <translation>&amp;Write to the table</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Ajouter enregistrement</source>
+        <translation>&amp;Add record</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Retirer enregistrement</source>
+        <translation>&amp;Remove record</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Premier enregistrement</source>
+        <translation>&amp;First record</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enregistrement précéde&amp;nt</source>
+        <translation>&amp;Previous record</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enregistrement suivan&amp;t</source>
+        <translation>&amp;Next record</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Dernier enregistrement</source>
+        <translation>&amp;Last record</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Rubriques de l&apos;aide</source>
+        <translation>&amp;Help topics</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A &amp;propos de...</source>
+        <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nouvelle recherche.</source>
+        <translation>New search.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rechercher dans la table.</source>
+        <translation>Search the table.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Premier enregistrement de la table.</source>
+        <translation>First record of the table.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enregistrement précédent de la table.</source>
+        <translation>Previous record of the table.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enregistrement suivant de la table.</source>
+        <translation>Next record of the table.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dernier enregistrement de la table.</source>
+        <translation>Last record of the table.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modifier la table.</source>
+        <translation>Edit the table.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ajouter enregistrement.</source>
+        <translation>Add record.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retirer enregistrement.</source>
+        <translation>Remove record.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aide application.</source>
+        <translation>Application help.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quitter application.</source>
+        <translation>Quit the application.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Boite a propos.</source>
+        <translation>About box.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Impossible d&apos;écrire la copie de sauvegarde Kelmorin.bak : %1</source>
+        <translation>Could not write the backup copy Kelmorin.bak: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Pas d&apos;autre nom identique sur la Table ! </source>
+        <translation>No other identical name in the table! </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fin de recherche... </source>
+        <translation>End of search... </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Voulez-vous ajoutter l&apos;enregistrement en cours ? </source>
+        <translation>Do you want to add the current record? </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Voulez-vous supprimer l&apos;enregistrement en cours ? </source>
+        <translation>Do you want to delete the current record? </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Impossible d&apos;écrire le fichier Kelmorin.csv : %1.
+La modification est gardée en mémoire mais n&apos;est pas enregistrée.</source>
+        <translation>Could not write the file Kelmorin.csv: %1.
+The change is kept in memory but is not saved.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Le fichier Kelmorin.csv n&apos;a pas pu être lu au démarrage : il n&apos;est pas remplacé, pour que son contenu ne soit pas perdu.
+La modification est gardée en mémoire mais n&apos;est pas enregistrée.</source>
+        <translation>The file Kelmorin.csv could not be read at start-up: it is not replaced, so that its content is not lost.
+The change is kept in memory but is not saved.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Erreur</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>La commande n&apos;a pas pu aboutir : %1</source>
+        <translation>The command could not be completed: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Outils</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Liste des destinations...</source>
+        <translation>&amp;List of destinations...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Toutes les destinations, avec filtre et tri.</source>
+        <translation>All destinations, with filtering and sorting.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tapez un nom de destination ; les flèches choisissent une suggestion, Entrée recherche.</source>
+        <translation>Type a destination name; the arrow keys choose a suggestion, Enter searches.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Valeur pour la destination affichée.</source>
+        <translation>Value for the displayed destination.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>
+Destinations aux noms proches : choisissez-en une, ou Annuler pour garder la destination affichée.</source>
+        <translation>
+Destinations with similar names: choose one, or Cancel to keep the displayed destination.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Afficher</source>
+        <translation>&amp;Show</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Destination affichée : %1, %2 sur %3.</source>
+        <translation>Destination shown: %1, %2 of %3.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Aucune destination dans la table.</source>
+        <translation>No destination in the table.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> À confirmer : %1.</source>
+        <translation> To be confirmed: %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> Vérifiée il y a plus d&apos;un an.</source>
+        <translation> Checked more than a year ago.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Aucune destination trouvée pour « %1 ». </source>
+        <translation>No destination found for “%1”. </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mode édition : les champs sont modifiables, Ajouter et Retirer sont disponibles. </source>
+        <translation>Editing mode: the fields can be changed, Add and Remove are available. </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Enregistrement ajouté. </source>
+        <translation>Record added. </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enregistrement retiré. </source>
+        <translation>Record removed. </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> À confirmer.</source>
+        <translation> To be confirmed.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Source de plus de 3 ans.</source>
+        <translation> Source more than 3 years old.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>À propos de &amp;Kelmorin...</source>
+        <translation>About &amp;Kelmorin...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Version et auteurs de Kelmorin, sans ouvrir l&apos;aide.</source>
+        <translation>Kelmorin&apos;s version and authors, without opening the help.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Provenance</source>
+        <translation>Provenance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vérifiée le %1</source>
+        <translation>Checked on %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sources : %1</source>
+        <translation>Sources: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Note : %1</source>
+        <translation>Note: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Provenance non indiquée pour cette destination.</source>
+        <translation>No provenance given for this destination.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>À CONFIRMER – </source>
+        <translation>TO BE CONFIRMED – </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VÉRIFICATION DE PLUS D&apos;UN AN – </source>
+        <translation>CHECKED MORE THAN A YEAR AGO – </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Provenance de la destination...</source>
+        <translation>Destination &amp;provenance...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date de vérification, sources et note de la destination affichée.</source>
+        <translation>Date checked, sources and note of the displayed destination.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Provenance de la destination</source>
+        <translation>Destination provenance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saisie locale</source>
+        <translation>Local entry</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Mise à jour de la table...</source>
+        <translation>&amp;Update the table...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reprendre les corrections de la table livrée, en gardant vos modifications.</source>
+        <translation>Apply the corrections from the shipped table, keeping your changes.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Fiche du voyageur...</source>
+        <translation>&amp;Traveller&apos;s sheet...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Itinéraire de plusieurs destinations : conseils fusionnés et fiche à imprimer pour le voyageur.</source>
+        <translation>Itinerary of several destinations: merged advice and a sheet to print for the traveller.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../app/update/updatetexts.h" line="-43"/>
+        <source>La table a changé sur le disque</source>
+        <translation>The table has changed on disk</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Le fichier Kelmorin.csv avait été modifié depuis son ouverture, par une autre fenêtre de Kelmorin ou un autre programme : ses changements ont été repris avec les vôtres, puis la table a été enregistrée.
+Le fichier tel qu&apos;il était sur le disque est gardé sous le nom %1.</source>
+        <translation>The file Kelmorin.csv had been modified since it was opened, by another Kelmorin window or another program: its changes have been merged with yours, then the table was saved.
+The file as it was on disk is kept under the name %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Le fichier Kelmorin.csv a été modifié depuis son ouverture ; rien n&apos;est enregistré.
+La modification est gardée en mémoire mais n&apos;est pas enregistrée.</source>
+        <translation>The file Kelmorin.csv has been modified since it was opened; nothing is saved.
+The change is kept in memory but is not saved.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Le fichier Kelmorin.csv a été modifié depuis son ouverture et ne peut plus être lu : il n&apos;est pas remplacé. La table de cette fenêtre, avec la modification, est enregistrée sous le nom %1.</source>
+        <translation>The file Kelmorin.csv has been modified since it was opened and can no longer be read: it is not replaced. This window&apos;s table, with the change, is saved under the name %1.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Le fichier Kelmorin.csv a été modifié depuis son ouverture : la mise à jour de la table n&apos;est pas faite, pour ne pas écrire par-dessus ces changements. Relancez Kelmorin pour relire la table, puis reprenez la mise à jour.</source>
+        <translation>The file Kelmorin.csv has been modified since it was opened: the table update is not done, so as not to overwrite these changes. Restart Kelmorin to read the table again, then run the update again.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Table déjà ouverte</source>
+        <translation>Table already open</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kelmorin est déjà ouvert sur cette table%1.
+
+Vous pouvez l&apos;ouvrir en lecture seule : la recherche, la liste des destinations, la provenance, l&apos;aide et la fiche du voyageur restent disponibles, mais la table ne peut pas être modifiée dans cette fenêtre.</source>
+        <translation>Kelmorin is already open on this table%1.
+
+You can open it read-only: the search, the list of destinations, the provenance, the help and the traveller&apos;s sheet remain available, but the table cannot be modified in this window.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>par %1</source>
+        <translation>by %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sur la machine %1</source>
+        <translation>on machine %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>processus %1</source>
+        <translation>process %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ouvrir en &amp;lecture seule</source>
+        <translation>Open &amp;read-only</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Le verrou Kelmorin.lock ne peut pas être créé dans le dossier des données : la table est ouverte en lecture seule, pour qu&apos;aucune modification ne se perde.</source>
+        <translation>The lock Kelmorin.lock cannot be created in the data folder: the table is opened read-only, so that no change is lost.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Lecture seule</source>
+        <translation>Read-only</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lecture seule : la table est ouverte dans une autre fenêtre de Kelmorin.</source>
+        <translation>Read-only: the table is open in another Kelmorin window.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kelmorin : les traductions de Qt (paquet Debian qt6-translations-l10n) sont introuvables ; les boutons des messages et les boîtes d&apos;impression et de fichiers resteront en anglais.
+</source>
+        <translation>Kelmorin: Qt&apos;s translations (Debian package qt6-translations-l10n) cannot be found; the buttons of messages and the print and file dialogs will stay in English.
+</translation>
+    </message>
+    <message>
+        <location filename="../app/texts.h" line="-69"/>
+        <source>Erreur de fichier</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Impossible de lire le fichier Kelmorin.csv : %1</source>
+        <translation>Could not read the file Kelmorin.csv: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Attention... </source>
+        <translation> Warning... </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> ; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(source de plus de 3 ans)</source>
+        <translation>(source more than 3 years old)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(source non datée)</source>
+        <translation>(undated source)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(sources non datées)</source>
+        <translation>(undated sources)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Le fichier %1 n&apos;est pas lu : %2
+Il n&apos;est pas modifié. Dans le tableur, enregistrez-le au format « Texte CSV » avec « ; » comme séparateur de champ, le jeu de caractères « Europe occidentale (Windows-1252) » et aucun séparateur de texte ; une note ne doit contenir ni « ; », ni « &quot; », ni retour à la ligne.</source>
+        <translation>The file %1 is not read: %2
+It is not modified. In the spreadsheet, save it in the “Text CSV” format with “;” as the field separator, the character set “Western Europe (Windows-1252)” and no text delimiter; a note must contain neither “;”, nor a double quote (&quot;), nor a line break.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>il a été enregistré en UTF-8.</source>
+        <translation>it was saved in UTF-8.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>il a été enregistré avec « , » comme séparateur.</source>
+        <translation>it was saved with “,” as the separator.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sa première ligne n&apos;a qu&apos;une colonne : il n&apos;a pas « ; » comme séparateur.</source>
+        <translation>its first line has only one column: it does not have “;” as the separator.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>sa première ligne n&apos;a pas de colonne PAYS : ce n&apos;est pas une table de Kelmorin, ou sa première ligne a été changée.</source>
+        <translation>its first line has no PAYS column: it is not a Kelmorin table, or its first line has been changed.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>la ligne %1 a du texte entre guillemets, comme un tableur l&apos;écrit pour une valeur qui contient « ; », « &quot; » ou un retour à la ligne.</source>
+        <translation>line %1 has text in quotation marks, as a spreadsheet writes it for a value that contains “;”, a double quote (&quot;) or a line break.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>la ligne %1 a une barre oblique inverse « \ » telle qu&apos;un tableur l&apos;écrit ; Kelmorin la lirait autrement.</source>
+        <translation>line %1 has a backslash “\” as a spreadsheet writes it; Kelmorin would read it differently.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Alertes des destinations</source>
+        <translation>Destination alerts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Des lignes du fichier Kelmorin-alertes.csv sont illisibles et sont ignorées (lignes %1).</source>
+        <translation>Some lines of the file Kelmorin-alertes.csv are unreadable and are ignored (lines %1).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Le fichier Kelmorin-alertes.csv n&apos;est pas lu : sa première ligne doit être PAYS;MALADIE;SITUATION;DEPUIS;A_REVOIR_LE;SOURCES;NOTE.</source>
+        <translation>The file Kelmorin-alertes.csv is not read: its first line must be PAYS;MALADIE;SITUATION;DEPUIS;A_REVOIR_LE;SOURCES;NOTE.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Le fichier Kelmorin-alertes.csv n&apos;a pas pu être lu : %1</source>
+        <translation>The file Kelmorin-alertes.csv could not be read: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Des alertes du fichier Kelmorin-alertes.csv nomment une destination que la table n&apos;a pas ; elles ne sont montrées nulle part (lignes %1).</source>
+        <translation>Some alerts in the file Kelmorin-alertes.csv name a destination that the table does not have; they are shown nowhere (lines %1).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 : %2 (depuis le %3)</source>
+        <translation>%1: %2 (since %3)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 : %2, depuis le %3, à revoir le %4. Sources : %5</source>
+        <translation>%1: %2, since %3, to be reviewed on %4. Sources: %5</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 : %2, depuis le %3 ; à revérifier depuis le %4. Sources : %5</source>
+        <translation>%1: %2, since %3; to be rechecked since %4. Sources: %5</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Aucune alerte</source>
+        <translation>No alerts</translation>
+    </message>
+    <message>
+        <location filename="../app/update/updatetexts.h" line="-49"/>
+        <source>Mise à jour de la table des vaccinations</source>
+        <translation>Vaccination table update</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>La version installée de Kelmorin apporte des changements à la table des vaccinations. Vos propres modifications sont gardées. Quand vous avez modifié la même valeur (conflit, en gras), votre valeur est gardée, sauf si vous cochez la ligne pour prendre la valeur livrée.
+Avant d&apos;appliquer, une copie de votre table est faite sous le nom Kelmorin-AAAA-MM-JJ.csv (date du jour).</source>
+        <translation>The installed version of Kelmorin brings changes to the vaccination table. Your own changes are kept. Where you have changed the same value (conflict, in bold), your value is kept, unless you tick the row to take the shipped value.
+Before applying, a copy of your table is made under the name Kelmorin-YYYY-MM-DD.csv (today&apos;s date).</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Changements de la table livrée</source>
+        <translation>Changes in the shipped table</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Espace coche ou décoche un conflit ; Entrée applique.</source>
+        <translation>Space ticks or unticks a conflict; Enter applies.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+50"/>
+        <location line="+21"/>
+        <source>Changement</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <location line="-69"/>
+        <location line="+49"/>
+        <location line="+22"/>
+        <source>Champ</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <location line="-70"/>
+        <source>Avant (livrée)</source>
+        <translation>Before (shipped)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nouvelle (livrée)</source>
+        <translation>New (shipped)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+47"/>
+        <source>Votre valeur</source>
+        <translation>Your value</translation>
+    </message>
+    <message>
+        <location line="-45"/>
+        <source>Destination ajoutée</source>
+        <translation>Destination added</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Destination retirée</source>
+        <translation>Destination removed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valeur corrigée</source>
+        <translation>Value corrected</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Conflit</source>
+        <translation>Conflict</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(destination modifiée par vous)</source>
+        <translation>(destination changed by you)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Appliquer</source>
+        <translation>&amp;Apply</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Pas maintenant</source>
+        <translation>&amp;Not now</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>La table est à jour : la table livrée n&apos;apporte aucun changement.</source>
+        <translation>The table is up to date: the shipped table brings no changes.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>La mise à jour de la table est impossible : la table livrée avec le programme ne peut pas être lue ou n&apos;a pas les neuf champs. Votre table n&apos;est pas modifiée.</source>
+        <translation>The table cannot be updated: the table shipped with the program cannot be read or does not have the nine fields. Your table is not modified.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>La mise à jour de la table est impossible : le fichier Kelmorin-base.csv ne peut pas être lu ou n&apos;a pas les neuf champs. Votre table n&apos;est pas modifiée.</source>
+        <translation>The table cannot be updated: the file Kelmorin-base.csv cannot be read or does not have the nine fields. Your table is not modified.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>La mise à jour n&apos;a pas pu être enregistrée : %1.
+Votre table n&apos;est pas modifiée.</source>
+        <translation>The update could not be saved: %1.
+Your table is not modified.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Aucune table livrée n&apos;est connue : lancez Kelmorin par sa commande kelmorin pour recevoir les mises à jour de la table.</source>
+        <translation>No shipped table is known: start Kelmorin with its kelmorin command to receive the table updates.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Le fichier Kelmorin.csv a été modifié depuis son ouverture, par une autre fenêtre de Kelmorin ou par un autre programme. Ses changements sont repris et les vôtres sont gardés. Quand les deux ont modifié la même valeur (conflit, en gras), votre valeur est gardée, sauf si vous cochez la ligne pour prendre celle du disque.
+Avant d&apos;enregistrer, une copie du fichier sur le disque est faite sous le nom Kelmorin-AAAA-MM-JJ.csv (date du jour).</source>
+        <translation>The file Kelmorin.csv has been modified since it was opened, by another Kelmorin window or by another program. Its changes are merged in and yours are kept. Where both have changed the same value (conflict, in bold), your value is kept, unless you tick the row to take the one on disk.
+Before saving, a copy of the file on disk is made under the name Kelmorin-YYYY-MM-DD.csv (today&apos;s date).</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Changements du fichier sur le disque</source>
+        <translation>Changes in the file on disk</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Espace coche ou décoche un conflit ; Entrée enregistre.</source>
+        <translation>Space ticks or unticks a conflict; Enter saves.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>À l&apos;ouverture</source>
+        <translation>When opened</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sur le disque</source>
+        <translation>On disk</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Valeur modifiée</source>
+        <translation>Value changed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Enregistrer</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Ne pas enregistrer</source>
+        <translation>&amp;Don&apos;t save</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Voici ce que le fichier change dans la table. En important, la table devient ce fichier, enregistré dans la forme de Kelmorin (Kelmorin.csv).
+Avant d&apos;importer, Kelmorin garde une copie exacte de Kelmorin.csv sous le nom Kelmorin-AAAA-MM-JJ.csv (date du jour).</source>
+        <translation>Here is what the file changes in the table. On import, the table becomes this file, saved in Kelmorin&apos;s format (Kelmorin.csv).
+Before importing, Kelmorin keeps an exact copy of Kelmorin.csv under the name Kelmorin-YYYY-MM-DD.csv (today&apos;s date).</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Changements apportés par le fichier</source>
+        <translation>Changes made by the file</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flèches pour parcourir les changements ; Entrée importe, Échap n&apos;importe pas.</source>
+        <translation>Arrow keys to browse the changes; Enter imports, Esc does not import.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Dans la table</source>
+        <translation>In the table</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dans le fichier</source>
+        <translation>In the file</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Importer</source>
+        <translation>&amp;Import</translation>
+    </message>
+    <message>
+        <location filename="../platform/helptexts.h" line="+11"/>
+        <source>Le fichier d&apos;aide «&#xa0;%1&#xa0;» est introuvable ou illisible.</source>
+        <translation>The help file “%1” cannot be found or cannot be read.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Le fichier d&apos;aide «&#xa0;%1&#xa0;» ne contient aucune page.</source>
+        <translation>The help file “%1” contains no pages.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>La page «&#xa0;%1&#xa0;» est absente du fichier d&apos;aide.</source>
+        <translation>The page “%1” is missing from the help file.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Emplacement : </source>
+        <translation>Location: </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Précédent</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Suivant</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Accueil</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sommaire de l&apos;aide</source>
+        <translation>Help contents</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page de l&apos;aide</source>
+        <translation>Help page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <location filename="../platform/text.h" line="+42"/>
+        <source>(c) 2026 Les Ateliers Kelmorin</source>
+        <translation>(c) 2026 Les Ateliers Kelmorin</translation>
+    </message>
+</context>
+</TS>
