@@ -1,5 +1,6 @@
-// The system's reason for a failure, as the user reads it after a colon: in French for the
-// reasons a user meets (formats/reasons.h), the system's own words otherwise.
+// The system's reason for a failure, as the user reads it after a colon: in the interface's
+// language for the reasons a user meets (formats/reasons.h), the system's own words
+// otherwise.
 #pragma once
 
 #include <QString>
@@ -7,9 +8,11 @@
 #include <system_error>
 
 #include "formats/reasons.h"
+#include "platform/text.h"
 
 inline QString SystemReason(const std::error_code& error) {
-    return QString::fromUtf8(FrenchReason(error));
+    const std::string reason = FrenchReason(error);
+    return Text(reinterpret_cast<const char8_t*>(reason.c_str()));
 }
 
 // An error that ended a command: a system error by its reason, without the internal words

@@ -537,7 +537,83 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
         <translation>Health alerts</translation>
     </message>
     <message>
+        <location filename="../app/librarytexts.h" line="+13"/>
+        <source>Fièvre jaune :</source>
+        <translation>Yellow fever:</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>D.T.Polio :</source>
+        <translation>Dip.Tet.Polio:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hépatite A :</source>
+        <translation>Hepatitis A:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hépatite B :</source>
+        <translation>Hepatitis B:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Typhoïde :</source>
+        <translation>Typhoid:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rage :</source>
+        <translation>Rabies:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Méningite A-C :</source>
+        <translation>Meningitis A-C:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enc. japonaise :</source>
+        <translation>Japanese enc.:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enc. à tiques :</source>
+        <translation>Tick-borne enc.:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choléra :</source>
+        <translation>Cholera:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paludisme :</source>
+        <translation>Malaria:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zones :</source>
+        <translation>Areas:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zones de transmission</source>
+        <translation>Transmission areas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Médicaments :</source>
+        <translation>Medicines:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Médicaments</source>
+        <translation>Medicines</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../app/sheet/sheettexts.h" line="+1"/>
         <location line="+78"/>
         <location line="+36"/>
         <location line="+3"/>
@@ -548,12 +624,153 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
         <translation>Destination</translation>
     </message>
     <message>
-        <location line="-116"/>
+        <location line="+1"/>
+        <source>Date de vérification</source>
+        <translation>Date checked</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Fièvre jaune</source>
+        <translation>Yellow fever</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>D.T.Polio</source>
+        <translation>Dip.Tet.Polio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hépatite A</source>
+        <translation>Hepatitis A</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hépatite B</source>
+        <translation>Hepatitis B</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Typhoïde</source>
+        <translation>Typhoid</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rage</source>
+        <translation>Rabies</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Méningite A-C</source>
+        <translation>Meningitis A-C</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enc. japonaise</source>
+        <translation>Japanese enc.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enc. à tiques</source>
+        <translation>Tick-borne enc.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choléra</source>
+        <translation>Cholera</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zones</source>
+        <translation>Areas</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>plus de place sur le disque</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>quota d&apos;espace disque dépassé</source>
+        <translation>disk quota exceeded</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>permission refusée</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>le disque est en lecture seule</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fichier ou dossier introuvable</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>un élément du chemin n&apos;est pas un dossier</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>c&apos;est un dossier</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fichier trop volumineux</source>
+        <translation>file too large</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>erreur d&apos;entrée-sortie sur le disque</source>
+        <translation>input/output error on the disk</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>trop de liens symboliques</source>
+        <translation>too many symbolic links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nom de fichier trop long</source>
+        <translation>file name too long</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mémoire insuffisante</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>trop de fichiers ouverts</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> : date attendue sous la forme AAAA-MM-JJ</source>
+        <translation>: date expected as YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> : ce mois n&apos;existe pas</source>
+        <translation>: this month does not exist</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> : ce jour n&apos;existe pas</source>
+        <translation>: this day does not exist</translation>
+    </message>
+    <message>
+        <location filename="../app/sheet/sheettexts.h" line="-116"/>
         <source>Alerte</source>
         <translation>Alert</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../app/librarytexts.h" line="-36"/>
+        <location filename="../app/sheet/sheettexts.h" line="+1"/>
         <location line="+113"/>
         <location line="+7"/>
         <location line="+4"/>
@@ -561,7 +778,7 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
         <translation>Sources</translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location filename="../app/sheet/sheettexts.h" line="-123"/>
         <source>%1 : %2, depuis le %3</source>
         <translation>%1: %2, since %3</translation>
     </message>
@@ -713,12 +930,13 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
         <translation>Source: Vidal, “Le vaccin contre la rougeole”, updated on 4 July 2023, based on the French vaccination schedule.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../app/librarytexts.h" line="+12"/>
+        <location filename="../app/sheet/sheettexts.h" line="+6"/>
         <source>Paludisme</source>
         <translation>Malaria</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../app/sheet/sheettexts.h" line="+7"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -790,13 +1008,14 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
         <translation>Checked on</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location filename="../app/librarytexts.h" line="-11"/>
+        <location filename="../app/sheet/sheettexts.h" line="-3"/>
         <location line="+4"/>
         <source>Note</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../app/sheet/sheettexts.h" line="+9"/>
         <source>date inconnue</source>
         <translation>date unknown</translation>
     </message>
@@ -1648,12 +1867,170 @@ You can open it read-only: the search, the list of destinations, the provenance,
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../app/shell/commandline.cpp" line="+15"/>
+        <source>option inconnue « %1 »</source>
+        <translation>unknown option “%1”</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>argument inattendu « %1 »</source>
+        <translation>unexpected argument “%1”</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kelmorin : erreur d&apos;écriture : %1
+</source>
+        <translation>kelmorin: write error: %1
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--fiche sans nom de destination</source>
+        <translation>--fiche without a destination name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>--pdf sans nom de fichier</source>
+        <translation>--pdf without a file name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>--fiche demande --pdf FICHIER</source>
+        <translation>--fiche needs --pdf FILE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>--pdf va avec --fiche NOM...</source>
+        <translation>--pdf goes with --fiche NAME...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 va avec --fiche NOM...</source>
+        <translation>%1 goes with --fiche NAME...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 donnée deux fois</source>
+        <translation>%1 given twice</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 sans valeur</source>
+        <translation>%1 without a value</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../app/texts.h" line="+5"/>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>%1 : une naissance après aujourd&apos;hui</source>
+        <translation>%1: a birth after today</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>%1 : un départ déjà passé</source>
+        <translation>%1: a departure already past</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 : « %2 » n&apos;est pas un nombre de jours (de 1 à 3650)</source>
+        <translation>%1: “%2” is not a number of days (from 1 to 3650)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 : « %2 » n&apos;est pas une langue de la fiche (fr ou en)</source>
+        <translation>%1: “%2” is not a language of the sheet (fr or en)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kelmorin : %1
+</source>
+        <translation>kelmorin: %1
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Essayez « kelmorin --help » pour plus d&apos;informations.
+</source>
+        <translation>Try “kelmorin --help” for more information.
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Utilisation : kelmorin [OPTION]
+        ou : kelmorin --fiche NOM... --pdf FICHIER
+Vaccinations conseillées au voyageur, pays par pays.
+
+Sans option, ouvre la fenêtre de Kelmorin dans le dossier de données de
+l&apos;utilisateur, $XDG_DATA_HOME/kelmorin (par défaut ~/.local/share/kelmorin),
+rempli au premier lancement avec la table livrée.
+
+Options :
+  -h, --help     affiche cette aide et termine
+      --version  affiche la version et termine
+      --fiche NOM...
+                 écrit la fiche du voyageur pour ces destinations, dans cet ordre,
+                 sans ouvrir de fenêtre ; les noms sont trouvés comme par la
+                 recherche (accents, majuscules, autres noms, codes ISO)
+      --pdf FICHIER
+                 le fichier PDF où écrire la fiche (avec --fiche)
+
+Le voyageur, avec --fiche (rien n&apos;en est gardé ailleurs que sur la fiche) :
+      --naissance AAAA-MM-JJ   date de naissance
+      --grossesse              grossesse en cours
+      --allaitement            allaitement
+      --immunodepression       immunité affaiblie (maladie ou traitement)
+      --duree JOURS            durée du séjour
+      --depart AAAA-MM-JJ      date du départ : calendrier des doses
+      --langue fr|en           langue de la fiche : français (par défaut) ou anglais
+
+Exemple : kelmorin --fiche PEROU BRESIL --pdf fiche.pdf --naissance 1956-04-02
+
+Code de sortie : 0 si tout va bien, 1 sans affichage pour la fenêtre, si la table
+ne peut pas être lue ou si une écriture échoue, 2 pour une option ou un argument
+incorrect ou un nom de destination introuvable (les noms proches sont proposés).
+Voir aussi : man kelmorin
+</source>
+        <translation>Usage: kelmorin [OPTION]
+   or: kelmorin --fiche NAME... --pdf FILE
+Vaccinations advised to travellers, country by country.
+
+Without an option, opens Kelmorin&apos;s window in the user&apos;s data folder,
+$XDG_DATA_HOME/kelmorin (by default ~/.local/share/kelmorin),
+filled on the first run with the shipped table.
+
+Options:
+  -h, --help     shows this help and exits
+      --version  shows the version and exits
+      --fiche NAME...
+                 writes the traveller&apos;s sheet for these destinations, in this order,
+                 without opening a window; the names are found as the search finds
+                 them (accents, capitals, other names, ISO codes)
+      --pdf FILE
+                 the PDF file to write the sheet to (with --fiche)
+
+The traveller, with --fiche (nothing of it is kept anywhere but on the sheet):
+      --naissance YYYY-MM-DD   date of birth
+      --grossesse              pregnancy
+      --allaitement            breastfeeding
+      --immunodepression       weakened immunity (illness or treatment)
+      --duree DAYS             length of stay
+      --depart YYYY-MM-DD      departure day: schedule of the doses
+      --langue fr|en           language of the sheet: French (the default) or English
+
+Example: kelmorin --fiche PEROU BRESIL --pdf sheet.pdf --naissance 1956-04-02 --langue en
+
+Exit status: 0 if all is well, 1 without a display for the window, if the table
+cannot be read or if a write fails, 2 for a wrong option or argument or a
+destination name that cannot be found (the nearest names are suggested).
+See also: man kelmorin
+</translation>
+    </message>
+    <message>
+        <location filename="../app/texts.h" line="+1"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>

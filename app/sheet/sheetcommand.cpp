@@ -28,7 +28,8 @@ std::string TypedBytes(const QString& name) {
 }  // namespace
 
 int RunSheetCommand(const QStringList& names, const QString& pdfFile, QTextStream& out,
-                    QTextStream& err, const std::optional<TProfile>& profile) {
+                    QTextStream& err, const std::optional<TProfile>& profile,
+                    QLocale::Language language) {
     if (names.isEmpty()) {
         err << Text(texts::kSheetCommandNoName) << Qt::endl;
         return 2;
@@ -60,6 +61,7 @@ int RunSheetCommand(const QStringList& names, const QString& pdfFile, QTextStrea
 
     TSheetContent content;
     content.consultation = QDate::currentDate();
+    content.language = language;
     std::error_code ignored;  // the window says what the alerts file lacks
     content.alerts = LoadAlertsFile(kAlertsFile, ignored);
     bool unknown = false;

@@ -3,6 +3,7 @@
 // without a window.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -20,11 +21,14 @@ class QTextStream;
 // Returns 0 when the file is written, with one line on out; 2 when no name is given or a
 // name leads to no destination, each unknown name said on err with up to five nearest
 // names, and no file written; 1 when the table cannot be read or the file cannot be
-// written, with the system's reason on err. Messages are French; a damaged
+// written, with the system's reason on err. A damaged
 // Kelmorin-noms.csv is said on err and the table's own names still work.
 //
 // With a profile, the sheet applies the traveller's rules beside the table
 // (Kelmorin-regles.csv, Kelmorin-schemas.csv): when they cannot be read, that is said on err
 // and 1 returned, no file written. The profile is written nowhere but in the sheet.
+//
+// The sheet is in language (French or English); the messages are in the interface's.
 int RunSheetCommand(const QStringList& names, const QString& pdfFile, QTextStream& out,
-                    QTextStream& err, const std::optional<TProfile>& profile = std::nullopt);
+                    QTextStream& err, const std::optional<TProfile>& profile = std::nullopt,
+                    QLocale::Language language = QLocale::French);

@@ -4,68 +4,91 @@
 #include <cstring>
 #include <ctime>
 
+#include <QString>
+
 #include "app/version.h"
 
 namespace {
 
-// These texts go to a terminal as UTF-8 and never through Qt, so they stay here rather
-// than with the window's texts.
-constexpr char8_t kUnknownOption[] = u8"option inconnue « ";
-constexpr char8_t kUnexpectedArgument[] = u8"argument inattendu « ";
-constexpr char8_t kQuoteEnd[] = u8" »";
-constexpr char8_t kWriteError[] = u8"kelmorin : erreur d'écriture : ";
-constexpr char8_t kSheetWithoutName[] = u8"--fiche sans nom de destination";
-constexpr char8_t kPdfWithoutFile[] = u8"--pdf sans nom de fichier";
-constexpr char8_t kSheetWithoutPdf[] = u8"--fiche demande --pdf FICHIER";
-constexpr char8_t kPdfWithoutSheet[] = u8"--pdf va avec --fiche NOM...";
-constexpr char8_t kProfileWithoutSheet[] = u8" va avec --fiche NOM...";
-constexpr char8_t kGivenTwice[] = u8" donnée deux fois";
-constexpr char8_t kWithoutValue[] = u8" sans valeur";
-constexpr char8_t kBirthAfterToday[] = u8" : une naissance après aujourd'hui";
-constexpr char8_t kDepartureBeforeToday[] = u8" : un départ déjà passé";
-constexpr char8_t kNotDays[] = u8" n'est pas un nombre de jours (de 1 à 3650)";
-constexpr char8_t kTryHelp[] = u8"Essayez « kelmorin --help » pour plus d'informations.\n";
-constexpr char8_t kHelp[] =
-    u8"Utilisation : kelmorin [OPTION]\n"
-    u8"        ou : kelmorin --fiche NOM... --pdf FICHIER\n"
-    u8"Vaccinations conseillées au voyageur, pays par pays.\n"
-    u8"\n"
-    u8"Sans option, ouvre la fenêtre de Kelmorin dans le dossier de données de\n"
-    u8"l'utilisateur, $XDG_DATA_HOME/kelmorin (par défaut ~/.local/share/kelmorin),\n"
-    u8"rempli au premier lancement avec la table livrée.\n"
-    u8"\n"
-    u8"Options :\n"
-    u8"  -h, --help     affiche cette aide et termine\n"
-    u8"      --version  affiche la version et termine\n"
-    u8"      --fiche NOM...\n"
-    u8"                 écrit la fiche du voyageur pour ces destinations, dans cet ordre,\n"
-    u8"                 sans ouvrir de fenêtre ; les noms sont trouvés comme par la\n"
-    u8"                 recherche (accents, majuscules, autres noms, codes ISO)\n"
-    u8"      --pdf FICHIER\n"
-    u8"                 le fichier PDF où écrire la fiche (avec --fiche)\n"
-    u8"\n"
-    u8"Le voyageur, avec --fiche (rien n'en est gardé ailleurs que sur la fiche) :\n"
-    u8"      --naissance AAAA-MM-JJ   date de naissance\n"
-    u8"      --grossesse              grossesse en cours\n"
-    u8"      --allaitement            allaitement\n"
-    u8"      --immunodepression       immunité affaiblie (maladie ou traitement)\n"
-    u8"      --duree JOURS            durée du séjour\n"
-    u8"      --depart AAAA-MM-JJ      date du départ : calendrier des doses\n"
-    u8"\n"
-    u8"Exemple : kelmorin --fiche PEROU BRESIL --pdf fiche.pdf --naissance 1956-04-02\n"
-    u8"\n"
-    u8"Code de sortie : 0 si tout va bien, 1 sans affichage pour la fenêtre, si la table\n"
-    u8"ne peut pas être lue ou si une écriture échoue, 2 pour une option ou un argument\n"
-    u8"incorrect ou un nom de destination introuvable (les noms proches sont proposés).\n"
-    u8"Voir aussi : man kelmorin\n";
+// These texts go to a terminal, in the language of the user's locale; a part of their own
+// (%1, %2) is an argument as typed.
+constexpr TText kUnknownOption{QT_TRANSLATE_NOOP("Kelmorin", "option inconnue « %1 »")};
+constexpr TText kUnexpectedArgument{QT_TRANSLATE_NOOP("Kelmorin", "argument inattendu « %1 »")};
+constexpr TText kWriteError{QT_TRANSLATE_NOOP("Kelmorin", "kelmorin : erreur d'écriture : %1\n")};
+constexpr TText kSheetWithoutName{QT_TRANSLATE_NOOP("Kelmorin", "--fiche sans nom de destination")};
+constexpr TText kPdfWithoutFile{QT_TRANSLATE_NOOP("Kelmorin", "--pdf sans nom de fichier")};
+constexpr TText kSheetWithoutPdf{QT_TRANSLATE_NOOP("Kelmorin", "--fiche demande --pdf FICHIER")};
+constexpr TText kPdfWithoutSheet{QT_TRANSLATE_NOOP("Kelmorin", "--pdf va avec --fiche NOM...")};
+constexpr TText kProfileWithoutSheet{QT_TRANSLATE_NOOP("Kelmorin", "%1 va avec --fiche NOM...")};
+constexpr TText kGivenTwice{QT_TRANSLATE_NOOP("Kelmorin", "%1 donnée deux fois")};
+constexpr TText kWithoutValue{QT_TRANSLATE_NOOP("Kelmorin", "%1 sans valeur")};
+constexpr TText kBadDay{QT_TRANSLATE_NOOP("Kelmorin", "%1 : %2")};
+constexpr TText kBirthAfterToday{
+    QT_TRANSLATE_NOOP("Kelmorin", "%1 : une naissance après aujourd'hui")};
+constexpr TText kDepartureBeforeToday{QT_TRANSLATE_NOOP("Kelmorin", "%1 : un départ déjà passé")};
+constexpr TText kNotDays{
+    QT_TRANSLATE_NOOP("Kelmorin", "%1 : « %2 » n'est pas un nombre de jours (de 1 à 3650)")};
+constexpr TText kNotALanguage{
+    QT_TRANSLATE_NOOP("Kelmorin", "%1 : « %2 » n'est pas une langue de la fiche (fr ou en)")};
+constexpr TText kErrorLine{QT_TRANSLATE_NOOP("Kelmorin", "kelmorin : %1\n")};
+constexpr TText kTryHelp{
+    QT_TRANSLATE_NOOP("Kelmorin", "Essayez « kelmorin --help » pour plus d'informations.\n")};
+constexpr TText kHelp{QT_TRANSLATE_NOOP(
+    "Kelmorin",
+    "Utilisation : kelmorin [OPTION]\n"
+    "        ou : kelmorin --fiche NOM... --pdf FICHIER\n"
+    "Vaccinations conseillées au voyageur, pays par pays.\n"
+    "\n"
+    "Sans option, ouvre la fenêtre de Kelmorin dans le dossier de données de\n"
+    "l'utilisateur, $XDG_DATA_HOME/kelmorin (par défaut ~/.local/share/kelmorin),\n"
+    "rempli au premier lancement avec la table livrée.\n"
+    "\n"
+    "Options :\n"
+    "  -h, --help     affiche cette aide et termine\n"
+    "      --version  affiche la version et termine\n"
+    "      --fiche NOM...\n"
+    "                 écrit la fiche du voyageur pour ces destinations, dans cet ordre,\n"
+    "                 sans ouvrir de fenêtre ; les noms sont trouvés comme par la\n"
+    "                 recherche (accents, majuscules, autres noms, codes ISO)\n"
+    "      --pdf FICHIER\n"
+    "                 le fichier PDF où écrire la fiche (avec --fiche)\n"
+    "\n"
+    "Le voyageur, avec --fiche (rien n'en est gardé ailleurs que sur la fiche) :\n"
+    "      --naissance AAAA-MM-JJ   date de naissance\n"
+    "      --grossesse              grossesse en cours\n"
+    "      --allaitement            allaitement\n"
+    "      --immunodepression       immunité affaiblie (maladie ou traitement)\n"
+    "      --duree JOURS            durée du séjour\n"
+    "      --depart AAAA-MM-JJ      date du départ : calendrier des doses\n"
+    "      --langue fr|en           langue de la fiche : français (par défaut) ou anglais\n"
+    "\n"
+    "Exemple : kelmorin --fiche PEROU BRESIL --pdf fiche.pdf --naissance 1956-04-02\n"
+    "\n"
+    "Code de sortie : 0 si tout va bien, 1 sans affichage pour la fenêtre, si la table\n"
+    "ne peut pas être lue ou si une écriture échoue, 2 pour une option ou un argument\n"
+    "incorrect ou un nom de destination introuvable (les noms proches sont proposés).\n"
+    "Voir aussi : man kelmorin\n")};
 
-std::string Bytes(const char8_t* utf8) {
-    return reinterpret_cast<const char*>(utf8);
+// An argument as typed, in a message.
+QString Typed(const std::string& argument) {
+    return QString::fromLocal8Bit(argument);
+}
+
+std::string Utf8(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
+// The reason ParseProfileDay gave for value, in say's language: the reasons the library
+// words follow the value it repeats.
+QString DayProblem(const std::string& why, const std::string& value, const TTranslation& say) {
+    if (!why.starts_with(value)) return QString::fromStdString(why);
+    const std::string reason = why.substr(value.size());
+    return Typed(value) + say.Say(reinterpret_cast<const char8_t*>(reason.c_str()));
 }
 
 bool IsProfileOption(const std::string& argument) {
     for (const char* option : {"--naissance", "--grossesse", "--allaitement", "--immunodepression",
-                               "--duree", "--depart"}) {
+                               "--duree", "--depart", "--langue"}) {
         if (argument == option) return true;
     }
     return false;
@@ -85,17 +108,19 @@ std::optional<int> Days(const std::string& text) {
 
 }  // namespace
 
-TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+TCommandLine ParseCommandLine(const std::vector<std::string>& arguments, const TTranslation& say) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return ParseCommandLine(arguments, TDay{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday});
+    return ParseCommandLine(arguments, TDay{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday},
+                            say);
 }
 
-TCommandLine ParseCommandLine(const std::vector<std::string>& arguments, const TDay& today) {
+TCommandLine ParseCommandLine(const std::vector<std::string>& arguments, const TDay& today,
+                              const TTranslation& say) {
     TCommandLine result;
-    const auto error = [](const std::string& what) {
-        return TCommandLine{TCommandLine::TAction::Error, what, {}, {}, {}};
+    const auto error = [](const QString& what) {
+        return TCommandLine{TCommandLine::TAction::Error, Utf8(what), {}, {}, {}};
     };
     bool optionsEnded = false;
     std::vector<std::string> profileOptions;
@@ -119,17 +144,26 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments, const T
                    arguments[i + 1][0] != '-') {
                 result.names.push_back(arguments[++i]);
             }
-            if (result.names.empty()) return error(Bytes(kSheetWithoutName));
+            if (result.names.empty()) return error(say.Say(kSheetWithoutName));
         } else if (!optionsEnded && argument == "--pdf" && !pdf) {
             pdf = true;
             if (i + 1 >= arguments.size() || arguments[i + 1].empty())
-                return error(Bytes(kPdfWithoutFile));
+                return error(say.Say(kPdfWithoutFile));
             result.pdf = arguments[++i];
         } else if (!optionsEnded && IsProfileOption(argument)) {
             if (std::find(profileOptions.begin(), profileOptions.end(), argument) !=
                 profileOptions.end())
-                return error(argument + Bytes(kGivenTwice));
+                return error(say.Say(kGivenTwice).arg(Typed(argument)));
             profileOptions.push_back(argument);
+            if (argument == "--langue") {
+                if (i + 1 >= arguments.size() || arguments[i + 1].empty())
+                    return error(say.Say(kWithoutValue).arg(Typed(argument)));
+                const std::string& value = arguments[++i];
+                if (value != "fr" && value != "en")
+                    return error(say.Say(kNotALanguage).arg(Typed(argument), Typed(value)));
+                result.sheetLanguage = value == "en" ? QLocale::English : QLocale::French;
+                continue;
+            }
             TProfile& profile = result.profile ? *result.profile : result.profile.emplace();
             if (argument == "--grossesse") {
                 profile.pregnant = true;
@@ -139,56 +173,58 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments, const T
                 profile.weakImmunity = true;
             } else {
                 if (i + 1 >= arguments.size() || arguments[i + 1].empty())
-                    return error(argument + Bytes(kWithoutValue));
+                    return error(say.Say(kWithoutValue).arg(Typed(argument)));
                 const std::string& value = arguments[++i];
                 if (argument == "--duree") {
                     const std::optional<int> days = Days(value);
-                    if (!days)
-                        return error(argument + " : « " + value + Bytes(kQuoteEnd) +
-                                     Bytes(kNotDays));
+                    if (!days) return error(say.Say(kNotDays).arg(Typed(argument), Typed(value)));
                     profile.stayDays = days;
                 } else {
                     std::string why;
                     const std::optional<TDay> day = ParseProfileDay(value, why);
-                    if (!day) return error(argument + " : " + why);
+                    if (!day)
+                        return error(
+                            say.Say(kBadDay).arg(Typed(argument), DayProblem(why, value, say)));
                     if (argument == "--naissance") {
-                        if (today < *day) return error(argument + Bytes(kBirthAfterToday));
+                        if (today < *day)
+                            return error(say.Say(kBirthAfterToday).arg(Typed(argument)));
                         profile.birth = day;
                     } else {
-                        if (*day < today) return error(argument + Bytes(kDepartureBeforeToday));
+                        if (*day < today)
+                            return error(say.Say(kDepartureBeforeToday).arg(Typed(argument)));
                         profile.departure = day;
                     }
                 }
             }
         } else {
             const bool option = !optionsEnded && argument.size() > 1 && argument[0] == '-';
-            return error(Bytes(option ? kUnknownOption : kUnexpectedArgument) + argument +
-                         Bytes(kQuoteEnd));
+            return error(
+                say.Say(option ? kUnknownOption : kUnexpectedArgument).arg(Typed(argument)));
         }
         if (result.action == TCommandLine::TAction::Run) result.action = action;
     }
     if (!sheet && !profileOptions.empty())
-        return error(profileOptions.front() + Bytes(kProfileWithoutSheet));
-    if (sheet && !pdf) return error(Bytes(kSheetWithoutPdf));
-    if (pdf && !sheet) return error(Bytes(kPdfWithoutSheet));
+        return error(say.Say(kProfileWithoutSheet).arg(Typed(profileOptions.front())));
+    if (sheet && !pdf) return error(say.Say(kSheetWithoutPdf));
+    if (pdf && !sheet) return error(say.Say(kPdfWithoutSheet));
     if (sheet && result.action == TCommandLine::TAction::Run) {
         result.action = TCommandLine::TAction::Sheet;
     }
     return result;
 }
 
-std::string HelpText() {
-    return Bytes(kHelp);
+std::string HelpText(const TTranslation& say) {
+    return Utf8(say.Say(kHelp));
 }
 
 std::string VersionText() {
-    return Bytes(version::kProgram) + '\n';
+    return reinterpret_cast<const char*>(version::kProgram) + std::string("\n");
 }
 
-std::string ErrorText(const std::string& error) {
-    return "kelmorin : " + error + '\n' + Bytes(kTryHelp);
+std::string ErrorText(const std::string& error, const TTranslation& say) {
+    return Utf8(say.Say(kErrorLine).arg(QString::fromStdString(error)) + say.Say(kTryHelp));
 }
 
-std::string WriteErrorText(int error) {
-    return Bytes(kWriteError) + std::strerror(error) + '\n';
+std::string WriteErrorText(int error, const TTranslation& say) {
+    return Utf8(say.Say(kWriteError).arg(QString::fromLocal8Bit(std::strerror(error))));
 }

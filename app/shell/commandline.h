@@ -6,18 +6,23 @@
 #include <string>
 #include <vector>
 
+#include <QLocale>
+
 #include "country/profile.h"
+#include "platform/language.h"
 
 struct TCommandLine {
     enum class TAction { Run, Help, Version, Sheet, Error };
     TAction action = TAction::Run;
-    // For Error: what was wrong, in French (UTF-8), without the program's name.
+    // For Error: what was wrong, in the parse's language (UTF-8), without the program's name.
     std::string error;
     // For Sheet: the destinations as typed, in order, and the PDF file to write.
     std::vector<std::string> names;
     std::string pdf;
     // For Sheet: who travels and when, when any of its options was given.
     std::optional<TProfile> profile;
+    // For Sheet: the traveller's language (--langue fr|en), French unless asked.
+    QLocale::Language sheetLanguage = QLocale::French;
 };
 
 // Returns what arguments (argv without the program's name) ask for. Every argument is
@@ -28,14 +33,18 @@ struct TCommandLine {
 // --immunodepression, --duree JOURS, --depart DATE) go with --fiche, anywhere after it; an
 // impossible date, a birth after today, a departure before today, a stay that is not a
 // number of days or an option given twice gives Error naming the option.
-TCommandLine ParseCommandLine(const std::vector<std::string>& arguments, const TDay& today);
+// --langue fr|en, with --fiche, says the sheet's language. Errors are worded in say's language.
+TCommandLine ParseCommandLine(const std::vector<std::string>& arguments, const TDay& today,
+                              const TTranslation& say = TTranslation());
 // The same on the computer's local date.
-TCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+TCommandLine ParseCommandLine(const std::vector<std::string>& arguments,
+                              const TTranslation& say = TTranslation());
 
 // What to print, UTF-8, each ending with a newline: the help for --help, the name and
 // version for --version, the lines for an Error (its message and where to find help), and
 // the line for output that could not be written (the system's reason for errno error).
-std::string HelpText();
+// The texts are in say's language.
+std::string HelpText(const TTranslation& say = TTranslation());
 std::string VersionText();
-std::string ErrorText(const std::string& error);
-std::string WriteErrorText(int error);
+std::string ErrorText(const std::string& error, const TTranslation& say = TTranslation());
+std::string WriteErrorText(int error, const TTranslation& say = TTranslation());

@@ -11,17 +11,18 @@
 #include "app/shell/commandline.h"
 #include "app/shell/mainwindow.h"
 #include "app/shell/texts.h"
+#include "platform/language.h"
 #include "platform/startnotice.h"
 
 namespace {
 
 // Writes text and returns status, or 1 when the text could not be written (a full disk):
 // output that never arrived is not a success.
-int Print(std::FILE* stream, const std::string& text, int status) {
+int Print(std::FILE* stream, const std::string& text, int status, const TTranslation& say) {
     std::fputs(text.c_str(), stream);
     if (std::fflush(stream) != 0 || std::ferror(stream)) {
         const int error = errno;
-        std::fputs(WriteErrorText(error).c_str(), stderr);
+        std::fputs(WriteErrorText(error, say).c_str(), stderr);
         return status == 0 ? 1 : status;
     }
     return status;
@@ -31,6 +32,7 @@ int Print(std::FILE* stream, const std::string& text, int status) {
 int WriteSheet(int argc, char* argv[], const TCommandLine& commandLine) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     const auto application = StartToolkit<QGuiApplication>(argc, argv);
+    InstallOwnTranslation(InterfaceLocale());
     QStringList names;
     for (const std::string& name : commandLine.names) names << QString::fromLocal8Bit(name);
     // The launcher starts the program in the data folder; a relative file name means the
@@ -40,22 +42,25 @@ int WriteSheet(int argc, char* argv[], const TCommandLine& commandLine) {
     if (QDir::isRelativePath(pdf) && !caller.isEmpty()) pdf = QDir(caller).filePath(pdf);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return RunSheetCommand(names, pdf, out, err, commandLine.profile);
+    return RunSheetCommand(names, pdf, out, err, commandLine.profile, commandLine.sheetLanguage);
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // The options are read before the toolkit starts: --help and --version need no display.
+    // The options are read before the toolkit starts: --help and --version need no display,
+    // and speak the user's language without an application.
+    const TTranslation say(InterfaceLocale().language());
     const TCommandLine commandLine = ParseCommandLine(
-        argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>());
+        argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>(),
+        say);
     switch (commandLine.action) {
         case TCommandLine::TAction::Help:
-            return Print(stdout, HelpText(), 0);
+            return Print(stdout, HelpText(say), 0, say);
         case TCommandLine::TAction::Version:
-            return Print(stdout, VersionText(), 0);
+            return Print(stdout, VersionText(), 0, say);
         case TCommandLine::TAction::Error:
-            return Print(stderr, ErrorText(commandLine.error), 2);
+            return Print(stderr, ErrorText(commandLine.error, say), 2, say);
         case TCommandLine::TAction::Sheet:
             return WriteSheet(argc, argv, commandLine);
         case TCommandLine::TAction::Run:
