@@ -55,7 +55,7 @@
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../app/sheet/sheettexts.h" line="+283"/>
+        <location filename="../app/sheet/sheettexts.h" line="+297"/>
         <location line="+4"/>
         <source>Destinations</source>
         <translation>Destinations</translation>
@@ -105,13 +105,13 @@ The search uses the names in the table.</translation>
         <translation>The file Kelmorin-noms.csv could not be read: %1</translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheettexts.h" line="-279"/>
-        <location line="+304"/>
+        <location filename="../app/sheet/sheettexts.h" line="-293"/>
+        <location line="+318"/>
         <source>Fiche du voyageur</source>
         <translation>Traveller&apos;s sheet</translation>
     </message>
     <message>
-        <location line="-303"/>
+        <location line="-317"/>
         <source>&amp;Destination :</source>
         <translation>&amp;Destination:</translation>
     </message>
@@ -212,12 +212,12 @@ The search uses the names in the table.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+86"/>
+        <location line="+93"/>
         <source>Notes sur le voyage</source>
         <translation>Trip notes</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-92"/>
         <source>Texte libre imprimé sur la fiche. Rien n&apos;est enregistré sur le disque, sauf la fiche si vous l&apos;enregistrez.</source>
         <translation>Free text printed on the sheet. Nothing is saved to disk, except the sheet if you save it.</translation>
     </message>
@@ -293,12 +293,12 @@ The search uses the names in the table.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+111"/>
+        <location line="+125"/>
         <source>Mises en garde pour ce voyageur</source>
         <translation>Warnings for this traveller</translation>
     </message>
     <message>
-        <location line="-110"/>
+        <location line="-124"/>
         <source>Sans profil, la fiche vaut pour un adulte en bonne santé parti de France métropolitaine.</source>
         <translation>Without a profile, the sheet applies to a healthy adult departing from mainland France.</translation>
     </message>
@@ -329,12 +329,12 @@ The search uses the names in the table.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+88"/>
+        <location line="+99"/>
         <source>Le voyageur</source>
         <translation>The traveller</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-97"/>
         <source> (%1, %2, règle appliquée)</source>
         <translation> (%1, %2, rule applied)</translation>
     </message>
@@ -344,7 +344,22 @@ The search uses the names in the table.</translation>
         <translation> (%1, %2, other authority, for information)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>Langue de la fic&amp;he :</source>
+        <translation>Language &amp;of the sheet:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Langue de la fiche</source>
+        <translation>Language of the sheet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>La fiche est écrite dans la langue du voyageur, quelle que soit celle de la fenêtre.</source>
+        <translation>The sheet is written in the traveller&apos;s language, whatever the window&apos;s.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>A&amp;perçu...</source>
         <translation>Pre&amp;view...</translation>
     </message>
@@ -463,31 +478,36 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+149"/>
+        <location line="+156"/>
         <source>Vaccination</source>
         <translation>Vaccination</translation>
     </message>
     <message>
-        <location line="-148"/>
-        <location line="+101"/>
+        <location line="-155"/>
+        <location line="+108"/>
         <location line="+51"/>
         <source>Conseil</source>
         <translation>Advice</translation>
     </message>
     <message>
-        <location line="-151"/>
-        <location line="+101"/>
+        <location line="-158"/>
+        <location line="+108"/>
         <source>Ce que cela veut dire</source>
         <translation>What this means</translation>
     </message>
     <message>
-        <location line="-100"/>
-        <location line="+101"/>
+        <location line="-107"/>
+        <location line="+108"/>
         <source>Destinations concernées</source>
         <translation>Destinations concerned</translation>
     </message>
     <message>
-        <location line="-100"/>
+        <location line="-106"/>
+        <source>%1&#xa0;: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Autres étapes : </source>
         <translation>Other stops: </translation>
     </message>
@@ -614,7 +634,7 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
     <message>
         <location line="+1"/>
         <location filename="../app/sheet/sheettexts.h" line="+1"/>
-        <location line="+78"/>
+        <location line="+81"/>
         <location line="+36"/>
         <location line="+3"/>
         <location filename="../app/update/updatetexts.h" line="+23"/>
@@ -764,21 +784,21 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
         <translation>: this day does not exist</translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheettexts.h" line="-116"/>
+        <location filename="../app/sheet/sheettexts.h" line="-119"/>
         <source>Alerte</source>
         <translation>Alert</translation>
     </message>
     <message>
         <location filename="../app/librarytexts.h" line="-36"/>
         <location filename="../app/sheet/sheettexts.h" line="+1"/>
-        <location line="+113"/>
+        <location line="+116"/>
         <location line="+7"/>
         <location line="+4"/>
         <source>Sources</source>
         <translation>Sources</translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheettexts.h" line="-123"/>
+        <location filename="../app/sheet/sheettexts.h" line="-126"/>
         <source>%1 : %2, depuis le %3</source>
         <translation>%1: %2, since %3</translation>
     </message>
@@ -803,6 +823,16 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
         <location line="+8"/>
         <source>Âge : %1</source>
         <translation>Age: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 mois</source>
+        <translation>%1 months</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 ans</source>
+        <translation>%1 years</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1472,7 +1502,7 @@ The table is not modified.</translation>
     <message>
         <location line="+1"/>
         <source>&amp;Rubriques de l&apos;aide</source>
-        <translation>&amp;Help topics</translation>
+        <translation>&amp;Help topics (in French)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1527,7 +1557,7 @@ The table is not modified.</translation>
     <message>
         <location line="+1"/>
         <source>Aide application.</source>
-        <translation>Application help.</translation>
+        <translation>Application help, written in French only.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1884,7 +1914,7 @@ You can open it read-only: the search, the list of destinations, the provenance,
 </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>--fiche sans nom de destination</source>
         <translation>--fiche without a destination name</translation>
     </message>
@@ -2035,12 +2065,13 @@ See also: man kelmorin
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../app/sheet/sheettexts.h" line="-215"/>
+        <location filename="../app/texts.h" line="+1"/>
         <source> ; </source>
         <translation>; </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../app/texts.h" line="+2"/>
         <source>(source de plus de 3 ans)</source>
         <translation>(source more than 3 years old)</translation>
     </message>

@@ -1,6 +1,7 @@
 #include "app/sheet/itinerary.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -27,6 +28,7 @@
 #include "app/sheet/sheettexts.h"
 #include "platform/accessibility.h"
 #include "platform/filedialog.h"
+#include "platform/language.h"
 #include "platform/messagebox.h"
 #include "platform/reason.h"
 #include "platform/win1252.h"
@@ -172,6 +174,19 @@ TfrmItinerary::TfrmItinerary(QWidget* owner, TDestinationSearch& search, TTableA
     profileLayout->addLayout(form);
     profileLayout->addWidget(edMisesEnGarde_, 1);
 
+    auto* languageLabel = new QLabel(Text(texts::kSheetLanguageLabel), this);
+    cbLangue_ = new QComboBox(this);
+    cbLangue_->setObjectName(QStringLiteral("cbLangue"));
+    cbLangue_->setAccessibleName(Text(texts::kSheetLanguageName));
+    cbLangue_->setAccessibleDescription(Text(texts::kSheetLanguageDescription));
+    cbLangue_->setToolTip(Text(texts::kSheetLanguageDescription));
+    // Each language in its own words, as the traveller who reads it would look for it.
+    cbLangue_->addItem(QStringLiteral("Français"), QLocale::French);
+    cbLangue_->addItem(QStringLiteral("English"), QLocale::English);
+    // Until the practitioner says otherwise, the traveller reads the window's language.
+    cbLangue_->setCurrentIndex(InterfaceLocale().language() == QLocale::English ? 1 : 0);
+    languageLabel->setBuddy(cbLangue_);
+
     btnApercu_ =
         AddButton(this, "btnApercu", texts::kItineraryPreview, texts::kItineraryPreviewDescription);
     btnImprimer_ =
@@ -197,6 +212,8 @@ TfrmItinerary::TfrmItinerary(QWidget* owner, TDestinationSearch& search, TTableA
     grid->addLayout(stopButtons, 2, 2);
     grid->setRowStretch(2, 3);
     auto* sheetButtons = new QHBoxLayout;
+    sheetButtons->addWidget(languageLabel);
+    sheetButtons->addWidget(cbLangue_);
     for (QPushButton* button : {btnApercu_, btnImprimer_, btnPdf_}) sheetButtons->addWidget(button);
     sheetButtons->addStretch(1);
     sheetButtons->addWidget(btnFermer_);
@@ -259,6 +276,7 @@ TfrmItinerary::TfrmItinerary(QWidget* owner, TDestinationSearch& search, TTableA
                         spDuree_,
                         edDepart_,
                         edMisesEnGarde_,
+                        cbLangue_,
                         btnApercu_,
                         btnImprimer_,
                         btnPdf_,
@@ -284,6 +302,8 @@ TSheetContent TfrmItinerary::Content() const {
     TSheetContent content{stops_, edNotes_->toPlainText(), QDate::currentDate(),
                           access_.alerts ? access_.alerts() : TAlerts{}};
     content.profile = Profile();
+    content.language = static_cast<QLocale::Language>(cbLangue_->currentData().toInt());
+    if (content.language == QLocale::English) content.englishNames = ReadEnglishNames();
     return content;
 }
 

@@ -25,6 +25,7 @@
 #include "app/sheet/sheet.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -115,6 +116,7 @@ private:
     QSpinBox* spDuree_ = nullptr;
     QLineEdit* edDepart_ = nullptr;
     QPlainTextEdit* edMisesEnGarde_ = nullptr;
+    QComboBox* cbLangue_ = nullptr;
     QPushButton* btnApercu_ = nullptr;
     QPushButton* btnImprimer_ = nullptr;
     QPushButton* btnPdf_ = nullptr;

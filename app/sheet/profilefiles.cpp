@@ -4,6 +4,7 @@
 #include <string>
 #include <system_error>
 
+#include "app/search/names.h"
 #include "app/sheet/sheettexts.h"
 #include "country/tablefile.h"
 #include "platform/reason.h"
@@ -43,4 +44,13 @@ TProfileFiles ReadProfileFiles() {
     files.usable = rules && schedules;
     files.problem = problems.join(QLatin1Char('\n'));
     return files;
+}
+
+std::map<std::string, std::string> ReadEnglishNames() {
+    std::error_code reason;
+    const TOtherNames names = LoadOtherNamesFile(kOtherNamesFile, reason);
+    std::map<std::string, std::string> english;
+    // The first name a destination is given holds, as EnglishName says.
+    for (const TOtherName& name : names.english) english.emplace(name.pays, name.name);
+    return english;
 }

@@ -1,9 +1,11 @@
 // The traveller's rules and dose schedules, read beside the table for a sheet that has a
-// profile: the window and the sheet command read them the same way, so that the same
-// profile gives the same sheet.
+// profile, and the English names of the destinations for an English sheet: the window and the sheet
+// command read them the same way, so that the same profile gives the same sheet.
 #pragma once
 
 #include <QString>
+#include <map>
+#include <string>
 
 #include "country/profile.h"
 
@@ -20,3 +22,9 @@ struct TProfileFiles {
 
 // Reads Kelmorin-regles.csv and Kelmorin-schemas.csv from the working directory.
 TProfileFiles ReadProfileFiles();
+
+// Returns each destination's English name (PAYS to the name, Windows-1252) that
+// Kelmorin-noms.csv in the working directory gives, for an English sheet; empty when the
+// file cannot be read or gives none: the sheet then keeps the table's names. The search
+// says what is wrong with the file.
+std::map<std::string, std::string> ReadEnglishNames();

@@ -62,6 +62,7 @@ int RunSheetCommand(const QStringList& names, const QString& pdfFile, QTextStrea
     TSheetContent content;
     content.consultation = QDate::currentDate();
     content.language = language;
+    if (language == QLocale::English) content.englishNames = ReadEnglishNames();
     std::error_code ignored;  // the window says what the alerts file lacks
     content.alerts = LoadAlertsFile(kAlertsFile, ignored);
     bool unknown = false;

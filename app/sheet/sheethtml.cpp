@@ -32,6 +32,10 @@ QString Bytes(const std::string& bytes) {
     return Escaped(win1252::ToUnicode(bytes));
 }
 
+QString Utf8(const char8_t* text) {
+    return Escaped(QString::fromUtf8(reinterpret_cast<const char*>(text)));
+}
+
 QString Element(const char* tag, const QString& inner, const char* attributes = "") {
     return QStringLiteral("<%1%2>%3</%1>")
         .arg(QLatin1String(tag), QLatin1String(attributes), inner);
@@ -133,14 +137,46 @@ public:
         return names.join(QStringLiteral(", "));
     }
 
-    QString Value(const TValueGroup& group) {
-        return group.value.empty() ? Own(texts::kSheetEmptyValue) : Bytes(group.value);
+    QString Value(const TCountryTable& table, int field, const TValueGroup& group) const {
+        if (group.value.empty()) return Own(texts::kSheetEmptyValue);
+        if (say_.English()) {
+            const TAdviceValue* entry = table.Entry(field, group.value);
+            if (entry != nullptr && *entry->valueEn != u8'\0') return Utf8(entry->valueEn);
+        }
+        return Bytes(group.value);
     }
 
-    QString Meaning(const TCountryTable& table, int field, const TValueGroup& group) {
+    QString Meaning(const TCountryTable& table, int field, const TValueGroup& group) const {
         if (!group.known) return Element("i", Own(texts::kSheetUnknownValue));
         const TAdviceValue* entry = table.Entry(field, group.value);
-        return entry == nullptr ? QString() : Own(entry->meaning);
+        if (entry == nullptr) return {};
+        return Utf8(say_.English() && *entry->meaningEn != u8'\0' ? entry->meaningEn
+                                                                  : entry->meaning);
+    }
+
+    // An advice field as the sheet names it.
+    QString Title(const TAdviceField& field) const {
+        return Utf8(say_.English() && *field.titleEn != u8'\0' ? field.titleEn : field.title);
+    }
+    QString Title(const TCountryTable& table, int field) const {
+        return Title(table.Advice()[static_cast<std::size_t>(field)]);
+    }
+
+    // The traveller's age as the profile gives it: in months before two years.
+    QString Age(const TProfileAdvice& advice) const {
+        if (!say_.English() || !advice.ageMonths) return Bytes(advice.age);
+        const int months = *advice.ageMonths;
+        return months < 24 ? Own(texts::kSheetAgeMonths).arg(months)
+                           : Own(texts::kSheetAgeYears).arg(months / 12);
+    }
+
+    // A rule's consequence and text, in English where the rules file gives them.
+    QString Consequence(const std::string& consequence) const {
+        const std::string english = say_.English() ? ConsequenceEn(consequence) : std::string();
+        return english.empty() ? Bytes(consequence) : Bytes(english);
+    }
+    QString RuleText(const std::string& french, const std::string& english) const {
+        return Bytes(say_.English() && !english.empty() ? english : french);
     }
 
     QString Head(const TText* captions, const char* const* widths, std::size_t count) {
@@ -178,27 +214,27 @@ public:
         for (int field = 0; field < table.AdviceCount(); ++field) {
             if (HasOwnSection(table.Advice()[static_cast<std::size_t>(field)])) continue;
             const std::vector<TValueGroup>& groups = merge.columns[static_cast<std::size_t>(field)];
-            QString cells = Element(
-                "td", Element("b", Own(table.Advice()[static_cast<std::size_t>(field)].title)));
+            QString cells = Element("td", Element("b", Title(table, field)));
             if (groups.empty()) {
                 cells += Element("td", QStringLiteral("&mdash;")) +
                          Element("td", Own(texts::kSheetNoDestination)) + Element("td", QString());
             } else {
                 const TValueGroup& merged = groups.front();
-                cells += Element("td", Element("b", Value(merged)));
+                cells += Element("td", Element("b", Value(table, field, merged)));
                 cells += Element("td", Meaning(table, field, merged), " class=\"small\"");
                 QString behind = Destinations(merged, rows, merge);
                 if (groups.size() > 1) {
                     QStringList others;
                     for (std::size_t i = 1; i < groups.size(); ++i) {
-                        others << Value(groups[i]) + QStringLiteral("&nbsp;: ") +
-                                      Destinations(groups[i], rows, merge);
+                        others << Own(texts::kSheetValueAt)
+                                      .arg(Value(table, field, groups[i]),
+                                           Destinations(groups[i], rows, merge));
                     }
-                    behind +=
-                        QStringLiteral("<br>") +
-                        Element("span",
-                                Own(texts::kSheetOtherStops) + others.join(QStringLiteral(" ; ")),
-                                " class=\"small\"");
+                    behind += QStringLiteral("<br>") +
+                              Element("span",
+                                      Own(texts::kSheetOtherStops) +
+                                          others.join(Own(texts::kSheetListSeparator)),
+                                      " class=\"small\"");
                 }
                 cells += Element("td", behind);
                 marked |= Marked(groups);
@@ -250,7 +286,8 @@ public:
         QString lines =
             Head(texts::kSheetMalariaColumns, widths, std::size(texts::kSheetMalariaColumns));
         for (std::size_t i = 0; i < groups.size(); ++i) {
-            const QString value = i == 0 ? Element("b", Value(groups[i])) : Value(groups[i]);
+            const QString value = i == 0 ? Element("b", Value(table, field, groups[i]))
+                                         : Value(table, field, groups[i]);
             lines += Element(
                 "tr", Element("td", value) +
                           Element("td", Meaning(table, field, groups[i]), " class=\"small\"") +
@@ -352,8 +389,7 @@ public:
         if (const std::size_t plus = vaccine.find('+'); plus != std::string::npos)
             return VaccineTitle(vaccine.substr(0, plus), table) + QStringLiteral(" + ") +
                    VaccineTitle(vaccine.substr(plus + 1), table);
-        if (const int index = table.AdviceIndex(vaccine); index >= 0)
-            return Own(table.Advice()[static_cast<std::size_t>(index)].title);
+        if (const int index = table.AdviceIndex(vaccine); index >= 0) return Title(table, index);
         if (vaccine == kLiveVaccines) return Own(texts::kSheetLiveVaccines);
         if (vaccine == "DENGUE") return Own(texts::kSheetDengue);
         if (vaccine == "CHIKUNGUNYA") return Own(texts::kSheetChikungunya);
@@ -381,7 +417,7 @@ public:
         const TProfileAdvice advice = TravellerAdvice(content, merge, table);
 
         QStringList said;
-        if (!advice.age.empty()) said << Own(texts::kSheetAge).arg(Bytes(advice.age));
+        if (!advice.age.empty()) said << Own(texts::kSheetAge).arg(Age(advice));
         if (profile.pregnant) said << Own(texts::kSheetPregnant);
         if (profile.breastfeeding) said << Own(texts::kSheetBreastfeeding);
         if (profile.weakImmunity) said << Own(texts::kSheetWeakImmunity);
@@ -389,20 +425,20 @@ public:
         if (profile.departure)
             said << Own(texts::kSheetDeparture).arg(SheetDay(*profile.departure));
         QString html = Element("h2", Own(texts::kSheetTraveller));
-        html += Element("p", said.join(QStringLiteral(" ; ")));
+        html += Element("p", said.join(Own(texts::kSheetListSeparator)));
         html += Element("p", Own(texts::kSheetProfileNotKept), " class=\"small\"");
 
         html += Element("h2", Own(texts::kSheetWarnings));
         if (advice.warnings.empty()) html += Element("p", Own(texts::kSheetNoWarning));
         for (const TProfileWarning& warning : advice.warnings) {
             // A rule's text names its vaccination; the title is said where it does not.
-            const QString text = Bytes(warning.text);
+            const QString text = RuleText(warning.text, warning.textEn);
             const QString title = VaccineTitle(warning.vaccine, table);
             const QString named =
                 text.startsWith(title) ? text : title + QStringLiteral(" : ") + text;
-            html +=
-                Element("p", Element("b", Bytes(warning.consequence)) + QStringLiteral(" \u2013 ") +
-                                 named + QStringLiteral("<br/>") + RuleSource(warning.source));
+            html += Element("p", Element("b", Consequence(warning.consequence)) +
+                                     QStringLiteral(" \u2013 ") + named + QStringLiteral("<br/>") +
+                                     RuleSource(warning.source));
         }
 
         if (!advice.tooLate.empty()) {
@@ -418,7 +454,8 @@ public:
                              : step.afterDepartureAllowed ? texts::kSheetDoseAfter
                                                           : texts::kSheetDose;
                 QString what = Bytes(step.product);
-                if (!step.schema.empty()) what += QStringLiteral(", ") + Bytes(step.schema);
+                if (!step.schema.empty())
+                    what += QStringLiteral(", ") + RuleText(step.schema, step.schemaEn);
                 QString line = Own(form).arg(VaccineTitle(step.vaccine, table), what,
                                              QString::number(step.dose), SheetDay(step.latest));
                 if (step.certificateValidFrom)
@@ -446,8 +483,9 @@ public:
             for (const bool applied : {true, false}) {
                 for (const TTravelRule& rule : content.rules.rules) {
                     if (rule.vaccine != vaccine || rule.source.applied != applied) continue;
-                    lines += Element("p", Element("b", Bytes(rule.consequence)) +
-                                              QStringLiteral(" \u2013 ") + Bytes(rule.text) +
+                    lines += Element("p", Element("b", Consequence(rule.consequence)) +
+                                              QStringLiteral(" \u2013 ") +
+                                              RuleText(rule.text, rule.textEn) +
                                               QStringLiteral("<br/>") + RuleSource(rule.source));
                 }
             }
@@ -586,8 +624,7 @@ public:
                 }
             }
             for (std::size_t g = 0; g < groups.size(); ++g) {
-                const QString title =
-                    g == 0 ? Own(table.Advice()[static_cast<std::size_t>(field)].title) : QString();
+                const QString title = g == 0 ? Title(table, field) : QString();
                 lines +=
                     Element("tr", Element("td", title) + Element("td", groups[g].first) +
                                       Element("td", groups[g].second.join(QStringLiteral(", "))));

@@ -89,6 +89,13 @@ inline constexpr TText kProfileApplied{QT_TRANSLATE_NOOP("Kelmorin", " (%1, %2, 
 inline constexpr TText kProfileOther{
     QT_TRANSLATE_NOOP("Kelmorin", " (%1, %2, autre autorité, pour information)")};
 
+// The sheet's language, the traveller's, whatever the window's.
+inline constexpr TText kSheetLanguageLabel{QT_TRANSLATE_NOOP("Kelmorin", "Langue de la fic&he :")};
+inline constexpr TText kSheetLanguageName{QT_TRANSLATE_NOOP("Kelmorin", "Langue de la fiche")};
+inline constexpr TText kSheetLanguageDescription{QT_TRANSLATE_NOOP(
+    "Kelmorin",
+    "La fiche est écrite dans la langue du voyageur, quelle que soit celle de la fenêtre.")};
+// Each language in its own words, as a traveller who reads it would look for it.
 inline constexpr TText kItineraryPreview{QT_TRANSLATE_NOOP("Kelmorin", "A&perçu...")};
 inline constexpr TText kItineraryPreviewDescription{QT_TRANSLATE_NOOP(
     "Kelmorin", "Montre la fiche telle qu'elle sera imprimée ; l'aperçu peut aussi l'imprimer.")};
@@ -134,6 +141,10 @@ inline constexpr TText kSheetColumns[] = {QT_TRANSLATE_NOOP("Kelmorin", "Vaccina
                                           QT_TRANSLATE_NOOP("Kelmorin", "Conseil"),
                                           QT_TRANSLATE_NOOP("Kelmorin", "Ce que cela veut dire"),
                                           QT_TRANSLATE_NOOP("Kelmorin", "Destinations concernées")};
+// Another value of the itinerary and the destinations that have it: %1 the value, %2 them.
+inline constexpr TText kSheetValueAt{QT_TRANSLATE_NOOP("Kelmorin", "%1\u00A0: %2")};
+// Between the items of a list on one line.
+inline constexpr TText kSheetListSeparator{QT_TRANSLATE_NOOP("Kelmorin", " ; ")};
 inline constexpr TText kSheetOtherStops{QT_TRANSLATE_NOOP("Kelmorin", "Autres étapes : ")};
 inline constexpr TText kSheetUnknownValue{QT_TRANSLATE_NOOP(
     "Kelmorin",
@@ -173,6 +184,9 @@ inline constexpr TText kSheetAlertsHelp{QT_TRANSLATE_NOOP(
 // The traveller's profile on the sheet.
 inline constexpr TText kSheetTraveller{QT_TRANSLATE_NOOP("Kelmorin", "Le voyageur")};
 inline constexpr TText kSheetAge{QT_TRANSLATE_NOOP("Kelmorin", "Âge : %1")};
+// The same age on an English sheet, where the profile's own words are French.
+inline constexpr TText kSheetAgeMonths{QT_TRANSLATE_NOOP("Kelmorin", "%1 mois")};
+inline constexpr TText kSheetAgeYears{QT_TRANSLATE_NOOP("Kelmorin", "%1 ans")};
 inline constexpr TText kSheetPregnant{QT_TRANSLATE_NOOP("Kelmorin", "grossesse")};
 inline constexpr TText kSheetBreastfeeding{QT_TRANSLATE_NOOP("Kelmorin", "allaitement")};
 inline constexpr TText kSheetWeakImmunity{QT_TRANSLATE_NOOP("Kelmorin", "immunodépression")};
