@@ -65,8 +65,18 @@ QString TTranslation::Say(const char8_t* utf8) const {
     return Say(TText{reinterpret_cast<const char*>(utf8)});
 }
 
-bool InstallOwnTranslation(const QLocale& language) {
+namespace {
+
+// The translation of ours the application installed; none for French.
+QPointer<QTranslator>& OwnInstalled() {
     static QPointer<QTranslator> installed;
+    return installed;
+}
+
+}  // namespace
+
+bool InstallOwnTranslation(const QLocale& language) {
+    QPointer<QTranslator>& installed = OwnInstalled();
     if (installed) {
         QCoreApplication::removeTranslator(installed);
         installed->deleteLater();
@@ -78,4 +88,8 @@ bool InstallOwnTranslation(const QLocale& language) {
     installed->setParent(QCoreApplication::instance());
     QCoreApplication::installTranslator(installed);
     return true;
+}
+
+QLocale::Language SpokenLanguage() {
+    return OwnInstalled() ? QLocale::English : QLocale::French;
 }

@@ -50,3 +50,5 @@ private:
 // Text() speaks it; French needs none, and a later call replaces the earlier one. Returns
 // false when the translation could not be loaded: the interface then stays French.
 bool InstallOwnTranslation(const QLocale& language);
+// Returns the language Text() speaks: English once its translation is installed, French.
+QLocale::Language SpokenLanguage();

@@ -184,7 +184,7 @@ TfrmItinerary::TfrmItinerary(QWidget* owner, TDestinationSearch& search, TTableA
     cbLangue_->addItem(QStringLiteral("Français"), QLocale::French);
     cbLangue_->addItem(QStringLiteral("English"), QLocale::English);
     // Until the practitioner says otherwise, the traveller reads the window's language.
-    cbLangue_->setCurrentIndex(InterfaceLocale().language() == QLocale::English ? 1 : 0);
+    cbLangue_->setCurrentIndex(SpokenLanguage() == QLocale::English ? 1 : 0);
     languageLabel->setBuddy(cbLangue_);
 
     btnApercu_ =

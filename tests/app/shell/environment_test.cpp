@@ -1,5 +1,6 @@
 // What the program does under the environment it is started in: Qt's own buttons speak the
-// interface's language as the locale decides it, French without any locale; the sheet
+// interface's language as the locale decides it, French without any locale, and so do the
+// command line's texts, while the sheet speaks the traveller's language; the sheet
 // command says nothing on the terminal without XDG_RUNTIME_DIR, yet a real problem with the
 // runtime folder still shows.
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QtTest>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "app/shell/application.h"
 #include "platform/messagebox.h"
@@ -43,6 +45,17 @@ QProcessEnvironment WithoutLocale() {
         environment.remove(QString::fromLatin1(name));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     return environment;
+}
+
+// The text of a PDF file as pdftotext gives it, on one line; null without pdftotext.
+QString PdfText(const QString& file) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitStatus() != QProcess::NormalExit ||
+        pdftotext.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
 }
 
 }  // namespace
@@ -89,6 +102,64 @@ private slots:
         // The translations were found: no word of them on the terminal. (The offscreen
         // platform has its own remarks there, which a desktop does not make.)
         QVERIFY(!child.readAllStandardError().contains("qt6-translations-l10n"));
+    }
+
+    // The command line speaks the locale's language; the sheet speaks the one asked for.
+    void commandLineAndSheetSpeakTheirLanguages() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        for (const char* file : {"Kelmorin.csv", "Kelmorin-noms.csv"}) {
+            QVERIFY(QFile::copy(QStringLiteral(KELMORIN_DATA_DIR "/") + QLatin1String(file),
+                                folder.filePath(QLatin1String(file))));
+        }
+        const auto run = [&](const char* lang, const QStringList& arguments) {
+            QProcessEnvironment environment = WithoutLocale();
+            environment.insert(QStringLiteral("LANG"), QLatin1String(lang));
+            auto program = std::make_unique<QProcess>();
+            program->setWorkingDirectory(folder.path());
+            program->setProcessEnvironment(environment);
+            program->start(QStringLiteral(KELMORIN_PROGRAM), arguments);
+            if (!program->waitForFinished(60000)) qFatal("the program did not end");
+            return program;
+        };
+        QVERIFY(run("en_US.UTF-8", {QStringLiteral("--help")})
+                    ->readAllStandardOutput()
+                    .startsWith("Usage: kelmorin [OPTION]"));
+        QVERIFY(run("fr_FR.UTF-8", {QStringLiteral("--help")})
+                    ->readAllStandardOutput()
+                    .startsWith("Utilisation : kelmorin [OPTION]"));
+        const auto wrong = run("en_GB.UTF-8", {QStringLiteral("--langue"), QStringLiteral("de")});
+        QCOMPARE(wrong->exitCode(), 2);
+        QCOMPARE(
+            QString::fromUtf8(wrong->readAllStandardError()),
+            QStringLiteral("kelmorin: --langue: \u201Cde\u201D is not a language of the sheet "
+                           "(fr or en)\nTry \u201Ckelmorin --help\u201D for more information.\n"));
+
+        // An English traveller in a French clinic, and the other way round.
+        const QStringList sheet{QStringLiteral("--fiche"), QStringLiteral("MALI"),
+                                QStringLiteral("CI"),      QStringLiteral("--pdf"),
+                                QStringLiteral("f.pdf"),   QStringLiteral("--langue")};
+        const auto english = run("fr_FR.UTF-8", sheet + QStringList{QStringLiteral("en")});
+        QCOMPARE(english->exitCode(), 0);
+        QVERIFY(english->readAllStandardOutput().startsWith("Fiche enregistrée"));
+        const QString englishText = PdfText(folder.filePath(QStringLiteral("f.pdf")));
+        const auto french = run("en_US.UTF-8", sheet + QStringList{QStringLiteral("fr")});
+        QCOMPARE(french->exitCode(), 0);
+        QVERIFY(french->readAllStandardOutput().startsWith("Sheet saved"));
+        const QString frenchText = PdfText(folder.filePath(QStringLiteral("f.pdf")));
+        if (englishText.isNull()) QSKIP("pdftotext is not installed (poppler-utils)");
+        for (const char* expected :
+             {"Recommended vaccinations for your trip", "1. Mali", "2. Ivory Coast", "Yellow fever",
+              "Required", "International certificate of vaccination", "Malaria",
+              "Measles: for every trip", "Practitioner's advice"}) {
+            QVERIFY2(englishText.contains(QLatin1String(expected)), expected);
+        }
+        for (const char* unexpected : {"Vaccinations conseillées", "Obligatoire", "COTE D'IVOIRE"})
+            QVERIFY2(!englishText.contains(QString::fromUtf8(unexpected)), unexpected);
+        for (const char* expected :
+             {"Vaccinations conseillées pour votre voyage", "COTE D'IVOIRE", "Obligatoire"}) {
+            QVERIFY2(frenchText.contains(QString::fromUtf8(expected)), expected);
+        }
     }
 
     void sheetCommandIsSilentWithoutRuntimeFolder() {
