@@ -345,14 +345,14 @@ private slots:
                 widget->parentWidget()->objectName() == QStringLiteral("grpVoyageur"))
                 QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
         }
-        QCOMPARE(keys.size(), 19);  // every control but Fermer, which Escape stands for
+        QCOMPARE(keys.size(), 20);  // every control but Fermer, which Escape stands for
         keys.removeDuplicates();
-        QCOMPARE(keys.size(), 19);
+        QCOMPARE(keys.size(), 20);
 
         QStringList order;
         QWidget* widget = Child<QLineEdit>("edEtape");
         widget->setFocus();
-        for (int i = 0; i < 21; ++i) {
+        for (int i = 0; i < 22; ++i) {
             order << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
@@ -374,6 +374,7 @@ private slots:
                                  "spDuree",
                                  "edDepart",
                                  "edMisesEnGarde",
+                                 "cbLangue",
                                  "btnApercu",
                                  "btnImprimer",
                                  "btnPdf",

@@ -1,6 +1,7 @@
 // Our English translation: the repository's .ts is complete and keeps each text's parts,
 // the program carries exactly it, the libraries' texts are in it, and under it the window,
 // its menus and the sheet's window speak English, the sheet's language its own choice.
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
 #include <QMenu>
@@ -159,6 +160,34 @@ private slots:
         QCOMPARE(language->currentText(),
                  english ? QStringLiteral("English") : QStringLiteral("Français"));
         QCOMPARE(language->count(), 2);
+
+        // In either language, no access key serves twice in a menu or in the sheet's window.
+        static const QRegularExpression accessKey(QStringLiteral("&(\\w)"));
+        const auto keysOf = [](const QStringList& captions) {
+            QStringList keys;
+            for (const QString& caption : captions) {
+                const QRegularExpressionMatch key = accessKey.match(caption);
+                if (key.hasMatch()) keys << key.captured(1).toLower();
+            }
+            return keys;
+        };
+        const auto unique = [](QStringList keys) {
+            const qsizetype count = keys.size();
+            keys.removeDuplicates();
+            return keys.size() == count;
+        };
+        QStringList captions;
+        for (QWidget* widget : itinerary->findChildren<QWidget*>()) {
+            if (auto* label = qobject_cast<QLabel*>(widget)) captions << label->text();
+            if (auto* button = qobject_cast<QAbstractButton*>(widget)) captions << button->text();
+        }
+        QVERIFY2(unique(keysOf(captions)), qPrintable(captions.join(u'|')));
+        for (const char* name : {"Fichier1", "Edition1", "Aide1", "Outils1"}) {
+            QStringList items;
+            for (const QAction* action : Find<QMenu>(name)->actions()) items << action->text();
+            QVERIFY2(unique(keysOf(items)), qPrintable(items.join(u'|')));
+        }
+        QVERIFY(unique(keysOf(titles)));
     }
 };
 
