@@ -312,6 +312,18 @@ std::string AgeLimit(const TScheduleDose& first, int age) {
                          : "avant " + std::to_string(min) + " mois";
 }
 
+// The same in English, for the English sheet.
+std::string AgeLimitEn(const TScheduleDose& first, int age) {
+    if (first.ageMaxMonths && age >= *first.ageMaxMonths) {
+        const int max = *first.ageMaxMonths;
+        return max % 12 == 0 ? "after the age of " + std::to_string(max / 12 - 1)
+                             : "from the age of " + std::to_string(max) + " months";
+    }
+    const int min = first.ageMinMonths.value_or(0);
+    return min % 12 == 0 ? "before the age of " + std::to_string(min / 12)
+                         : "before the age of " + std::to_string(min) + " months";
+}
+
 std::string Lowered(std::string text) {
     for (char& c : text) {
         if (c >= 'A' && c <= 'Z')
@@ -449,6 +461,11 @@ TProfileAdvice EvaluateProfile(const std::optional<TProfile>& profile, const TIt
                     warning.text = a.vaccine + " le " + Shown(a.day) + ", " + b.vaccine + " le " +
                                    Shown(b.day) + " : " + std::to_string(apart) +
                                    " jours d'intervalle. " + rule.text;
+                    if (!rule.textEn.empty()) {
+                        warning.textEn = a.vaccine + " on " + Shown(a.day) + ", " + b.vaccine +
+                                         " on " + Shown(b.day) + ": " + std::to_string(apart) +
+                                         " days apart. " + rule.textEn;
+                    }
                     advice.warnings.push_back(std::move(warning));
                 }
             }
@@ -478,7 +495,7 @@ TProfileAdvice EvaluateProfile(const std::optional<TProfile>& profile, const TIt
         if (candidates.empty()) continue;
         const std::vector<const TScheduleDose*>* chosen = nullptr;
         const std::vector<const TScheduleDose*>* fallback = nullptr;
-        std::vector<std::string> refused;
+        std::vector<std::string> refused, refusedEn;
         for (const auto& doses : candidates) {
             const TScheduleDose& first = *doses.front();
             if (contraindicated(first)) continue;
@@ -488,6 +505,9 @@ TProfileAdvice EvaluateProfile(const std::optional<TProfile>& profile, const TIt
                 if (!InAge(first.ageMinMonths, first.ageMaxMonths, *advice.ageMonths)) {
                     refused.push_back("sch\xE9ma " + Lowered(first.schema) + " non autoris\xE9 " +
                                       AgeLimit(first, *advice.ageMonths));
+                    refusedEn.push_back(
+                        Lowered(first.schemaEn.empty() ? first.schema : first.schemaEn) +
+                        " schedule not allowed " + AgeLimitEn(first, *advice.ageMonths));
                     continue;
                 }
             }
@@ -501,6 +521,7 @@ TProfileAdvice EvaluateProfile(const std::optional<TProfile>& profile, const TIt
         const auto* doses = late ? fallback : chosen;
         if (late) {
             for (const std::string& why : refused) advice.tooLate.push_back(why);
+            for (const std::string& why : refusedEn) advice.tooLateEn.push_back(why);
         }
         if (!doses) continue;
         const TScheduleDose& first = *doses->front();
@@ -511,6 +532,10 @@ TProfileAdvice EvaluateProfile(const std::optional<TProfile>& profile, const TIt
                                      "du " +
                                      Shown(departure) + " ; 1re dose au plus tard le " +
                                      Shown(FirstDoseLatest(*doses, departure)));
+            advice.tooLateEn.push_back(
+                first.product + " (" + (first.schemaEn.empty() ? first.schema : first.schemaEn) +
+                "): too late to complete the schedule before departure on " + Shown(departure) +
+                "; 1st dose on " + Shown(FirstDoseLatest(*doses, departure)) + " at the latest");
         }
         if (first.live && !late) liveFirstSteps.push_back(advice.schedule.size());
         for (const TScheduleDose* dose : *doses) {
@@ -531,6 +556,10 @@ TProfileAdvice EvaluateProfile(const std::optional<TProfile>& profile, const TIt
                                              std::to_string(*dose->certificateDays) +
                                              "e jour apr\xE8s la vaccination : pas avant le " +
                                              Shown(*step.certificateValidFrom));
+                    advice.tooLateEn.push_back("certificate valid only from day " +
+                                               std::to_string(*dose->certificateDays) +
+                                               " after vaccination: not before " +
+                                               Shown(*step.certificateValidFrom));
                 }
             }
             advice.schedule.push_back(std::move(step));

@@ -142,8 +142,8 @@ struct TProfileWarning {
     std::string text;         // French, Windows-1252
     TRuleSource source;
     std::string ruleKey;
-    // The rule's TEXTE_EN alone, empty when the file has none. Unlike text, never prefixed
-    // with the two doses' days of the live-vaccines warning: the sheet words those itself.
+    // The rule's TEXTE_EN, empty when the file has none; for the live-vaccines warning
+    // prefixed with the two doses' days as text is.
     std::string textEn = {};
 };
 
@@ -166,7 +166,8 @@ struct TProfileAdvice {
     std::string age;               // "7 mois", "70 ans", empty without an age
     std::vector<TProfileWarning> warnings;
     std::vector<TScheduleStep> schedule;
-    std::vector<std::string> tooLate;  // French, Windows-1252
+    std::vector<std::string> tooLate;    // French, Windows-1252
+    std::vector<std::string> tooLateEn;  // the same in English, in the same order
 };
 
 // Returns what holds for profile on needs, today. Without a profile: nothing at all.

@@ -55,7 +55,7 @@
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../app/sheet/sheettexts.h" line="+297"/>
+        <location filename="../app/sheet/sheettexts.h" line="+299"/>
         <location line="+4"/>
         <source>Destinations</source>
         <translation>Destinations</translation>
@@ -105,13 +105,13 @@ The search uses the names in the table.</translation>
         <translation>The file Kelmorin-noms.csv could not be read: %1</translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheettexts.h" line="-293"/>
-        <location line="+318"/>
+        <location filename="../app/sheet/sheettexts.h" line="-295"/>
+        <location line="+320"/>
         <source>Fiche du voyageur</source>
         <translation>Traveller&apos;s sheet</translation>
     </message>
     <message>
-        <location line="-317"/>
+        <location line="-319"/>
         <source>&amp;Destination :</source>
         <translation>&amp;Destination:</translation>
     </message>
@@ -212,12 +212,12 @@ The search uses the names in the table.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+93"/>
+        <location line="+95"/>
         <source>Notes sur le voyage</source>
         <translation>Trip notes</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-94"/>
         <source>Texte libre imprimé sur la fiche. Rien n&apos;est enregistré sur le disque, sauf la fiche si vous l&apos;enregistrez.</source>
         <translation>Free text printed on the sheet. Nothing is saved to disk, except the sheet if you save it.</translation>
     </message>
@@ -228,6 +228,11 @@ The search uses the names in the table.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>AAAA-MM-JJ</source>
+        <translation>YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Date de nai&amp;ssance (AAAA-MM-JJ) :</source>
         <translation>Date of &amp;birth (YYYY-MM-DD):</translation>
     </message>

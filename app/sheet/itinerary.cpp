@@ -122,7 +122,7 @@ TfrmItinerary::TfrmItinerary(QWidget* owner, TDestinationSearch& search, TTableA
         auto* edit = new QLineEdit(profile);
         edit->setObjectName(QLatin1String(name));
         edit->setAccessibleName(Text(accessibleName));
-        edit->setPlaceholderText(QStringLiteral("AAAA-MM-JJ"));
+        edit->setPlaceholderText(Text(texts::kProfileDayPlaceholder));
         edit->setMaxLength(10);
         return edit;
     };

@@ -435,7 +435,7 @@ public:
             const QString text = RuleText(warning.text, warning.textEn);
             const QString title = VaccineTitle(warning.vaccine, table);
             const QString named =
-                text.startsWith(title) ? text : title + QStringLiteral(" : ") + text;
+                text.startsWith(title) ? text : Own(texts::kValueSources).arg(title, text);
             html += Element("p", Element("b", Consequence(warning.consequence)) +
                                      QStringLiteral(" \u2013 ") + named + QStringLiteral("<br/>") +
                                      RuleSource(warning.source));
@@ -443,7 +443,8 @@ public:
 
         if (!advice.tooLate.empty()) {
             html += Element("h2", Own(texts::kSheetTooLate));
-            for (const std::string& line : advice.tooLate)
+            const bool english = say_.English() && advice.tooLateEn.size() == advice.tooLate.size();
+            for (const std::string& line : english ? advice.tooLateEn : advice.tooLate)
                 html += Element("p", Element("b", Bytes(line)), " style=\"color: #a01010\"");
         }
 

@@ -50,6 +50,8 @@ inline constexpr TText kItineraryNotesDescription{QT_TRANSLATE_NOOP(
 // Who travels, for the rules that depend on them; kept nowhere but on the sheet.
 inline constexpr TText kProfileGroup{QT_TRANSLATE_NOOP(
     "Kelmorin", "Le voyageur (facultatif ; rien n'en est gardé ailleurs que sur la fiche)")};
+// How a day is typed in the traveller's fields.
+inline constexpr TText kProfileDayPlaceholder{QT_TRANSLATE_NOOP("Kelmorin", "AAAA-MM-JJ")};
 inline constexpr TText kProfileBirthLabel{
     QT_TRANSLATE_NOOP("Kelmorin", "Date de nai&ssance (AAAA-MM-JJ) :")};
 inline constexpr TText kProfileBirthName{QT_TRANSLATE_NOOP("Kelmorin", "Date de naissance")};
