@@ -1,8 +1,10 @@
 #include "app/sheet/profilefiles.h"
 
 #include <QStringList>
+#include <cstdlib>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/search/names.h"
 #include "app/sheet/sheettexts.h"
@@ -47,10 +49,17 @@ TProfileFiles ReadProfileFiles() {
 }
 
 std::map<std::string, std::string> ReadEnglishNames() {
-    std::error_code reason;
-    const TOtherNames names = LoadOtherNamesFile(kOtherNamesFile, reason);
     std::map<std::string, std::string> english;
-    // The first name a destination is given holds, as EnglishName says.
-    for (const TOtherName& name : names.english) english.emplace(name.pays, name.name);
+    // The practitioner's file first; then the shipped one, which the launcher names, for a
+    // data folder seeded before the files gave English names: a name the practitioner
+    // gives always wins, as the first name a destination is given does.
+    std::vector<std::string> files{kOtherNamesFile};
+    if (const char* shipped = std::getenv("KELMORIN_SHIPPED_DIR"); shipped && *shipped)
+        files.push_back(std::string(shipped) + "/" + kOtherNamesFile);
+    for (const std::string& file : files) {
+        std::error_code reason;
+        const TOtherNames names = LoadOtherNamesFile(file, reason);
+        for (const TOtherName& name : names.english) english.emplace(name.pays, name.name);
+    }
     return english;
 }

@@ -23,8 +23,8 @@ struct TProfileFiles {
 // Reads Kelmorin-regles.csv and Kelmorin-schemas.csv from the working directory.
 TProfileFiles ReadProfileFiles();
 
-// Returns each destination's English name (PAYS to the name, Windows-1252) that
-// Kelmorin-noms.csv in the working directory gives, for an English sheet; empty when the
-// file cannot be read or gives none: the sheet then keeps the table's names. The search
-// says what is wrong with the file.
+// Returns each destination's English name (PAYS to the name, Windows-1252) for an English
+// sheet: as Kelmorin-noms.csv in the working directory gives it, else as the shipped one in
+// $KELMORIN_SHIPPED_DIR does. A destination neither names keeps the table's name on the
+// sheet; the search says what is wrong with the practitioner's file.
 std::map<std::string, std::string> ReadEnglishNames();

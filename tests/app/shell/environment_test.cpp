@@ -162,6 +162,35 @@ private slots:
         }
     }
 
+    // A data folder seeded before the other names gave English ones: the shipped file's
+    // stand in, and the practitioner's own English name wins over them.
+    void englishSheetNamesFromTheShippedFileWhereTheOwnHasNone() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(QFile::copy(QStringLiteral(KELMORIN_DATA_DIR "/Kelmorin.csv"),
+                            folder.filePath(QStringLiteral("Kelmorin.csv"))));
+        QFile names(folder.filePath(QStringLiteral("Kelmorin-noms.csv")));
+        QVERIFY(names.open(QIODevice::WriteOnly));
+        names.write("NOM;PAYS\r\nIvory Coast;COTE D'IVOIRE\r\n#ANGLAIS;Mali Republic;MALI\r\n");
+        names.close();
+        QProcessEnvironment environment = WithoutLocale();
+        environment.insert(QStringLiteral("KELMORIN_SHIPPED_DIR"),
+                           QStringLiteral(KELMORIN_DATA_DIR));
+        QProcess program;
+        program.setWorkingDirectory(folder.path());
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(KELMORIN_PROGRAM),
+                      {QStringLiteral("--fiche"), QStringLiteral("Ivory Coast"),
+                       QStringLiteral("MALI"), QStringLiteral("--pdf"), QStringLiteral("f.pdf"),
+                       QStringLiteral("--langue"), QStringLiteral("en")});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), 0);
+        const QString text = PdfText(folder.filePath(QStringLiteral("f.pdf")));
+        if (text.isNull()) QSKIP("pdftotext is not installed (poppler-utils)");
+        QVERIFY2(text.contains(QStringLiteral("1. Ivory Coast \u2192 2. Mali Republic")),
+                 qPrintable(text.left(600)));
+    }
+
     void sheetCommandIsSilentWithoutRuntimeFolder() {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
