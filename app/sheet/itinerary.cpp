@@ -395,12 +395,27 @@ void TfrmItinerary::RefreshWarnings() {
                                                 TDay{day.year(), day.month(), day.day()});
             const TProfileAdvice advice =
                 TravellerAdvice(content, merge, TCountryTable::Standard());
-            if (!advice.age.empty())
-                lines << Text(texts::kSheetAge).arg(win1252::ToUnicode(advice.age));
-            for (const std::string& late : advice.tooLate) lines << win1252::ToUnicode(late);
+            // The practitioner reads them in the window's language, from the same English
+            // columns as an English sheet.
+            const bool english = SpokenLanguage() == QLocale::English;
+            const auto either = [english](const std::string& french, const std::string& en) {
+                return win1252::ToUnicode(english && !en.empty() ? en : french);
+            };
+            if (!advice.age.empty()) {
+                QString age = win1252::ToUnicode(advice.age);
+                if (english && advice.ageMonths) {
+                    const int months = *advice.ageMonths;
+                    age = months < 24 ? Text(texts::kSheetAgeMonths).arg(months)
+                                      : Text(texts::kSheetAgeYears).arg(months / 12);
+                }
+                lines << Text(texts::kSheetAge).arg(age);
+            }
+            const bool lateInEnglish = english && advice.tooLateEn.size() == advice.tooLate.size();
+            for (const std::string& late : lateInEnglish ? advice.tooLateEn : advice.tooLate)
+                lines << win1252::ToUnicode(late);
             for (const TProfileWarning& warning : advice.warnings) {
-                lines << win1252::ToUnicode(warning.consequence) + QStringLiteral(" \u2013 ") +
-                             win1252::ToUnicode(warning.text) +
+                lines << either(warning.consequence, ConsequenceEn(warning.consequence)) +
+                             QStringLiteral(" \u2013 ") + either(warning.text, warning.textEn) +
                              Text(warning.source.applied ? texts::kProfileApplied
                                                          : texts::kProfileOther)
                                  .arg(win1252::ToUnicode(warning.source.authority),

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -160,6 +161,21 @@ private slots:
         QCOMPARE(language->currentText(),
                  english ? QStringLiteral("English") : QStringLiteral("Français"));
         QCOMPARE(language->count(), 2);
+
+        // The traveller's warnings speak the window's language too.
+        for (const char* file : {"Kelmorin-regles.csv", "Kelmorin-schemas.csv"}) {
+            QVERIFY(QFile::copy(QStringLiteral(KELMORIN_SOURCE_DIR "/data/") + QLatin1String(file),
+                                QLatin1String(file)));
+        }
+        itinerary->findChild<QLineEdit*>(QStringLiteral("edNaissance"))
+            ->setText(QStringLiteral("1950-06-01"));
+        const QString warnings =
+            itinerary->findChild<QPlainTextEdit*>(QStringLiteral("edMisesEnGarde"))->toPlainText();
+        QVERIFY2(
+            warnings.startsWith(english ? QStringLiteral("Age: 7") : QStringLiteral("Âge : 7")),
+            qPrintable(warnings));
+        QVERIFY2(warnings.contains(english ? QStringLiteral(" years") : QStringLiteral(" ans")),
+                 qPrintable(warnings));
 
         // In either language, no access key serves twice in a menu or in the sheet's window.
         static const QRegularExpression accessKey(QStringLiteral("&(\\w)"));
