@@ -55,7 +55,7 @@
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../app/sheet/sheettexts.h" line="+299"/>
+        <location filename="../app/sheet/sheettexts.h" line="+285"/>
         <location line="+4"/>
         <source>Destinations</source>
         <translation>Destinations</translation>
@@ -105,13 +105,13 @@ The search uses the names in the table.</translation>
         <translation>The file Kelmorin-noms.csv could not be read: %1</translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheettexts.h" line="-295"/>
-        <location line="+320"/>
+        <location filename="../app/sheet/sheettexts.h" line="-281"/>
+        <location line="+306"/>
         <source>Fiche du voyageur</source>
         <translation>Traveller&apos;s sheet</translation>
     </message>
     <message>
-        <location line="-319"/>
+        <location line="-305"/>
         <source>&amp;Destination :</source>
         <translation>&amp;Destination:</translation>
     </message>
@@ -483,19 +483,19 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+156"/>
+        <location line="+142"/>
         <source>Vaccination</source>
         <translation>Vaccination</translation>
     </message>
     <message>
-        <location line="-155"/>
+        <location line="-141"/>
         <location line="+108"/>
-        <location line="+51"/>
+        <location line="+37"/>
         <source>Conseil</source>
         <translation>Advice</translation>
     </message>
     <message>
-        <location line="-158"/>
+        <location line="-144"/>
         <location line="+108"/>
         <source>Ce que cela veut dire</source>
         <translation>What this means</translation>
@@ -640,7 +640,7 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
         <location line="+1"/>
         <location filename="../app/sheet/sheettexts.h" line="+1"/>
         <location line="+81"/>
-        <location line="+36"/>
+        <location line="+22"/>
         <location line="+3"/>
         <location filename="../app/update/updatetexts.h" line="+23"/>
         <location line="+49"/>
@@ -789,21 +789,21 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
         <translation>: this day does not exist</translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheettexts.h" line="-119"/>
+        <location filename="../app/sheet/sheettexts.h" line="-105"/>
         <source>Alerte</source>
         <translation>Alert</translation>
     </message>
     <message>
         <location filename="../app/librarytexts.h" line="-36"/>
         <location filename="../app/sheet/sheettexts.h" line="+1"/>
-        <location line="+116"/>
+        <location line="+102"/>
         <location line="+7"/>
         <location line="+4"/>
         <source>Sources</source>
         <translation>Sources</translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheettexts.h" line="-126"/>
+        <location filename="../app/sheet/sheettexts.h" line="-112"/>
         <source>%1 : %2, depuis le %3</source>
         <translation>%1: %2, since %3</translation>
     </message>
@@ -977,12 +977,12 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+103"/>
+        <location line="+89"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location line="-102"/>
+        <location line="-88"/>
         <source>Le choix du médicament relève d&apos;une prescription médicale : il dépend de votre santé (âge, grossesse, traitements en cours, contre-indications) et de votre séjour.</source>
         <translation>The choice of medicine is a matter for medical prescription: it depends on your health (age, pregnancy, current treatments, contraindications) and on your stay.</translation>
     </message>
@@ -997,37 +997,7 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
         <translation>Any fever within three months of your return requires seeing a doctor without delay and saying that you have travelled.</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>atovaquone-proguanil</source>
-        <translation>atovaquone-proguanil</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>doxycycline</source>
-        <translation>doxycycline</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>méfloquine</source>
-        <translation>mefloquine</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>chloroquine</source>
-        <translation>chloroquine</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>primaquine</source>
-        <translation>primaquine</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>tafénoquine</source>
-        <translation>tafenoquine</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Certificat exigé à l&apos;entrée en %1 : vous arrivez de %2.</source>
         <translation>Certificate required on entry to %1: you are arriving from %2.</translation>
     </message>
@@ -2070,7 +2040,7 @@ See also: man kelmorin
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheettexts.h" line="-215"/>
+        <location filename="../app/sheet/sheettexts.h" line="-201"/>
         <location filename="../app/texts.h" line="+1"/>
         <source> ; </source>
         <translation>; </translation>

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/sheet/sheettexts.h"
+#include "country/vocabulary.h"
 #include "platform/language.h"
 #include "platform/win1252.h"
 
@@ -259,13 +260,16 @@ public:
             while (!code.empty() && code.back() == ' ') code.remove_suffix(1);
             if (code.empty()) continue;
             const std::string text(code);
+            // The medicines' names come with the vocabulary, in both languages.
             const auto known =
-                std::find_if(std::begin(texts::kMedicines), std::end(texts::kMedicines),
-                             [&](const texts::TMedicine& m) { return code == m.code; });
-            if (known == std::end(texts::kMedicines) || !named.insert(text).second) {
+                std::find_if(std::begin(vocabulary::kMedicines), std::end(vocabulary::kMedicines),
+                             [&](const vocabulary::TMedicine& m) { return code == m.code; });
+            if (known == std::end(vocabulary::kMedicines) || !named.insert(text).second) {
                 medicines << Bytes(text);
             } else {
-                medicines << Own(texts::kSheetMedicineNamed).arg(Bytes(text), Own(known->name));
+                medicines << Own(texts::kSheetMedicineNamed)
+                                 .arg(Bytes(text),
+                                      Utf8(say_.English() ? known->nameEn : known->name));
             }
         }
         return medicines.join(Own(texts::kSheetMedicineSeparator));

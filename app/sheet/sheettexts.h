@@ -268,20 +268,6 @@ inline constexpr TText kSheetFeverAfterReturn{QT_TRANSLATE_NOOP(
     "Toute fièvre dans les trois mois qui suivent le retour impose de consulter sans délai, "
     "en disant que vous avez voyagé.")};
 
-// The medicines' short codes, as the table writes them, and their names.
-struct TMedicine {
-    const char* code;
-    TText name;
-};
-inline constexpr TMedicine kMedicines[] = {
-    {"AP", QT_TRANSLATE_NOOP("Kelmorin", "atovaquone-proguanil")},
-    {"DOXY", QT_TRANSLATE_NOOP("Kelmorin", "doxycycline")},
-    {"MQ", QT_TRANSLATE_NOOP("Kelmorin", "méfloquine")},
-    {"CQ", QT_TRANSLATE_NOOP("Kelmorin", "chloroquine")},
-    {"PQ", QT_TRANSLATE_NOOP("Kelmorin", "primaquine")},
-    {"TQ", QT_TRANSLATE_NOOP("Kelmorin", "tafénoquine")},
-};
-
 // %1 the destination that asks for the certificate, %2 the risk destination before it.
 inline constexpr TText kSheetCertificate{
     QT_TRANSLATE_NOOP("Kelmorin", "Certificat exigé à l'entrée en %1 : vous arrivez de %2.")};

@@ -19,6 +19,7 @@
 #include "app/sheet/sheettexts.h"
 #include "country/merge.h"
 #include "country/sourcelabels.h"
+#include "country/vocabulary.h"
 #include "formats/reasons.h"
 #include "platform/text.h"
 #include "tests/support/malariamodel.h"
@@ -220,8 +221,8 @@ private slots:
                                           .split(QStringLiteral(", "), Qt::SkipEmptyParts);
             for (const QString& code : codes) {
                 const bool known = std::any_of(
-                    std::begin(texts::kMedicines), std::end(texts::kMedicines),
-                    [&](const texts::TMedicine& m) { return code == QLatin1String(m.code); });
+                    std::begin(vocabulary::kMedicines), std::end(vocabulary::kMedicines),
+                    [&](const vocabulary::TMedicine& m) { return code == QLatin1String(m.code); });
                 QVERIFY2(known,
                          qPrintable(QString::fromLatin1(row.pays) + QStringLiteral(": ") + code));
             }
