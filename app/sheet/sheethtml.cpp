@@ -112,7 +112,7 @@ public:
     }
 
     // The marks of one destination behind a value.
-    QString Marks(const TBehind& behind, const TCountryRow* row) {
+    QString Marks(const TBehind& behind, const TCountryRow* row) const {
         QString marks;
         if (behind.unconfirmed) marks += Own(texts::kSheetUnconfirmed);
         if (behind.stale) {
@@ -123,7 +123,7 @@ public:
     }
 
     QString Destinations(const TValueGroup& group, const std::vector<TCountryRow>& rows,
-                         const TMerge& merge) {
+                         const TMerge& merge) const {
         QStringList names;
         for (const TBehind& behind : group.destinations) {
             const TCountryRow* row = nullptr;
@@ -180,13 +180,13 @@ public:
         return Bytes(say_.English() && !english.empty() ? english : french);
     }
 
-    QString Head(const TText* captions, const char* const* widths, std::size_t count) {
+    QString Head(const TText* captions, const char* const* widths, std::size_t count) const {
         QString head = QStringLiteral("<thead><tr>");
         for (std::size_t i = 0; i < count; ++i) head += Element("th", Own(captions[i]), widths[i]);
         return head + QStringLiteral("</tr></thead>");
     }
 
-    QString Itinerary(const TMerge& merge) {
+    QString Itinerary(const TMerge& merge) const {
         // The itinerary in order, on one line however long it is.
         QString html = Element("h2", Own(texts::kSheetItinerary));
         QStringList stops;
@@ -206,7 +206,7 @@ public:
 
     // Sets marked when a destination of the table is marked, and says what the marks mean.
     QString Vaccinations(const std::vector<TCountryRow>& rows, const TMerge& merge,
-                         const TCountryTable& table, bool& marked) {
+                         const TCountryTable& table, bool& marked) const {
         QString html = Element("h2", Own(texts::kSheetVaccinations));
         const char* widths[] = {" width=\"16%\"", " width=\"17%\"", " width=\"43%\"",
                                 " width=\"24%\""};
@@ -249,7 +249,7 @@ public:
 
     // The medicines' codes, each named in words the first time the sheet has it; a code the
     // program does not know is shown as written.
-    QString Medicines(const std::string& codes, std::set<std::string>& named) {
+    QString Medicines(const std::string& codes, std::set<std::string>& named) const {
         QStringList medicines;
         std::string_view rest = codes;
         while (!rest.empty()) {
@@ -279,7 +279,7 @@ public:
     // then the zones and medicines of each destination concerned and what every traveller
     // there should know. Nothing for a table without the field or an itinerary it has none of.
     QString Malaria(const std::vector<TCountryRow>& rows, const TMerge& merge,
-                    const TCountryTable& table, bool markedAbove) {
+                    const TCountryTable& table, bool markedAbove) const {
         const int field = table.AdviceIndex(kMalaria);
         if (field < 0 || merge.rows.empty()) return {};
         const TAdviceField& advice = table.Advice()[static_cast<std::size_t>(field)];
@@ -339,7 +339,7 @@ public:
         return html;
     }
 
-    QString Rules(const TMerge& merge) {
+    QString Rules(const TMerge& merge) const {
         if (merge.certificates.empty()) return {};
         QString html = Element("h2", Own(texts::kSheetRules));
         for (const TCertificateRule& rule : merge.certificates) {
@@ -350,10 +350,8 @@ public:
         return html;
     }
 
-    QString AlertDay(const TDay& day) { return Day(QDate(day.year, day.month, day.day)); }
-
     // The outbreak alerts of the stops found, each destination once, in itinerary order.
-    QString Alerts(const TSheetContent& content, const TMerge& merge) {
+    QString Alerts(const TSheetContent& content, const TMerge& merge) const {
         const QDate consultation = content.consultation;
         const TDay today{consultation.year(), consultation.month(), consultation.day()};
         QString lines;
@@ -369,7 +367,7 @@ public:
                 QString text =
                     Own(current ? texts::kSheetAlertCurrent : texts::kSheetAlertToRecheck)
                         .arg(Bytes(alert->disease), Bytes(alert->situation),
-                             Escaped(AlertDay(alert->since)));
+                             SheetDay(alert->since));
                 if (!current) text = Element("i", text);
                 const QString sources = alert->sources.empty() ? Own(texts::kSheetAlertNoSource)
                                                                : Bytes(alert->sources);
@@ -388,7 +386,7 @@ public:
     }
 
     // A vaccination as the sheet names it: the table's title, or the rules' own keys.
-    QString VaccineTitle(const std::string& vaccine, const TCountryTable& table) {
+    QString VaccineTitle(const std::string& vaccine, const TCountryTable& table) const {
         // Two vaccinations a warning puts together: "FIEVREJ+ROUGEOLE".
         if (const std::size_t plus = vaccine.find('+'); plus != std::string::npos)
             return VaccineTitle(vaccine.substr(0, plus), table) + QStringLiteral(" + ") +
@@ -401,10 +399,10 @@ public:
         return Bytes(vaccine);
     }
 
-    QString SheetDay(const TDay& day) { return Day(QDate(day.year, day.month, day.day)); }
+    QString SheetDay(const TDay& day) const { return Day(QDate(day.year, day.month, day.day)); }
 
     // Where a rule comes from: the French rule applied, or another authority named beside it.
-    QString RuleSource(const TRuleSource& source) {
+    QString RuleSource(const TRuleSource& source) const {
         return Element(
             "span",
             Own(source.applied ? texts::kSheetRuleApplied : texts::kSheetRuleOther)
@@ -415,7 +413,7 @@ public:
     // Who travels and when, what the rules say of them, and the days that follow: at the top,
     // where the practitioner reads first. Nothing without a profile.
     QString Traveller(const TSheetContent& content, const TMerge& merge,
-                      const TCountryTable& table) {
+                      const TCountryTable& table) const {
         if (!content.profile) return {};
         const TProfile& profile = *content.profile;
         const TProfileAdvice advice = TravellerAdvice(content, merge, table);
@@ -477,7 +475,7 @@ public:
     // French ones first. Nothing without such an alert; with a profile the warnings say what
     // holds for the traveller.
     QString OutbreakVaccines(const TSheetContent& content, const TMerge& merge,
-                             const TCountryTable& table) {
+                             const TCountryTable& table) const {
         const TItineraryNeeds needs = ItineraryNeeds(content, merge, table);
         QString html;
         for (const char* vaccine : {"DENGUE", "CHIKUNGUNYA"}) {
@@ -502,7 +500,7 @@ public:
                Element("p", Own(texts::kSheetOutbreakIntro)) + html;
     }
 
-    QString Measles() {
+    QString Measles() const {
         return Element("h2", Own(texts::kSheetMeasles)) +
                Element("p", Own(texts::kSheetMeaslesCheck)) +
                Element("p", Own(texts::kSheetMeaslesSource), " class=\"small\"");
@@ -510,7 +508,7 @@ public:
 
     // A source's date as the sheet writes its days: "1er juillet 2024", "juillet 2024", "2021";
     // a date that does not read as written, none when it says it has none.
-    QString SourceDate(const TSourceEntry& entry) {
+    QString SourceDate(const TSourceEntry& entry) const {
         static constexpr char kUndated[] =
             "non dat\xE9"
             "e";
@@ -522,7 +520,7 @@ public:
         return Day(QDate(day.year, day.month, day.day));
     }
 
-    QString OldMark(const TValueSources& sources, bool several) {
+    QString OldMark(const TValueSources& sources, bool several) const {
         if (!sources.old) return {};
         TText mark = sources.newest ? texts::kOldSourceMark
                      : several      ? texts::kUndatedSourcesMark
@@ -531,7 +529,7 @@ public:
     }
 
     // A value's own sources, and its mark.
-    QString ValueSources(const TValueSources& value) {
+    QString ValueSources(const TValueSources& value) const {
         QStringList sources;
         for (const TSourceEntry& entry : value.sources) {
             const QString name = entry.label != nullptr ? Own(entry.label) : Bytes(entry.ref);
@@ -543,7 +541,8 @@ public:
 
     // The row's own entries and those no value could take, as written, cut at their separators
     // only: a reference is never cut at its hyphens, so that a search in the PDF finds it.
-    QString RowSources(const TValueSources& row, const TFitsSourcesColumn& fits, bool& marked) {
+    QString RowSources(const TValueSources& row, const TFitsSourcesColumn& fits,
+                       bool& marked) const {
         std::string written;
         int ofTheRow = 0;  // the unreadable ones date nothing
         for (const TSourceEntry& entry : row.sources) {
@@ -559,7 +558,7 @@ public:
     // for all the destinations that share them.
     QString Sources(const TSheetContent& content, const std::vector<TCountryRow>& rows,
                     const TMerge& merge, const TCountryTable& table,
-                    const TFitsSourcesColumn& fits) {
+                    const TFitsSourcesColumn& fits) const {
         if (merge.rows.empty()) return {};
         const TDay day = DayOf(content.consultation);
         std::vector<TProvenance> provenances;
@@ -654,7 +653,7 @@ public:
 
     // The whole sheet.
     QString Html(const std::vector<TCountryRow>& rows, const TMerge& merge,
-                 const TCountryTable& table, const TFitsSourcesColumn& fits) {
+                 const TCountryTable& table, const TFitsSourcesColumn& fits) const {
         const TSheetContent& content = content_;
         QString html = QStringLiteral(
                            "<html><head><style>"
