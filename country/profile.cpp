@@ -206,6 +206,11 @@ std::string AgeText(int months) {
     return std::to_string(months / 12) + " ans";
 }
 
+std::string AgeTextEn(int months) {
+    if (months < 24) return std::to_string(months) + " months";
+    return std::to_string(months / 12) + " years";
+}
+
 std::optional<int> AgeInMonths(const TProfile& profile, const TDay& today) {
     if (profile.birth) {
         const TDay& birth = *profile.birth;
@@ -584,5 +589,20 @@ TProfileAdvice EvaluateProfile(const std::optional<TProfile>& profile, const TIt
             }
         }
     }
+    return advice;
+}
+
+TProfileAdvice InEnglish(TProfileAdvice advice) {
+    const auto take = [](std::string& french, std::string english) {
+        if (!english.empty()) french = std::move(english);
+    };
+    if (advice.ageMonths) advice.age = AgeTextEn(*advice.ageMonths);
+    // Both lists grow together, line for line.
+    if (advice.tooLateEn.size() == advice.tooLate.size()) advice.tooLate = advice.tooLateEn;
+    for (TProfileWarning& warning : advice.warnings) {
+        take(warning.consequence, ConsequenceEn(warning.consequence));
+        take(warning.text, warning.textEn);
+    }
+    for (TScheduleStep& step : advice.schedule) take(step.schema, step.schemaEn);
     return advice;
 }

@@ -176,3 +176,8 @@ struct TProfileAdvice {
 // sets is known and met (a rule bound by age says nothing when the age is unknown).
 TProfileAdvice EvaluateProfile(const std::optional<TProfile>& profile, const TItineraryNeeds& needs,
                                const TRules& rules, const TSchedules& schedules, const TDay& today);
+
+// Returns advice as the English sheet says it: the age, what is too late, each warning's
+// consequence and text and each dose's schedule in English where the rules give it, the
+// French where they do not (a file from before the English columns).
+TProfileAdvice InEnglish(TProfileAdvice advice);

@@ -17,41 +17,63 @@ QLocale InterfaceLocale(const QLocale& system) {
     return QLocale(QLocale::French, QLocale::France);
 }
 
-bool InstallQtTranslations(const QLocale& language) {
-    static QPointer<QTranslator> installed;
-    if (installed) {
-        QCoreApplication::removeTranslator(installed);
-        installed->deleteLater();
-    }
-    if (language.language() == QLocale::English) return true;
-    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
-    // qtbase holds every text of Qt's widgets and dialogs that the program shows.
-    if (!translator->load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        return false;
-    installed = translator.release();
-    QCoreApplication::installTranslator(installed);
-    return true;
-}
-
 namespace {
 
 // Where the build puts our translations: into the program itself.
 constexpr char kOwnTranslations[] = ":/i18n";
 
-std::unique_ptr<QTranslator> OwnTranslator(QLocale::Language language) {
-    if (language != QLocale::English) return nullptr;
+std::unique_ptr<QTranslator> LoadOwnEnglish() {
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(QStringLiteral("kelmorin_en"), QLatin1String(kOwnTranslations)))
         return nullptr;
     return translator;
 }
 
+// Puts translator in place of the one slot holds among the application's translators;
+// none just removes it. The application owns what it installs.
+void Replace(QPointer<QTranslator>& slot, std::unique_ptr<QTranslator> translator) {
+    if (slot) {
+        QCoreApplication::removeTranslator(slot);
+        slot->deleteLater();
+    }
+    if (!translator) return;
+    translator->setParent(QCoreApplication::instance());
+    slot = translator.release();
+    QCoreApplication::installTranslator(slot);
+}
+
+QPointer<QTranslator>& QtInstalled() {
+    static QPointer<QTranslator> installed;
+    return installed;
+}
+
+// The translation of ours the application installed; none for French.
+QPointer<QTranslator>& OwnInstalled() {
+    static QPointer<QTranslator> installed;
+    return installed;
+}
+
 }  // namespace
 
+bool InstallQtTranslations(const QLocale& language) {
+    if (language.language() == QLocale::English) {
+        Replace(QtInstalled(), nullptr);
+        return true;
+    }
+    auto translator = std::make_unique<QTranslator>();
+    // qtbase holds every text of Qt's widgets and dialogs that the program shows.
+    const bool loaded = translator->load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
+                                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    Replace(QtInstalled(), loaded ? std::move(translator) : nullptr);
+    return loaded;
+}
+
 TTranslation::TTranslation(QLocale::Language language)
-    : language_(language == QLocale::English ? QLocale::English : QLocale::French),
-      translator_(OwnTranslator(language_)) {}
+    : language_(language == QLocale::English ? QLocale::English : QLocale::French) {
+    // Read once and shared: a sheet asks for its language several times.
+    static const std::shared_ptr<const QTranslator> english = LoadOwnEnglish();
+    if (language_ == QLocale::English) translator_ = english;
+}
 
 QString TTranslation::Say(TText text) const {
     if (translator_) {
@@ -65,29 +87,15 @@ QString TTranslation::Say(const char8_t* utf8) const {
     return Say(TText{reinterpret_cast<const char*>(utf8)});
 }
 
-namespace {
-
-// The translation of ours the application installed; none for French.
-QPointer<QTranslator>& OwnInstalled() {
-    static QPointer<QTranslator> installed;
-    return installed;
-}
-
-}  // namespace
-
 bool InstallOwnTranslation(const QLocale& language) {
-    QPointer<QTranslator>& installed = OwnInstalled();
-    if (installed) {
-        QCoreApplication::removeTranslator(installed);
-        installed->deleteLater();
+    if (language.language() != QLocale::English) {
+        Replace(OwnInstalled(), nullptr);
+        return true;
     }
-    if (language.language() != QLocale::English) return true;
-    std::unique_ptr<QTranslator> translator = OwnTranslator(QLocale::English);
-    if (!translator) return false;
-    installed = translator.release();
-    installed->setParent(QCoreApplication::instance());
-    QCoreApplication::installTranslator(installed);
-    return true;
+    std::unique_ptr<QTranslator> translator = LoadOwnEnglish();
+    const bool loaded = translator != nullptr;
+    Replace(OwnInstalled(), std::move(translator));
+    return loaded;
 }
 
 QLocale::Language SpokenLanguage() {

@@ -55,7 +55,7 @@
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../app/sheet/sheettexts.h" line="+285"/>
+        <location filename="../app/sheet/sheettexts.h" line="+282"/>
         <location line="+4"/>
         <source>Destinations</source>
         <translation>Destinations</translation>
@@ -105,13 +105,13 @@ The search uses the names in the table.</translation>
         <translation>The file Kelmorin-noms.csv could not be read: %1</translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheettexts.h" line="-281"/>
-        <location line="+306"/>
+        <location filename="../app/sheet/sheettexts.h" line="-278"/>
+        <location line="+303"/>
         <source>Fiche du voyageur</source>
         <translation>Traveller&apos;s sheet</translation>
     </message>
     <message>
-        <location line="-305"/>
+        <location line="-302"/>
         <source>&amp;Destination :</source>
         <translation>&amp;Destination:</translation>
     </message>
@@ -298,12 +298,12 @@ The search uses the names in the table.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+125"/>
+        <location line="+122"/>
         <source>Mises en garde pour ce voyageur</source>
         <translation>Warnings for this traveller</translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-121"/>
         <source>Sans profil, la fiche vaut pour un adulte en bonne santé parti de France métropolitaine.</source>
         <translation>Without a profile, the sheet applies to a healthy adult departing from mainland France.</translation>
     </message>
@@ -483,31 +483,31 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+142"/>
+        <location line="+139"/>
         <source>Vaccination</source>
         <translation>Vaccination</translation>
     </message>
     <message>
-        <location line="-141"/>
-        <location line="+108"/>
+        <location line="-138"/>
+        <location line="+105"/>
         <location line="+37"/>
         <source>Conseil</source>
         <translation>Advice</translation>
     </message>
     <message>
-        <location line="-144"/>
-        <location line="+108"/>
+        <location line="-141"/>
+        <location line="+105"/>
         <source>Ce que cela veut dire</source>
         <translation>What this means</translation>
     </message>
     <message>
-        <location line="-107"/>
-        <location line="+108"/>
+        <location line="-104"/>
+        <location line="+105"/>
         <source>Destinations concernées</source>
         <translation>Destinations concerned</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-103"/>
         <source>%1&#xa0;: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -639,7 +639,7 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
     <message>
         <location line="+1"/>
         <location filename="../app/sheet/sheettexts.h" line="+1"/>
-        <location line="+81"/>
+        <location line="+78"/>
         <location line="+22"/>
         <location line="+3"/>
         <location filename="../app/update/updatetexts.h" line="+23"/>
@@ -789,21 +789,21 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
         <translation>: this day does not exist</translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheettexts.h" line="-105"/>
+        <location filename="../app/sheet/sheettexts.h" line="-102"/>
         <source>Alerte</source>
         <translation>Alert</translation>
     </message>
     <message>
         <location filename="../app/librarytexts.h" line="-36"/>
         <location filename="../app/sheet/sheettexts.h" line="+1"/>
-        <location line="+102"/>
+        <location line="+99"/>
         <location line="+7"/>
         <location line="+4"/>
         <source>Sources</source>
         <translation>Sources</translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheettexts.h" line="-112"/>
+        <location filename="../app/sheet/sheettexts.h" line="-109"/>
         <source>%1 : %2, depuis le %3</source>
         <translation>%1: %2, since %3</translation>
     </message>
@@ -828,16 +828,6 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
         <location line="+8"/>
         <source>Âge : %1</source>
         <translation>Age: %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 mois</source>
-        <translation>%1 months</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 ans</source>
-        <translation>%1 years</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2040,7 +2030,7 @@ See also: man kelmorin
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheettexts.h" line="-201"/>
+        <location filename="../app/sheet/sheettexts.h" line="-198"/>
         <location filename="../app/texts.h" line="+1"/>
         <source> ; </source>
         <translation>; </translation>

@@ -303,7 +303,6 @@ TSheetContent TfrmItinerary::Content() const {
                           access_.alerts ? access_.alerts() : TAlerts{}};
     content.profile = Profile();
     content.language = static_cast<QLocale::Language>(cbLangue_->currentData().toInt());
-    if (content.language == QLocale::English) content.englishNames = ReadEnglishNames();
     return content;
 }
 
@@ -361,6 +360,8 @@ std::optional<TSheetContent> TfrmItinerary::ReadyContent() {
         TMessageBox::Show(this, problem, Text(texts::kProfileTitle), TMessageBox::TKind::Stop);
         return std::nullopt;
     }
+    // Read when a sheet is made, not at each key typed in the profile.
+    if (content.language == QLocale::English) content.englishNames = ReadEnglishNames();
     // The rules name the vaccines of an outbreak on any sheet; a traveller cannot do
     // without them.
     TProfileFiles files = ReadProfileFiles();
@@ -393,29 +394,16 @@ void TfrmItinerary::RefreshWarnings() {
             const QDate day = content.consultation;
             const TMerge merge = MergeItinerary(content.itinerary, access_.rows(),
                                                 TDay{day.year(), day.month(), day.day()});
-            const TProfileAdvice advice =
-                TravellerAdvice(content, merge, TCountryTable::Standard());
-            // The practitioner reads them in the window's language, from the same English
-            // columns as an English sheet.
-            const bool english = SpokenLanguage() == QLocale::English;
-            const auto either = [english](const std::string& french, const std::string& en) {
-                return win1252::ToUnicode(english && !en.empty() ? en : french);
-            };
-            if (!advice.age.empty()) {
-                QString age = win1252::ToUnicode(advice.age);
-                if (english && advice.ageMonths) {
-                    const int months = *advice.ageMonths;
-                    age = months < 24 ? Text(texts::kSheetAgeMonths).arg(months)
-                                      : Text(texts::kSheetAgeYears).arg(months / 12);
-                }
-                lines << Text(texts::kSheetAge).arg(age);
-            }
-            const bool lateInEnglish = english && advice.tooLateEn.size() == advice.tooLate.size();
-            for (const std::string& late : lateInEnglish ? advice.tooLateEn : advice.tooLate)
-                lines << win1252::ToUnicode(late);
+            TProfileAdvice advice = TravellerAdvice(content, merge, TCountryTable::Standard());
+            // The practitioner reads them in the window's language, as an English sheet
+            // says them.
+            if (SpokenLanguage() == QLocale::English) advice = InEnglish(std::move(advice));
+            if (!advice.age.empty())
+                lines << Text(texts::kSheetAge).arg(win1252::ToUnicode(advice.age));
+            for (const std::string& late : advice.tooLate) lines << win1252::ToUnicode(late);
             for (const TProfileWarning& warning : advice.warnings) {
-                lines << either(warning.consequence, ConsequenceEn(warning.consequence)) +
-                             QStringLiteral(" \u2013 ") + either(warning.text, warning.textEn) +
+                lines << win1252::ToUnicode(warning.consequence) + QStringLiteral(" \u2013 ") +
+                             win1252::ToUnicode(warning.text) +
                              Text(warning.source.applied ? texts::kProfileApplied
                                                          : texts::kProfileOther)
                                  .arg(win1252::ToUnicode(warning.source.authority),

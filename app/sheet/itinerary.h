@@ -57,9 +57,9 @@ public:
     const std::vector<std::string>& Stops() const { return stops_; }
     // Adds pays at the end of the itinerary and makes it the chosen step.
     void AddStop(const std::string& pays);
-    // Returns what the sheet is made of now: the itinerary, the notes, today, and the
-    // traveller when the profile is filled in and reads (without its rules: see
-    // ReadyContent).
+    // Returns what the sheet is made of now: the itinerary, the notes, today, the sheet's
+    // language, and the traveller when the profile is filled in and reads (without its
+    // rules and the English names: see ReadyContent).
     TSheetContent Content() const;
     // The traveller as the profile gives them: nothing when the profile is empty or does not
     // read, problem then saying why in French.
@@ -87,8 +87,9 @@ private:
     // Takes the order the user left in the list after a drag.
     void TakeListOrder();
     void UpdateButtons();
-    // The content of the sheet to make, with the traveller's rules; tells the user and
-    // returns nothing when the profile does not read or its rules cannot be read.
+    // The content of the sheet to make, with the traveller's rules and, for an English
+    // sheet, the English names; tells the user and returns nothing when the profile does
+    // not read or its rules cannot be read.
     std::optional<TSheetContent> ReadyContent();
     // Shows what the rules say of the traveller on this itinerary, as the sheet will.
     void RefreshWarnings();

@@ -81,8 +81,7 @@ TSheet::TSheet(const TSheetContent& content, const std::vector<TCountryRow>& row
     FitAdviceArea();
 
     // The page stays a place to fill when each page is painted.
-    const QString consultation =
-        say.English() ? EnglishDay(content.consultation) : FrenchDay(content.consultation);
+    const QString consultation = SheetDay(content.consultation, language_);
     footerText_ =
         say.Say(texts::kSheetFooter)
             .toHtmlEscaped()

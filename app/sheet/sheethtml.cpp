@@ -97,9 +97,8 @@ public:
     QString Own(const char8_t* text) const { return Escaped(say_.Say(text)); }
 
     // A day as the sheet writes it, escaped.
-    QString Day(const QDate& day) const {
-        return Escaped(say_.English() ? EnglishDay(day) : FrenchDay(day));
-    }
+    QString Day(const QDate& day) const { return Escaped(SheetDay(day, say_.Language())); }
+    QString Day(const TDay& day) const { return Day(QDate(day.year, day.month, day.day)); }
 
     // A destination as the sheet names it: its English name on an English sheet, where
     // the other names give one.
@@ -161,14 +160,6 @@ public:
     }
     QString Title(const TCountryTable& table, int field) const {
         return Title(table.Advice()[static_cast<std::size_t>(field)]);
-    }
-
-    // The traveller's age as the profile gives it: in months before two years.
-    QString Age(const TProfileAdvice& advice) const {
-        if (!say_.English() || !advice.ageMonths) return Bytes(advice.age);
-        const int months = *advice.ageMonths;
-        return months < 24 ? Own(texts::kSheetAgeMonths).arg(months)
-                           : Own(texts::kSheetAgeYears).arg(months / 12);
     }
 
     // A rule's consequence and text, in English where the rules file gives them.
@@ -366,8 +357,7 @@ public:
                 toRecheck = toRecheck || !current;
                 QString text =
                     Own(current ? texts::kSheetAlertCurrent : texts::kSheetAlertToRecheck)
-                        .arg(Bytes(alert->disease), Bytes(alert->situation),
-                             SheetDay(alert->since));
+                        .arg(Bytes(alert->disease), Bytes(alert->situation), Day(alert->since));
                 if (!current) text = Element("i", text);
                 const QString sources = alert->sources.empty() ? Own(texts::kSheetAlertNoSource)
                                                                : Bytes(alert->sources);
@@ -399,8 +389,6 @@ public:
         return Bytes(vaccine);
     }
 
-    QString SheetDay(const TDay& day) const { return Day(QDate(day.year, day.month, day.day)); }
-
     // Where a rule comes from: the French rule applied, or another authority named beside it.
     QString RuleSource(const TRuleSource& source) const {
         return Element(
@@ -416,16 +404,16 @@ public:
                       const TCountryTable& table) const {
         if (!content.profile) return {};
         const TProfile& profile = *content.profile;
-        const TProfileAdvice advice = TravellerAdvice(content, merge, table);
+        TProfileAdvice advice = TravellerAdvice(content, merge, table);
+        if (say_.English()) advice = InEnglish(std::move(advice));
 
         QStringList said;
-        if (!advice.age.empty()) said << Own(texts::kSheetAge).arg(Age(advice));
+        if (!advice.age.empty()) said << Own(texts::kSheetAge).arg(Bytes(advice.age));
         if (profile.pregnant) said << Own(texts::kSheetPregnant);
         if (profile.breastfeeding) said << Own(texts::kSheetBreastfeeding);
         if (profile.weakImmunity) said << Own(texts::kSheetWeakImmunity);
         if (profile.stayDays) said << Own(texts::kSheetStay).arg(*profile.stayDays);
-        if (profile.departure)
-            said << Own(texts::kSheetDeparture).arg(SheetDay(*profile.departure));
+        if (profile.departure) said << Own(texts::kSheetDeparture).arg(Day(*profile.departure));
         QString html = Element("h2", Own(texts::kSheetTraveller));
         html += Element("p", said.join(Own(texts::kSheetListSeparator)));
         html += Element("p", Own(texts::kSheetProfileNotKept), " class=\"small\"");
@@ -434,19 +422,18 @@ public:
         if (advice.warnings.empty()) html += Element("p", Own(texts::kSheetNoWarning));
         for (const TProfileWarning& warning : advice.warnings) {
             // A rule's text names its vaccination; the title is said where it does not.
-            const QString text = RuleText(warning.text, warning.textEn);
+            const QString text = Bytes(warning.text);
             const QString title = VaccineTitle(warning.vaccine, table);
             const QString named =
                 text.startsWith(title) ? text : Own(texts::kValueSources).arg(title, text);
-            html += Element("p", Element("b", Consequence(warning.consequence)) +
-                                     QStringLiteral(" \u2013 ") + named + QStringLiteral("<br/>") +
-                                     RuleSource(warning.source));
+            html +=
+                Element("p", Element("b", Bytes(warning.consequence)) + QStringLiteral(" \u2013 ") +
+                                 named + QStringLiteral("<br/>") + RuleSource(warning.source));
         }
 
         if (!advice.tooLate.empty()) {
             html += Element("h2", Own(texts::kSheetTooLate));
-            const bool english = say_.English() && advice.tooLateEn.size() == advice.tooLate.size();
-            for (const std::string& line : english ? advice.tooLateEn : advice.tooLate)
+            for (const std::string& line : advice.tooLate)
                 html += Element("p", Element("b", Bytes(line)), " style=\"color: #a01010\"");
         }
 
@@ -457,13 +444,11 @@ public:
                              : step.afterDepartureAllowed ? texts::kSheetDoseAfter
                                                           : texts::kSheetDose;
                 QString what = Bytes(step.product);
-                if (!step.schema.empty())
-                    what += QStringLiteral(", ") + RuleText(step.schema, step.schemaEn);
+                if (!step.schema.empty()) what += QStringLiteral(", ") + Bytes(step.schema);
                 QString line = Own(form).arg(VaccineTitle(step.vaccine, table), what,
-                                             QString::number(step.dose), SheetDay(step.latest));
+                                             QString::number(step.dose), Day(step.latest));
                 if (step.certificateValidFrom)
-                    line += Own(texts::kSheetCertificateValid)
-                                .arg(SheetDay(*step.certificateValidFrom));
+                    line += Own(texts::kSheetCertificateValid).arg(Day(*step.certificateValidFrom));
                 html += Element("p", line + QStringLiteral("<br/>") + RuleSource(step.source));
             }
         }
@@ -517,7 +502,7 @@ public:
         if (day.month == 0) return QString::number(day.year);
         if (day.day == 0)
             return Own(texts::kMonths[day.month - 1]) + u' ' + QString::number(day.year);
-        return Day(QDate(day.year, day.month, day.day));
+        return Day(day);
     }
 
     QString OldMark(const TValueSources& sources, bool several) const {
@@ -585,7 +570,7 @@ public:
             const TCountryRow& row = rows[static_cast<std::size_t>(merge.rows[i])];
             QString checked;
             if (const std::optional<TDay> maj = ParseDay(row.maj)) {
-                checked = Day(QDate(maj->year, maj->month, maj->day));
+                checked = Day(*maj);
             } else {
                 checked = row.maj.empty() ? Own(texts::kSheetUnknownDay) : Bytes(row.maj);
             }
@@ -748,7 +733,8 @@ QString FrenchDay(const QDate& day) {
            SourceText(texts::kMonths[day.month() - 1]) + u' ' + QString::number(day.year());
 }
 
-QString EnglishDay(const QDate& day) {
+QString SheetDay(const QDate& day, QLocale::Language language) {
+    if (language != QLocale::English) return FrenchDay(day);
     if (!day.isValid()) return {};
     return QLocale(QLocale::English, QLocale::UnitedKingdom)
         .toString(day, QStringLiteral("d MMMM yyyy"));

@@ -61,8 +61,8 @@ TProfileAdvice TravellerAdvice(const TSheetContent& content, const TMerge& merge
 // Returns day as the sheet writes it: "1er mars 2026", "16 décembre 2026"; empty for an
 // invalid day.
 QString FrenchDay(const QDate& day);
-// The same in English: "1 March 2026".
-QString EnglishDay(const QDate& day);
+// The same as a sheet in language writes it: in English "1 March 2026".
+QString SheetDay(const QDate& day, QLocale::Language language);
 
 // Returns whether a line of references fits the sources' column; the layout knows.
 using TFitsSourcesColumn = std::function<bool(const QString& line)>;

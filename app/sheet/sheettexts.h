@@ -186,9 +186,6 @@ inline constexpr TText kSheetAlertsHelp{QT_TRANSLATE_NOOP(
 // The traveller's profile on the sheet.
 inline constexpr TText kSheetTraveller{QT_TRANSLATE_NOOP("Kelmorin", "Le voyageur")};
 inline constexpr TText kSheetAge{QT_TRANSLATE_NOOP("Kelmorin", "Âge : %1")};
-// The same age on an English sheet, where the profile's own words are French.
-inline constexpr TText kSheetAgeMonths{QT_TRANSLATE_NOOP("Kelmorin", "%1 mois")};
-inline constexpr TText kSheetAgeYears{QT_TRANSLATE_NOOP("Kelmorin", "%1 ans")};
 inline constexpr TText kSheetPregnant{QT_TRANSLATE_NOOP("Kelmorin", "grossesse")};
 inline constexpr TText kSheetBreastfeeding{QT_TRANSLATE_NOOP("Kelmorin", "allaitement")};
 inline constexpr TText kSheetWeakImmunity{QT_TRANSLATE_NOOP("Kelmorin", "immunodépression")};
