@@ -1,7 +1,7 @@
 // Reads arbitrary bytes as the other-names file the practitioner edits, and compares what
-// the parser gives with the reading rules of docs/formats/aliases.md, line by line. Then
-// builds a finder on the names and puts it the questions the windows ask, with slices of
-// the same bytes as the typed text.
+// the parser gives with the reading rules of docs/formats/aliases.md, line by line, the
+// English names' lines included. Then builds a finder on the names and puts it the
+// questions the windows ask, with slices of the same bytes as the typed text.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -57,8 +57,17 @@ TOtherNames Reference(std::string_view bytes) {
     }
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::string_view content = Trim(lines[i]);
-        if (content.empty() || content.front() == '#') continue;
         const std::vector<std::string_view> fields = Split(lines[i], ';');
+        if (Trim(fields[0]) == kEnglishNameMark) {
+            if (fields.size() != 3 || FoldName(Trim(fields[1])).empty() || Trim(fields[2]).empty()) {
+                expected.damagedLines.push_back(static_cast<int>(i) + 1);
+            } else {
+                expected.english.push_back(
+                    {std::string(Trim(fields[1])), std::string(Trim(fields[2]))});
+            }
+            continue;
+        }
+        if (content.empty() || content.front() == '#') continue;
         if (fields.size() != 2 || Trim(fields[0]).empty() || Trim(fields[1]).empty() ||
             FoldName(Trim(fields[0])).empty()) {
             expected.damagedLines.push_back(static_cast<int>(i) + 1);
@@ -69,28 +78,41 @@ TOtherNames Reference(std::string_view bytes) {
     return expected;
 }
 
+bool SameList(const std::vector<TOtherName>& got, const std::vector<TOtherName>& expected) {
+    return std::equal(got.begin(), got.end(), expected.begin(), expected.end(),
+                      [](const TOtherName& a, const TOtherName& b) {
+                          return a.name == b.name && a.pays == b.pays;
+                      });
+}
+
 void ExpectSameNames(const TOtherNames& got, const TOtherNames& expected) {
     if (got.badHeader != expected.badHeader || got.damagedLines != expected.damagedLines ||
-        got.names.size() != expected.names.size()) {
+        !SameList(got.names, expected.names) || !SameList(got.english, expected.english)) {
         std::abort();
-    }
-    for (std::size_t i = 0; i < got.names.size(); ++i) {
-        if (got.names[i].name != expected.names[i].name ||
-            got.names[i].pays != expected.names[i].pays) {
-            std::abort();
-        }
     }
 }
 
 // What holds of a parse whatever the reference says.
 void ExpectWellFormed(const TOtherNames& names, std::string_view bytes) {
-    if (names.badHeader && (!names.names.empty() || !names.damagedLines.empty())) std::abort();
+    if (names.badHeader &&
+        (!names.names.empty() || !names.english.empty() || !names.damagedLines.empty())) {
+        std::abort();
+    }
     const int lineCount = static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n')) +
                           (bytes.empty() || bytes.back() == '\n' ? 0 : 1);
     int previous = 1;  // the header is never damaged
     for (const int line : names.damagedLines) {
         if (line <= previous || line > lineCount) std::abort();
         previous = line;
+    }
+    for (const TOtherName& name : names.english) {
+        for (const std::string* text : {&name.name, &name.pays}) {
+            if (text->empty() || Trim(*text).size() != text->size() ||
+                text->find_first_of(";\n") != std::string::npos) {
+                std::abort();
+            }
+        }
+        if (FoldName(name.name).empty()) std::abort();
     }
     for (const TOtherName& name : names.names) {
         for (const std::string* text : {&name.name, &name.pays}) {
