@@ -377,22 +377,31 @@ TSchedules ParseSchedules(std::string_view bytes) {
     return result;
 }
 
-std::optional<TDay> ParseProfileDay(std::string_view text, std::string& why) {
-    why.clear();
+const char* DayProblemText(TDayProblem problem) {
+    switch (problem) {
+        case TDayProblem::NotShaped:
+            return " : date attendue sous la forme AAAA-MM-JJ";
+        case TDayProblem::NoSuchMonth:
+            return " : ce mois n'existe pas";
+        case TDayProblem::NoSuchDay:
+            return " : ce jour n'existe pas";
+    }
+    return "";
+}
+
+std::optional<TDay> ParseProfileDay(std::string_view text, TDayProblem& problem) {
     text = Trimmed(text);
     const bool shaped = text.size() == 10 && text[4] == '-' && text[7] == '-' &&
                         std::all_of(text.begin(), text.end(),
                                     [](char c) { return c == '-' || (c >= '0' && c <= '9'); });
     if (!shaped) {
-        why = std::string(text) + " : date attendue sous la forme AAAA-MM-JJ";
+        problem = TDayProblem::NotShaped;
         return std::nullopt;
     }
     const std::optional<TDay> day = ParseDay(text);
     if (!day) {
         const int month = (text[5] - '0') * 10 + (text[6] - '0');
-        why = std::string(text) +
-              (month < 1 || month > 12 ? " : ce mois n'existe pas" : " : ce jour n'existe pas");
-        return std::nullopt;
+        problem = month < 1 || month > 12 ? TDayProblem::NoSuchMonth : TDayProblem::NoSuchDay;
     }
     return day;
 }

@@ -106,9 +106,16 @@ struct TSchedules {
 TRules ParseRules(std::string_view bytes);
 TSchedules ParseSchedules(std::string_view bytes);
 
-// Returns the day written AAAA-MM-JJ, or nothing and why ("2025-02-30 : ce jour
-// n'existe pas"), in French, for the command line's --naissance and --depart.
-std::optional<TDay> ParseProfileDay(std::string_view text, std::string& why);
+// Why a typed day is none.
+enum class TDayProblem { NotShaped, NoSuchMonth, NoSuchDay };
+
+// The French words that follow the day as typed (" : ce jour n'existe pas"); callers
+// translate them.
+const char* DayProblemText(TDayProblem problem);
+
+// Returns the day written AAAA-MM-JJ, blanks around it allowed, or nothing and why: the
+// traveller's birth and departure days, in the window and on the command line.
+std::optional<TDay> ParseProfileDay(std::string_view text, TDayProblem& problem);
 
 // Who travels and when. The birth day wins over an age in years and months.
 struct TProfile {

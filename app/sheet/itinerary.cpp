@@ -310,10 +310,12 @@ std::optional<TProfile> TfrmItinerary::Profile(QString* problem) const {
     const QDate today = QDate::currentDate();
     const TDay now{today.year(), today.month(), today.day()};
     const auto day = [problem](const QLineEdit* edit, TText error) -> std::optional<TDay> {
-        std::string why;
+        TDayProblem why{};
         const std::optional<TDay> read =
             ParseProfileDay(win1252::FromUnicode(edit->text()).value_or(std::string()), why);
-        if (!read && problem != nullptr) *problem = Text(error).arg(win1252::ToUnicode(why));
+        if (!read && problem != nullptr) {
+            *problem = Text(error).arg(edit->text().trimmed() + Text(TText{DayProblemText(why)}));
+        }
         return read;
     };
     TProfile profile;

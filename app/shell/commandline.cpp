@@ -78,12 +78,9 @@ std::string Utf8(const QString& text) {
     return text.toUtf8().toStdString();
 }
 
-// The reason ParseProfileDay gave for value, in say's language: the reasons the library
-// words follow the value it repeats.
-QString DayProblem(const std::string& why, const std::string& value, const TTranslation& say) {
-    if (!why.starts_with(value)) return QString::fromStdString(why);
-    const std::string reason = why.substr(value.size());
-    return Typed(value) + say.Say(reinterpret_cast<const char8_t*>(reason.c_str()));
+// A day as typed and why it is none, in say's language.
+QString DayProblem(const std::string& value, TDayProblem problem, const TTranslation& say) {
+    return Typed(value).trimmed() + say.Say(TText{DayProblemText(problem)});
 }
 
 bool IsProfileOption(const std::string& argument) {
@@ -180,11 +177,11 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments, const T
                     if (!days) return error(say.Say(kNotDays).arg(Typed(argument), Typed(value)));
                     profile.stayDays = days;
                 } else {
-                    std::string why;
-                    const std::optional<TDay> day = ParseProfileDay(value, why);
+                    TDayProblem problem{};
+                    const std::optional<TDay> day = ParseProfileDay(value, problem);
                     if (!day)
                         return error(
-                            say.Say(kBadDay).arg(Typed(argument), DayProblem(why, value, say)));
+                            say.Say(kBadDay).arg(Typed(argument), DayProblem(value, problem, say)));
                     if (argument == "--naissance") {
                         if (today < *day)
                             return error(say.Say(kBirthAfterToday).arg(Typed(argument)));

@@ -160,22 +160,19 @@ TEST(ProfileFiles, TheEnglishColumnsAreReadBesideTheFrench) {
 }
 
 TEST(ProfileDay, AnImpossibleDayIsRefusedWithItsReason) {
-    const std::pair<const char*, const char*> refused[] = {
-        {"2025-02-30", "ce jour n'existe pas"},
-        {"2026-02-29", "ce jour n'existe pas"},
-        {"2026-13-01", "ce mois n'existe pas"},
-        {"16/12/2026", "AAAA-MM-JJ"},
-        {"2026-1-5", "AAAA-MM-JJ"},
-        {"", "AAAA-MM-JJ"},
+    const std::pair<const char*, TDayProblem> refused[] = {
+        {"2025-02-30", TDayProblem::NoSuchDay},   {"2026-02-29", TDayProblem::NoSuchDay},
+        {"2026-04-31", TDayProblem::NoSuchDay},   {"2026-13-01", TDayProblem::NoSuchMonth},
+        {"2026-00-10", TDayProblem::NoSuchMonth}, {"16/12/2026", TDayProblem::NotShaped},
+        {"2026-1-5", TDayProblem::NotShaped},     {"", TDayProblem::NotShaped},
     };
     for (const auto& [text, reason] : refused) {
-        std::string why;
-        EXPECT_FALSE(ParseProfileDay(text, why)) << text;
-        EXPECT_NE(why.find(reason), std::string::npos) << text << ": " << why;
+        TDayProblem problem{};
+        EXPECT_FALSE(ParseProfileDay(text, problem)) << text;
+        EXPECT_EQ(problem, reason) << text;
     }
-    std::string why;
-    EXPECT_EQ(ParseProfileDay(" 2024-02-29 ", why), (TDay{2024, 2, 29}));
-    EXPECT_TRUE(why.empty());
+    TDayProblem problem{};
+    EXPECT_EQ(ParseProfileDay(" 2024-02-29 ", problem), (TDay{2024, 2, 29}));
 }
 
 TProfile Aged(int years, int months = 0) {

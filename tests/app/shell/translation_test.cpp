@@ -12,10 +12,12 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <cerrno>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "app/sheet/itinerary.h"
+#include "country/profile.h"
 #include "country/table.h"
 #include "fixture.h"
 #include "formats/reasons.h"
@@ -72,6 +74,11 @@ std::vector<std::u8string> LibraryTexts() {
     for (const int error : {ENOSPC, EDQUOT, EACCES, EROFS, ENOENT, ENOTDIR, EISDIR, EFBIG, EIO,
                             ELOOP, ENAMETOOLONG, ENOMEM, EMFILE}) {
         const std::string reason = FrenchReason(std::error_code(error, std::generic_category()));
+        texts.emplace_back(reason.begin(), reason.end());
+    }
+    for (const TDayProblem problem :
+         {TDayProblem::NotShaped, TDayProblem::NoSuchMonth, TDayProblem::NoSuchDay}) {
+        const std::string_view reason = DayProblemText(problem);
         texts.emplace_back(reason.begin(), reason.end());
     }
     return texts;
@@ -176,6 +183,15 @@ private slots:
             qPrintable(warnings));
         QVERIFY2(warnings.contains(english ? QStringLiteral(" years") : QStringLiteral(" ans")),
                  qPrintable(warnings));
+        // So does why a typed day is none, though the profile's library words it.
+        itinerary->findChild<QLineEdit*>(QStringLiteral("edDepart"))
+            ->setText(QStringLiteral("2027-02-30"));
+        const QString noSuchDay =
+            english ? QStringLiteral("Departure day: 2027-02-30: this day does not exist")
+                    : QStringLiteral("Jour du d\u00E9part : 2027-02-30 : ce jour n'existe pas");
+        QCOMPARE(
+            itinerary->findChild<QPlainTextEdit*>(QStringLiteral("edMisesEnGarde"))->toPlainText(),
+            noSuchDay);
 
         // In either language, no access key serves twice in a menu or in the sheet's window.
         static const QRegularExpression accessKey(QStringLiteral("&(\\w)"));
