@@ -59,7 +59,8 @@ TOtherNames Reference(std::string_view bytes) {
         const std::string_view content = Trim(lines[i]);
         const std::vector<std::string_view> fields = Split(lines[i], ';');
         if (Trim(fields[0]) == kEnglishNameMark) {
-            if (fields.size() != 3 || FoldName(Trim(fields[1])).empty() || Trim(fields[2]).empty()) {
+            if (fields.size() != 3 || FoldName(Trim(fields[1])).empty() ||
+                Trim(fields[2]).empty()) {
                 expected.damagedLines.push_back(static_cast<int>(i) + 1);
             } else {
                 expected.english.push_back(
@@ -105,7 +106,8 @@ void ExpectWellFormed(const TOtherNames& names, std::string_view bytes) {
         if (line <= previous || line > lineCount) std::abort();
         previous = line;
     }
-    for (const TOtherName& name : names.english) {
+    // Both lists hold trimmed fields of one line, and a name that folds to something.
+    const auto expectFields = [](const TOtherName& name) {
         for (const std::string* text : {&name.name, &name.pays}) {
             if (text->empty() || Trim(*text).size() != text->size() ||
                 text->find_first_of(";\n") != std::string::npos) {
@@ -113,15 +115,11 @@ void ExpectWellFormed(const TOtherNames& names, std::string_view bytes) {
             }
         }
         if (FoldName(name.name).empty()) std::abort();
-    }
+    };
+    for (const TOtherName& name : names.english) expectFields(name);
     for (const TOtherName& name : names.names) {
-        for (const std::string* text : {&name.name, &name.pays}) {
-            if (text->empty() || Trim(*text).size() != text->size() ||
-                text->find_first_of(";\n") != std::string::npos) {
-                std::abort();
-            }
-        }
-        if (name.name.front() == '#' || FoldName(name.name).empty()) std::abort();
+        expectFields(name);
+        if (name.name.front() == '#') std::abort();
     }
 }
 
