@@ -1,9 +1,7 @@
-// The traveller's profile against the shipped rules and dose schedules
-// (docs/formats/rules.md): which warnings hold for this person on this itinerary, the
-// age shown, and with a departure date the day each dose is due at the latest, when the
-// yellow-fever certificate becomes valid, and what is already too late. Rules are data:
-// each warning carries its authority, date and source, and says whether it is the
-// French rule applied or another authority named beside it.
+// The traveller's profile and the rules and dose schedules that depend on it
+// (docs/formats/rules.md), as read from their files; country/consultation.h decides with
+// them. Rules are data: each carries its authority, date and source, and says whether it
+// is the French rule applied or another authority named beside it.
 //
 // Plain C++ on Windows-1252 bytes, no toolkit. Nothing here writes anything: a profile
 // lives only in the caller's memory.
@@ -21,6 +19,11 @@ inline constexpr char kSchedulesFile[] = "Kelmorin-schemas.csv";
 // The headers as shipped, each with its English column; the headers without it (kOlder...),
 // as a practitioner's file from before the English sheet has them, are read as well.
 inline constexpr char kRulesHeader[] =
+    "CLE;VACCIN;PRODUIT;AGE_MIN_MOIS;AGE_MAX_MOIS;POIDS_MIN_KG;POIDS_MAX_KG;NE_AVANT;ETAT;"
+    "SEJOUR_MIN_J;SEJOUR_MAX_J;DEPART_MAX_J;INTERVALLE_J;MEME_JOUR;CONSEQUENCE;TEXTE;TEXTE_EN;"
+    "AUTORITE;APPLIQUEE;DATE;REFERENCE;ADRESSE";
+// The rules' header before the weight, birth-year and same-day columns; still read.
+inline constexpr char kEnglishRulesHeader[] =
     "CLE;VACCIN;PRODUIT;AGE_MIN_MOIS;AGE_MAX_MOIS;ETAT;SEJOUR_MIN_J;SEJOUR_MAX_J;DEPART_MAX_J;"
     "INTERVALLE_J;CONSEQUENCE;TEXTE;TEXTE_EN;AUTORITE;APPLIQUEE;DATE;REFERENCE;ADRESSE";
 inline constexpr char kOlderRulesHeader[] =
@@ -34,6 +37,19 @@ inline constexpr char kOlderSchedulesHeader[] =
     "CERTIFICAT_J;AUTORITE;APPLIQUEE;DATE;REFERENCE;ADRESSE";
 // The VACCIN of a rule about any two live vaccines.
 inline constexpr char kLiveVaccines[] = "VIVANTS";
+// The VACCIN of a rule about malaria chemoprophylaxis: PRODUIT names the medicine (a code
+// of vocabulary::kMedicines), or is empty for a rule about the malaria-risk stay itself.
+inline constexpr char kMalariaRules[] = "PALU";
+
+// The vaccinations a rule or a schedule may name beyond the table's advice fields: measles
+// (every journey), the vaccines an outbreak alert brings, and those of pregnancy.
+inline constexpr const char* kOtherVaccines[] = {"DENGUE",     "CHIKUNGUNYA", "ROUGEOLE",
+                                                 "COQUELUCHE", "GRIPPE",      "COVID19",
+                                                 "VRS"};
+
+// Returns whether key is a vaccination: an advice field of the standard table other than
+// malaria, or one of kOtherVaccines.
+bool IsVaccination(std::string_view key);
 
 // Where a rule, a schedule row or a warning comes from.
 struct TRuleSource {
@@ -47,18 +63,37 @@ struct TRuleSource {
 // A state of the traveller a rule may depend on.
 enum class TCondition { None, Pregnancy, Breastfeeding, WeakImmunity };
 
-// One row of the rules file. Bounds absent from the file are nullopt; ages in months,
-// the lower bound included and the upper one excluded; stays and days in days, included.
+// What a rule does when it holds, in the order of kConsequences.
+enum class TConsequence {
+    Contraindicated,  // never dated; a certificate of contraindication where one is asked
+    Precaution,       // to do, the caution said beside the date
+    NotRecommended,   // the authority does not advise it for this traveller
+    Discuss,          // no date: the practitioner and the traveller decide
+    Interval,         // VIVANTS: the days between two live vaccines
+    NotNeeded,        // not for this traveller (born before the catch-up, say)
+    SecondDose,       // to do, and a second dose to plan later
+    Recommended,      // brings the vaccination in for this traveller (pregnancy)
+};
+
+// One row of the rules file. Bounds absent from the file are nullopt; ages in months and
+// weights in kg, the lower bound included and the upper one excluded; stays and days in
+// days, included.
 struct TTravelRule {
     std::string key;      // CLE
-    std::string vaccine;  // a field key of the table, DENGUE, CHIKUNGUNYA, ROUGEOLE or VIVANTS
-    std::string product;  // PRODUIT: the one product the rule is about, empty for all
+    std::string vaccine;  // IsVaccination, VIVANTS or PALU
+    // PRODUIT: the one product the rule is about, empty for all; for PALU a medicine's
+    // code; for VIVANTS "A+B", the two vaccinations it is limited to.
+    std::string product;
     std::optional<int> ageMinMonths, ageMaxMonths;
+    std::optional<int> weightMinKg, weightMaxKg;
+    std::optional<int> bornBefore;  // NE_AVANT: holds for people born before 1 January of it
     TCondition condition = TCondition::None;
     std::optional<int> stayMinDays, stayMaxDays;
     std::optional<int> departureMaxDays;  // holds when departure is at most this many days away
-    std::optional<int> intervalDays;      // for VIVANTS: the least interval but the same day
+    std::optional<int> intervalDays;      // for VIVANTS: the least interval between two
+    bool sameDayAllowed = true;           // for VIVANTS: MEME_JOUR
     std::string consequence;              // CONSEQUENCE, one of kConsequences
+    TConsequence effect = TConsequence::Discuss;
     std::string text;                     // TEXTE, French
     std::string textEn;  // TEXTE_EN, English; empty in a file without it (say the French then)
     TRuleSource source;
@@ -82,12 +117,9 @@ struct TScheduleDose {
     int line = 0;
 };
 
-// The consequences a rule may have, as the file writes them (Windows-1252).
-extern const char* const kConsequences[5];
-// The same, as the English sheet says them, in the same order.
-extern const char* const kConsequencesEn[5];
-// Returns the English of consequence, one of kConsequences; the empty text for any other.
-std::string ConsequenceEn(std::string_view consequence);
+// The consequences a rule may have, as the file writes them (Windows-1252), in the order
+// of TConsequence.
+extern const char* const kConsequences[8];
 
 // What reading the rules file gave; never fails, what cannot be read is named here.
 struct TRules {
@@ -103,6 +135,9 @@ struct TSchedules {
     bool badHeader = false;
 };
 
+// The rules file is read by its header's names: the columns of kRulesHeader, where
+// TEXTE_EN, POIDS_MIN_KG, POIDS_MAX_KG, NE_AVANT and MEME_JOUR may be missing (an older
+// file), in any order. Any other header gives badHeader.
 TRules ParseRules(std::string_view bytes);
 TSchedules ParseSchedules(std::string_view bytes);
 
@@ -117,6 +152,10 @@ const char* DayProblemText(TDayProblem problem);
 // traveller's birth and departure days, in the window and on the command line.
 std::optional<TDay> ParseProfileDay(std::string_view text, TDayProblem& problem);
 
+// Returns the weight typed in kg, a whole number from 1 to 300, blanks around it allowed;
+// nothing for anything else.
+std::optional<int> ParseWeight(std::string_view text);
+
 // Who travels and when. The birth day wins over an age in years and months.
 struct TProfile {
     std::optional<TDay> birth;
@@ -125,66 +164,18 @@ struct TProfile {
     bool pregnant = false;
     bool breastfeeding = false;
     bool weakImmunity = false;
+    std::optional<int> weightKg;
     std::optional<int> stayDays;
     std::optional<TDay> departure;
 };
 
-// What the itinerary asks: the advice fields whose vaccination is advised or required
-// (table field keys or DENGUE, CHIKUNGUNYA, ROUGEOLE), whether a country requires the
-// yellow-fever certificate, and doses already given or set for a day (to check the
-// interval between live vaccines).
-struct TPlannedDose {
-    std::string vaccine;
-    TDay day;
-};
-struct TItineraryNeeds {
-    std::vector<std::string> vaccines;
-    bool yellowFeverCertificate = false;
-    std::vector<TPlannedDose> planned;
-};
+// Returns the traveller's age in whole months on today; nothing without a birth day or an
+// age, or for a birth after today.
+std::optional<int> AgeInMonths(const TProfile& profile, const TDay& today);
+// Returns the years the traveller may have been born in: one with a birth day, two with an
+// age in years (the birthday may be past or to come), none without either.
+std::vector<int> BirthYears(const TProfile& profile, const TDay& today);
 
-struct TProfileWarning {
-    std::string vaccine;
-    std::string consequence;  // as the rule writes it
-    std::string text;         // French, Windows-1252
-    TRuleSource source;
-    std::string ruleKey;
-    // The rule's TEXTE_EN, empty when the file has none; for the live-vaccines warning
-    // prefixed with the two doses' days as text is.
-    std::string textEn = {};
-};
-
-// One dose of the dated schedule.
-struct TScheduleStep {
-    std::string vaccine;
-    std::string product;
-    std::string schema;
-    int dose = 1;
-    TDay latest;                         // the last day it can be done; when late, the soonest
-    bool afterDepartureAllowed = false;  // the schedule lets this dose follow departure
-    std::optional<TDay> certificateValidFrom;
-    TRuleSource source;
-    bool late = false;  // cannot be finished before departure: dated from today (see tooLate)
-    std::string schemaEn = {};  // the dose's SCHEMA_EN, empty when the file has none
-};
-
-struct TProfileAdvice {
-    std::optional<int> ageMonths;  // nullopt when the profile gives no age
-    std::string age;               // "7 mois", "70 ans", empty without an age
-    std::vector<TProfileWarning> warnings;
-    std::vector<TScheduleStep> schedule;
-    std::vector<std::string> tooLate;    // French, Windows-1252
-    std::vector<std::string> tooLateEn;  // the same in English, in the same order
-};
-
-// Returns what holds for profile on needs, today. Without a profile: nothing at all.
-// Only applied schedules are dated, and none of a product an applied rule that holds says
-// "Contre-indiqué" for (the warning says it instead); a warning rule holds when every condition it
-// sets is known and met (a rule bound by age says nothing when the age is unknown).
-TProfileAdvice EvaluateProfile(const std::optional<TProfile>& profile, const TItineraryNeeds& needs,
-                               const TRules& rules, const TSchedules& schedules, const TDay& today);
-
-// Returns advice as the English sheet says it: the age, what is too late, each warning's
-// consequence and text and each dose's schedule in English where the rules give it, the
-// French where they do not (a file from before the English columns).
-TProfileAdvice InEnglish(TProfileAdvice advice);
+// Day arithmetic on the proleptic Gregorian calendar.
+TDay AddDays(const TDay& day, int count);
+int DaysBetween(const TDay& from, const TDay& to);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <span>
 
 #include "country/sources.h"
 #include "country/vocabulary.h"
@@ -12,13 +13,23 @@ namespace {
 // "À confirmer" in Windows-1252.
 constexpr std::string_view kUnconfirmed = "\xC0 confirmer";
 
-// The window's label of each advice field, and the details of the later ones.
+// The window's label of each advice field, and the details of the later ones. Constant
+// data, so that Standard() can read it while other files' globals are still being built.
+struct TDetailWords {
+    const char* field;
+    const char8_t* caption;
+    const char8_t* title;
+};
+constexpr TDetailWords kMalariaDetails[] = {
+    {"PALU_ZONES", u8"Zones :", u8"Zones de transmission"},
+    {"PALU_MEDIC", u8"Médicaments :", u8"Médicaments"},
+};
 struct TFieldWords {
     const char* field;
     const char8_t* caption;
-    std::vector<TDetailField> details = {};
+    std::span<const TDetailWords> details = {};
 };
-const TFieldWords kFieldWords[] = {
+constexpr TFieldWords kFieldWords[] = {
     {"FIEVREJ", u8"Fièvre jaune :"},
     {"DTPOLIO", u8"D.T.Polio :"},
     {"HVA", u8"Hépatite A :"},
@@ -29,10 +40,7 @@ const TFieldWords kFieldWords[] = {
     {"ENCEPHALJ", u8"Enc. japonaise :"},
     {"ENCEPHTIQ", u8"Enc. à tiques :"},
     {"CHOLERA", u8"Choléra :"},
-    {"PALU",
-     u8"Paludisme :",
-     {{"PALU_ZONES", u8"Zones :", u8"Zones de transmission"},
-      {"PALU_MEDIC", u8"Médicaments :", u8"Médicaments"}}},
+    {"PALU", u8"Paludisme :", kMalariaDetails},
 };
 // The fields every table has had; the later ones may be missing from a file.
 constexpr std::size_t kRequiredAdvice = 8;
@@ -77,7 +85,9 @@ std::vector<TAdviceField> StandardAdvice() {
         field.titleEn = column.titleEn;
         if (words != std::end(kFieldWords)) {
             field.caption = words->caption;
-            field.details = words->details;
+            for (const TDetailWords& detail : words->details) {
+                field.details.push_back({detail.field, detail.caption, detail.title});
+            }
         }
         for (const vocabulary::TEntry& entry : vocabulary::kEntries) {
             if (entry.column != static_cast<int>(i)) continue;

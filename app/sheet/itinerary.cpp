@@ -24,6 +24,7 @@
 
 #include "app/search/destinationsearch.h"
 #include "app/search/suggestions.h"
+#include "app/sheet/decisionwords.h"
 #include "app/sheet/profilefiles.h"
 #include "app/sheet/sheettexts.h"
 #include "platform/accessibility.h"
@@ -148,8 +149,15 @@ TfrmItinerary::TfrmItinerary(QWidget* owner, TDestinationSearch& search, TTableA
     chkGrossesse_ = check("chkGrossesse", texts::kProfilePregnant);
     chkAllaitement_ = check("chkAllaitement", texts::kProfileBreastfeeding);
     chkImmunodepression_ = check("chkImmunodepression", texts::kProfileWeakImmunity);
+    spPoids_ = numberBox("spPoids", texts::kProfileWeightName, 300);
     spDuree_ = numberBox("spDuree", texts::kProfileStayName, 3650);
     edDepart_ = dayEdit("edDepart", texts::kProfileDepartureName);
+    edDepuis_ = new QLineEdit(profile);
+    edDepuis_->setObjectName(QStringLiteral("edDepuis"));
+    edDepuis_->setAccessibleName(Text(texts::kProfileOriginName));
+    edDepuis_->setAccessibleDescription(Text(texts::kProfileOriginDescription));
+    edDepuis_->setToolTip(Text(texts::kProfileOriginDescription));
+    edDepuis_->setPlaceholderText(Text(texts::kSheetOriginDefault));
     auto* form = new QFormLayout;
     form->addRow(Text(texts::kProfileBirthLabel), edNaissance_);
     form->addRow(Text(texts::kProfileAgeLabel), spAge_);
@@ -158,11 +166,13 @@ TfrmItinerary::TfrmItinerary(QWidget* owner, TDestinationSearch& search, TTableA
         states->addWidget(box);
     states->addStretch(1);
     form->addRow(states);
+    form->addRow(Text(texts::kProfileWeightLabel), spPoids_);
     form->addRow(Text(texts::kProfileStayLabel), spDuree_);
     form->addRow(Text(texts::kProfileDepartureLabel), edDepart_);
+    form->addRow(Text(texts::kProfileOriginLabel), edDepuis_);
     // The labels the form made carry the access keys: they give the focus to their field.
-    for (QWidget* field :
-         std::initializer_list<QWidget*>{edNaissance_, spAge_, spDuree_, edDepart_}) {
+    for (QWidget* field : std::initializer_list<QWidget*>{edNaissance_, spAge_, spPoids_,
+                                                          spDuree_, edDepart_, edDepuis_}) {
         if (auto* label = qobject_cast<QLabel*>(form->labelForField(field))) label->setBuddy(field);
     }
     edMisesEnGarde_ = new QPlainTextEdit(profile);
@@ -247,9 +257,9 @@ TfrmItinerary::TfrmItinerary(QWidget* owner, TDestinationSearch& search, TTableA
     connect(edEtape_, &QLineEdit::textChanged, this, &TfrmItinerary::UpdateButtons);
     connect(edNotes_, &QPlainTextEdit::textChanged, this, &TfrmItinerary::UpdateButtons);
     connect(lstEtapes_, &QListWidget::currentRowChanged, this, &TfrmItinerary::UpdateButtons);
-    for (QLineEdit* edit : {edNaissance_, edDepart_})
+    for (QLineEdit* edit : {edNaissance_, edDepart_, edDepuis_})
         connect(edit, &QLineEdit::textChanged, this, &TfrmItinerary::RefreshWarnings);
-    for (QSpinBox* box : {spAge_, spDuree_})
+    for (QSpinBox* box : {spAge_, spPoids_, spDuree_})
         connect(box, &QSpinBox::valueChanged, this, &TfrmItinerary::RefreshWarnings);
     for (QCheckBox* box : {chkGrossesse_, chkAllaitement_, chkImmunodepression_})
         connect(box, &QCheckBox::toggled, this, &TfrmItinerary::RefreshWarnings);
@@ -273,8 +283,10 @@ TfrmItinerary::TfrmItinerary(QWidget* owner, TDestinationSearch& search, TTableA
                         chkGrossesse_,
                         chkAllaitement_,
                         chkImmunodepression_,
+                        spPoids_,
                         spDuree_,
                         edDepart_,
+                        edDepuis_,
                         edMisesEnGarde_,
                         cbLangue_,
                         btnApercu_,
@@ -302,8 +314,23 @@ TSheetContent TfrmItinerary::Content() const {
     TSheetContent content{stops_, edNotes_->toPlainText(), QDate::currentDate(),
                           access_.alerts ? access_.alerts() : TAlerts{}};
     content.profile = Profile();
+    content.origin = Origin().value_or(kMainlandFrance);
     content.language = static_cast<QLocale::Language>(cbLangue_->currentData().toInt());
     return content;
+}
+
+std::optional<std::string> TfrmItinerary::Origin(QString* problem) const {
+    const QString typed = edDepuis_->text().trimmed();
+    if (typed.isEmpty()) return std::string(kMainlandFrance);
+    const std::string bytes = win1252::FromUnicode(typed).value_or(std::string());
+    const TDestinationSearch::TLookup lookup = search_.Lookup(bytes);
+    const std::vector<TCountryRow> rows = access_.rows();
+    if (!lookup.matches.empty()) {
+        const auto row = static_cast<std::size_t>(lookup.matches.front());
+        if (row < rows.size()) return rows[row].pays;
+    }
+    if (problem != nullptr) *problem = Text(texts::kProfileOriginUnknown).arg(typed);
+    return std::nullopt;
 }
 
 std::optional<TProfile> TfrmItinerary::Profile(QString* problem) const {
@@ -337,6 +364,10 @@ std::optional<TProfile> TfrmItinerary::Profile(QString* problem) const {
     profile.breastfeeding = chkAllaitement_->isChecked();
     profile.weakImmunity = chkImmunodepression_->isChecked();
     given = given || profile.pregnant || profile.breastfeeding || profile.weakImmunity;
+    if (spPoids_->value() > 0) {
+        profile.weightKg = spPoids_->value();
+        given = true;
+    }
     if (spDuree_->value() > 0) {
         profile.stayDays = spDuree_->value();
         given = true;
@@ -358,6 +389,9 @@ std::optional<TSheetContent> TfrmItinerary::ReadyContent() {
     TSheetContent content = Content();
     QString problem;
     content.profile = Profile(&problem);
+    if (problem.isEmpty()) {
+        if (const std::optional<std::string> origin = Origin(&problem)) content.origin = *origin;
+    }
     if (!problem.isEmpty()) {
         TMessageBox::Show(this, problem, Text(texts::kProfileTitle), TMessageBox::TKind::Stop);
         return std::nullopt;
@@ -366,15 +400,15 @@ std::optional<TSheetContent> TfrmItinerary::ReadyContent() {
     if (content.language == QLocale::English) content.englishNames = ReadEnglishNames();
     // The rules name the vaccines of an outbreak on any sheet; a traveller cannot do
     // without them.
-    TProfileFiles files = ReadProfileFiles();
-    if (!files.usable) {
+    files_ = ReadProfileFiles();
+    if (!files_->usable) {
         if (!content.profile) return content;
-        TMessageBox::Show(this, files.problem, Text(texts::kProfileTitle),
+        TMessageBox::Show(this, files_->problem, Text(texts::kProfileTitle),
                           TMessageBox::TKind::Stop);
         return std::nullopt;
     }
-    content.rules = std::move(files.rules);
-    content.schedules = std::move(files.schedules);
+    content.rules = files_->rules;
+    content.schedules = files_->schedules;
     return content;
 }
 
@@ -382,37 +416,28 @@ void TfrmItinerary::RefreshWarnings() {
     QString problem;
     TSheetContent content = Content();
     content.profile = Profile(&problem);
+    if (problem.isEmpty()) Origin(&problem);
     QStringList lines;
     if (!problem.isEmpty()) {
         lines << problem;
     } else if (!content.profile) {
         lines << Text(texts::kProfileNone);
     } else {
-        TProfileFiles files = ReadProfileFiles();
-        if (!files.problem.isEmpty()) lines << files.problem;
-        if (files.usable) {
-            content.rules = std::move(files.rules);
-            content.schedules = std::move(files.schedules);
+        if (!files_) files_ = ReadProfileFiles();
+        if (!files_->problem.isEmpty()) lines << files_->problem;
+        if (files_->usable) {
+            content.rules = files_->rules;
+            content.schedules = files_->schedules;
+            const std::vector<TCountryRow> rows = access_.rows();
             const QDate day = content.consultation;
-            const TMerge merge = MergeItinerary(content.itinerary, access_.rows(),
-                                                TDay{day.year(), day.month(), day.day()});
-            TProfileAdvice advice = TravellerAdvice(content, merge, TCountryTable::Standard());
-            // The practitioner reads them in the window's language, as an English sheet
-            // says them.
-            if (SpokenLanguage() == QLocale::English) advice = InEnglish(std::move(advice));
-            if (!advice.age.empty())
-                lines << Text(texts::kSheetAge).arg(win1252::ToUnicode(advice.age));
-            for (const std::string& late : advice.tooLate) lines << win1252::ToUnicode(late);
-            for (const TProfileWarning& warning : advice.warnings) {
-                lines << win1252::ToUnicode(warning.consequence) + QStringLiteral(" \u2013 ") +
-                             win1252::ToUnicode(warning.text) +
-                             Text(warning.source.applied ? texts::kProfileApplied
-                                                         : texts::kProfileOther)
-                                 .arg(win1252::ToUnicode(warning.source.authority),
-                                      win1252::ToUnicode(warning.source.date));
-            }
-            if (advice.warnings.empty() && advice.tooLate.empty())
-                lines << Text(texts::kProfileNoWarning);
+            const TMerge merge =
+                MergeItinerary(content.itinerary, rows, TDay{day.year(), day.month(), day.day()});
+            const TDecisions decisions =
+                SheetDecisions(content, rows, merge, TCountryTable::Standard());
+            // The practitioner reads them in the window's language.
+            static const std::map<std::string, std::string> kNoNames;
+            const TDecisionWords words(SpokenLanguage(), kNoNames);
+            lines << DecisionLines(decisions, words);
         }
     }
     edMisesEnGarde_->setPlainText(lines.join(QLatin1Char('\n')));
@@ -423,8 +448,10 @@ void TfrmItinerary::ClearProfile() {
     spAge_->setValue(0);
     for (QCheckBox* box : {chkGrossesse_, chkAllaitement_, chkImmunodepression_})
         box->setChecked(false);
+    spPoids_->setValue(0);
     spDuree_->setValue(0);
     edDepart_->clear();
+    edDepuis_->clear();
 }
 
 void TfrmItinerary::AddFound(const TFound& found) {

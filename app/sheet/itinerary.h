@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sheet/profilefiles.h"
 #include "app/sheet/sheet.h"
 
 class QCheckBox;
@@ -64,6 +65,9 @@ public:
     // The traveller as the profile gives them: nothing when the profile is empty or does not
     // read, problem then saying why in French.
     std::optional<TProfile> Profile(QString* problem = nullptr) const;
+    // PAYS the journey starts from as the field names it: mainland France when empty,
+    // nothing (problem saying why) for a name no destination has.
+    std::optional<std::string> Origin(QString* problem = nullptr) const;
     // Writes the sheet to path; tells the user why when it cannot. Returns whether written.
     bool SavePdf(const QString& path);
 
@@ -97,6 +101,8 @@ private:
 
     TDestinationSearch& search_;
     TTableAccess access_;
+    // The traveller's rules as last read: read once for the warnings, again for each sheet.
+    std::optional<TProfileFiles> files_;
     std::vector<std::string> stops_;
 
     QLineEdit* edEtape_ = nullptr;
@@ -114,7 +120,9 @@ private:
     QCheckBox* chkGrossesse_ = nullptr;
     QCheckBox* chkAllaitement_ = nullptr;
     QCheckBox* chkImmunodepression_ = nullptr;
+    QSpinBox* spPoids_ = nullptr;
     QSpinBox* spDuree_ = nullptr;
+    QLineEdit* edDepuis_ = nullptr;
     QLineEdit* edDepart_ = nullptr;
     QPlainTextEdit* edMisesEnGarde_ = nullptr;
     QComboBox* cbLangue_ = nullptr;

@@ -29,7 +29,7 @@ std::string TypedBytes(const QString& name) {
 
 int RunSheetCommand(const QStringList& names, const QString& pdfFile, QTextStream& out,
                     QTextStream& err, const std::optional<TProfile>& profile,
-                    QLocale::Language language) {
+                    QLocale::Language language, const QString& origin) {
     if (names.isEmpty()) {
         err << Text(texts::kSheetCommandNoName) << Qt::endl;
         return 2;
@@ -84,6 +84,15 @@ int RunSheetCommand(const QStringList& names, const QString& pdfFile, QTextStrea
                        .arg(shown.join(Text(texts::kSheetCommandNameSeparator)));
         }
         err << Qt::endl;
+    }
+    if (!origin.trimmed().isEmpty()) {
+        const TDestinationSearch::TLookup lookup = search.Lookup(TypedBytes(origin));
+        if (lookup.matches.empty()) {
+            err << Text(texts::kProfileOriginUnknown).arg(origin.trimmed()) << Qt::endl;
+            unknown = true;
+        } else {
+            content.origin = rows[static_cast<std::size_t>(lookup.matches.front())].pays;
+        }
     }
     if (unknown) return 2;
 

@@ -28,7 +28,10 @@ class QTextStream;
 // (Kelmorin-regles.csv, Kelmorin-schemas.csv): when they cannot be read, that is said on err
 // and 1 returned, no file written. The profile is written nowhere but in the sheet.
 //
+// The journey starts from origin, found as the names are (mainland France when empty); an
+// origin that leads to no destination is said on err and 2 returned.
+//
 // The sheet is in language (French or English); the messages are in the interface's.
 int RunSheetCommand(const QStringList& names, const QString& pdfFile, QTextStream& out,
                     QTextStream& err, const std::optional<TProfile>& profile = std::nullopt,
-                    QLocale::Language language = QLocale::French);
+                    QLocale::Language language = QLocale::French, const QString& origin = {});

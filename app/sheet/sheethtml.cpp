@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/sheet/decisionwords.h"
 #include "app/sheet/sheettexts.h"
 #include "country/vocabulary.h"
 #include "platform/language.h"
@@ -91,7 +92,10 @@ QString SourceLines(const std::string& sources, const TFitsSourcesColumn& fits) 
 class TSheetWriter {
 public:
     explicit TSheetWriter(const TSheetContent& content)
-        : content_(content), say_(content.language), names_(content.englishNames) {}
+        : content_(content),
+          say_(content.language),
+          names_(content.englishNames),
+          words_(content.language, content.englishNames) {}
 
     QString Own(TText text) const { return Escaped(say_.Say(text)); }
     QString Own(const char8_t* text) const { return Escaped(say_.Say(text)); }
@@ -160,15 +164,6 @@ public:
     }
     QString Title(const TCountryTable& table, int field) const {
         return Title(table.Advice()[static_cast<std::size_t>(field)]);
-    }
-
-    // A rule's consequence and text, in English where the rules file gives them.
-    QString Consequence(const std::string& consequence) const {
-        const std::string english = say_.English() ? ConsequenceEn(consequence) : std::string();
-        return english.empty() ? Bytes(consequence) : Bytes(english);
-    }
-    QString RuleText(const std::string& french, const std::string& english) const {
-        return Bytes(say_.English() && !english.empty() ? english : french);
     }
 
     QString Head(const TText* captions, const char* const* widths, std::size_t count) const {
@@ -330,15 +325,15 @@ public:
         return html;
     }
 
-    QString Rules(const TMerge& merge) const {
-        if (merge.certificates.empty()) return {};
-        QString html = Element("h2", Own(texts::kSheetRules));
-        for (const TCertificateRule& rule : merge.certificates) {
-            html += Element(
-                "p",
-                Element("b", Own(texts::kSheetCertificate).arg(Name(rule.entry), Name(rule.from))));
+    // The yellow-fever certificate where a stop asks it of travellers arriving from a risk
+    // country: whether this route brings it, and from where.
+    QString Rules(const TDecisions& decisions) const {
+        QString html;
+        for (const TCertificateNeed& need : decisions.certificates) {
+            if (need.kind == TCertificateNeed::TKind::Required) continue;
+            html += Element("p", Element("b", Escaped(words_.Certificate(need))));
         }
-        return html;
+        return html.isEmpty() ? html : Element("h2", Own(texts::kSheetRules)) + html;
     }
 
     // The outbreak alerts of the stops found, each destination once, in itinerary order.
@@ -375,83 +370,84 @@ public:
         return html;
     }
 
-    // A vaccination as the sheet names it: the table's title, or the rules' own keys.
-    QString VaccineTitle(const std::string& vaccine, const TCountryTable& table) const {
-        // Two vaccinations a warning puts together: "FIEVREJ+ROUGEOLE".
-        if (const std::size_t plus = vaccine.find('+'); plus != std::string::npos)
-            return VaccineTitle(vaccine.substr(0, plus), table) + QStringLiteral(" + ") +
-                   VaccineTitle(vaccine.substr(plus + 1), table);
-        if (const int index = table.AdviceIndex(vaccine); index >= 0) return Title(table, index);
-        if (vaccine == kLiveVaccines) return Own(texts::kSheetLiveVaccines);
-        if (vaccine == "DENGUE") return Own(texts::kSheetDengue);
-        if (vaccine == "CHIKUNGUNYA") return Own(texts::kSheetChikungunya);
-        if (vaccine == "ROUGEOLE") return Own(texts::kSheetMeaslesName);
-        return Bytes(vaccine);
+    // Where a rule comes from: the French rule applied, another authority applied in its
+    // place, or another authority named beside it.
+    QString RuleSource(const TRuleSource& source, bool inPlaceOfApplied = false) const {
+        return Element("span", Escaped(words_.RuleSource(source, inPlaceOfApplied)),
+                       " class=\"small\"");
     }
 
-    // Where a rule comes from: the French rule applied, or another authority named beside it.
-    QString RuleSource(const TRuleSource& source) const {
-        return Element(
-            "span",
-            Own(source.applied ? texts::kSheetRuleApplied : texts::kSheetRuleOther)
-                .arg(Bytes(source.authority), Bytes(source.date), Bytes(source.reference)),
-            " class=\"small\"");
+    // One decision: what, why, the doses on their days, what goes with them, and where
+    // each rule behind it comes from.
+    QString Decision(const TDecision& decision) const {
+        QString html = Element("b", Escaped(words_.Subject(decision)));
+        const QStringList reasons = words_.Reasons(decision);
+        if (!reasons.isEmpty())
+            html += QStringLiteral(" \u2013 ") + Escaped(reasons.join(QStringLiteral(" ; ")));
+        for (const QString& dose : words_.Doses(decision)) html += QStringLiteral("<br/>") + Escaped(dose);
+        for (const QString& caution : words_.Cautions(decision))
+            html += QStringLiteral("<br/>") + Element("i", Escaped(caution));
+        QStringList sources;
+        for (const auto* list : {&decision.reasons, &decision.cautions}) {
+            for (const TReason& reason : *list) {
+                if (!reason.rule) continue;
+                const QString source = RuleSource(reason.rule->source, reason.inPlaceOfApplied);
+                if (!sources.contains(source)) sources << source;
+            }
+        }
+        for (const TDose& dose : decision.doses) {
+            const QString source = RuleSource(dose.source);
+            if (!sources.contains(source)) sources << source;
+        }
+        for (const QString& source : sources) html += QStringLiteral("<br/>") + source;
+        return Element("p", html);
     }
 
-    // Who travels and when, what the rules say of them, and the days that follow: at the top,
-    // where the practitioner reads first. Nothing without a profile.
-    QString Traveller(const TSheetContent& content, const TMerge& merge,
-                      const TCountryTable& table) const {
+    // Who travels and when, then what the consultation decides for them, grouped: to do,
+    // to discuss, contraindicated, not needed. Nothing without a profile.
+    QString Traveller(const TSheetContent& content, const TDecisions& decisions) const {
         if (!content.profile) return {};
         const TProfile& profile = *content.profile;
-        TProfileAdvice advice = TravellerAdvice(content, merge, table);
-        if (say_.English()) advice = InEnglish(std::move(advice));
 
         QStringList said;
-        if (!advice.age.empty()) said << Own(texts::kSheetAge).arg(Bytes(advice.age));
+        if (decisions.ageMonths)
+            said << Own(texts::kSheetAge).arg(Escaped(words_.Age(*decisions.ageMonths)));
         if (profile.pregnant) said << Own(texts::kSheetPregnant);
         if (profile.breastfeeding) said << Own(texts::kSheetBreastfeeding);
         if (profile.weakImmunity) said << Own(texts::kSheetWeakImmunity);
+        if (profile.weightKg) said << Own(texts::kSheetWeight).arg(*profile.weightKg);
         if (profile.stayDays) said << Own(texts::kSheetStay).arg(*profile.stayDays);
         if (profile.departure) said << Own(texts::kSheetDeparture).arg(Day(*profile.departure));
-        QString html = Element("h2", Own(texts::kSheetTraveller));
+        if (content.origin != kMainlandFrance)
+            said << Own(texts::kSheetOrigin).arg(Name(content.origin));
+        QString html = Element("h2", Escaped(words_.Traveller(decisions.traveller)));
         html += Element("p", said.join(Own(texts::kSheetListSeparator)));
         html += Element("p", Own(texts::kSheetProfileNotKept), " class=\"small\"");
 
-        html += Element("h2", Own(texts::kSheetWarnings));
-        if (advice.warnings.empty()) html += Element("p", Own(texts::kSheetNoWarning));
-        for (const TProfileWarning& warning : advice.warnings) {
-            // A rule's text names its vaccination; the title is said where it does not.
-            const QString text = Bytes(warning.text);
-            const QString title = VaccineTitle(warning.vaccine, table);
-            const QString named =
-                text.startsWith(title) ? text : Own(texts::kValueSources).arg(title, text);
-            html +=
-                Element("p", Element("b", Bytes(warning.consequence)) + QStringLiteral(" \u2013 ") +
-                                 named + QStringLiteral("<br/>") + RuleSource(warning.source));
-        }
-
-        if (!advice.tooLate.empty()) {
-            html += Element("h2", Own(texts::kSheetTooLate));
-            for (const std::string& line : advice.tooLate)
-                html += Element("p", Element("b", Bytes(line)), " style=\"color: #a01010\"");
-        }
-
-        if (!advice.schedule.empty()) {
-            html += Element("h2", Own(texts::kSheetSchedule));
-            for (const TScheduleStep& step : advice.schedule) {
-                TText form = step.late                    ? texts::kSheetDoseLate
-                             : step.afterDepartureAllowed ? texts::kSheetDoseAfter
-                                                          : texts::kSheetDose;
-                QString what = Bytes(step.product);
-                if (!step.schema.empty()) what += QStringLiteral(", ") + Bytes(step.schema);
-                QString line = Own(form).arg(VaccineTitle(step.vaccine, table), what,
-                                             QString::number(step.dose), Day(step.latest));
-                if (step.certificateValidFrom)
-                    line += Own(texts::kSheetCertificateValid).arg(Day(*step.certificateValidFrom));
-                html += Element("p", line + QStringLiteral("<br/>") + RuleSource(step.source));
+        bool any = false;
+        for (const TVerdict verdict : {TVerdict::ToDo, TVerdict::Discuss,
+                                       TVerdict::Contraindicated, TVerdict::NotNeeded}) {
+            QString lines;
+            for (const auto* list : {&decisions.vaccinations, &decisions.medicines}) {
+                for (const TDecision& decision : *list) {
+                    if (decision.verdict == verdict) lines += Decision(decision);
+                }
             }
+            if (verdict == TVerdict::Discuss) {
+                for (const TReason& reason : decisions.malariaStay) {
+                    lines += Element("p", Element("b", Own(texts::kDecisionMalariaStay)) +
+                                              QStringLiteral(" \u2013 ") +
+                                              Escaped(words_.Reason(reason)) +
+                                              QStringLiteral("<br/>") +
+                                              RuleSource(reason.rule->source,
+                                                         reason.inPlaceOfApplied));
+                }
+            }
+            if (lines.isEmpty()) continue;
+            any = true;
+            html += Element("h2", Escaped(words_.Verdict(verdict))) + lines;
         }
+        if (!any) html += Element("p", Own(texts::kSheetNoWarning));
         return html;
     }
 
@@ -459,25 +455,29 @@ public:
     // who may receive which, as the rules say, each rule with its authority and date, the
     // French ones first. Nothing without such an alert; with a profile the warnings say what
     // holds for the traveller.
-    QString OutbreakVaccines(const TSheetContent& content, const TMerge& merge,
-                             const TCountryTable& table) const {
-        const TItineraryNeeds needs = ItineraryNeeds(content, merge, table);
+    QString OutbreakVaccines(const TSheetContent& content, const TDecisions& decisions) const {
         QString html;
         for (const char* vaccine : {"DENGUE", "CHIKUNGUNYA"}) {
-            if (std::find(needs.vaccines.begin(), needs.vaccines.end(), vaccine) ==
-                needs.vaccines.end())
+            const TDecision* decision = FindDecision(decisions, vaccine);
+            if (decision == nullptr ||
+                std::none_of(decision->reasons.begin(), decision->reasons.end(),
+                             [](const TReason& r) { return r.kind == TReasonKind::Outbreak; })) {
                 continue;
+            }
             QString lines;
             for (const bool applied : {true, false}) {
                 for (const TTravelRule& rule : content.rules.rules) {
                     if (rule.vaccine != vaccine || rule.source.applied != applied) continue;
-                    lines += Element("p", Element("b", Consequence(rule.consequence)) +
+                    // Another authority that says no more than the French rule is the
+                    // practitioner's to read, not the traveller's.
+                    if (CoveredByApplied(rule, content.rules)) continue;
+                    lines += Element("p", Element("b", Escaped(words_.Consequence(rule.effect))) +
                                               QStringLiteral(" \u2013 ") +
-                                              RuleText(rule.text, rule.textEn) +
+                                              Escaped(words_.RuleText(rule)) +
                                               QStringLiteral("<br/>") + RuleSource(rule.source));
                 }
             }
-            html += Element("p", Element("b", VaccineTitle(vaccine, table)));
+            html += Element("p", Element("b", Escaped(words_.Vaccination(vaccine))));
             html += lines.isEmpty() ? Element("p", Own(texts::kSheetOutbreakNoRules)) : lines;
         }
         if (html.isEmpty()) return {};
@@ -651,9 +651,11 @@ public:
                            .arg(kSheetSmallPoints);
         html += Element("h1", Own(texts::kSheetTitle));
         html += Element("p", Own(texts::kSheetConsultation).arg(Day(content.consultation)));
-        html +=
-            Element("p", Element("b", Own(texts::kSheetWarning)) + Own(texts::kSheetWarningMore));
-        html += Traveller(content, merge, table);
+        const TDecisions decisions = SheetDecisions(content, rows, merge, table);
+        html += Element("p", Element("b", Own(texts::kSheetWarning)) +
+                                 Own(content.profile ? texts::kSheetWarningMoreTraveller
+                                                     : texts::kSheetWarningMore));
+        html += Traveller(content, decisions);
         html += Itinerary(merge);
 
         if (!content.notes.trimmed().isEmpty()) {
@@ -664,9 +666,9 @@ public:
 
         bool marked = false;
         html += Vaccinations(rows, merge, table, marked);
-        html += Rules(merge);
+        html += Rules(decisions);
         html += Alerts(content, merge);
-        html += OutbreakVaccines(content, merge, table);
+        html += OutbreakVaccines(content, decisions);
         html += Measles();
         html += Malaria(rows, merge, table, marked);
         html += Sources(content, rows, merge, table, fits);
@@ -683,47 +685,17 @@ private:
     const TSheetContent& content_;
     TTranslation say_;
     const std::map<std::string, std::string>& names_;
+    TDecisionWords words_;
 };
 
 }  // namespace
 
-TItineraryNeeds ItineraryNeeds(const TSheetContent& content, const TMerge& merge,
-                               const TCountryTable& table) {
-    TItineraryNeeds needs;
-    for (int index = 0; index < table.AdviceCount(); ++index) {
-        const auto& groups = merge.columns.at(static_cast<std::size_t>(index));
-        if (groups.empty()) continue;
-        const TValueGroup& merged = groups.front();
-        if (merged.value.empty()) continue;
-        if (!merged.known || merged.rank > 1)
-            needs.vaccines.push_back(table.Advice()[static_cast<std::size_t>(index)].field);
-        if (table.Advice()[static_cast<std::size_t>(index)].field == TCountryTable::kYellowFever &&
-            merged.value == "Obligatoire")
-            needs.yellowFeverCertificate = true;
-    }
-    if (!merge.certificates.empty()) needs.yellowFeverCertificate = true;
-    // Every journey asks for the measles check.
-    needs.vaccines.push_back("ROUGEOLE");
-    // An alert past its review day counts too: the sheet says it is to check again.
-    static constexpr std::pair<std::string_view, const char*> kAlertVaccines[] = {
-        {"Dengue", "DENGUE"}, {"Chikungunya", "CHIKUNGUNYA"}};
-    for (const TStop& stop : merge.stops) {
-        for (const TAlert* alert : content.alerts.Of(stop.pays)) {
-            for (const auto& [disease, key] : kAlertVaccines) {
-                if (alert->disease.starts_with(disease) &&
-                    std::find(needs.vaccines.begin(), needs.vaccines.end(), key) ==
-                        needs.vaccines.end())
-                    needs.vaccines.push_back(key);
-            }
-        }
-    }
-    return needs;
-}
-
-TProfileAdvice TravellerAdvice(const TSheetContent& content, const TMerge& merge,
-                               const TCountryTable& table) {
-    return EvaluateProfile(content.profile, ItineraryNeeds(content, merge, table), content.rules,
-                           content.schedules, DayOf(content.consultation));
+TDecisions SheetDecisions(const TSheetContent& content, const std::vector<TCountryRow>& rows,
+                          const TMerge& merge, const TCountryTable& table) {
+    const TConsultation consultation{content.itinerary, content.origin, content.profile,
+                                     DayOf(content.consultation)};
+    return Decide(consultation, rows, merge, table, content.alerts, content.rules,
+                  content.schedules);
 }
 
 QString FrenchDay(const QDate& day) {

@@ -1,6 +1,7 @@
 // The traveller's sheet as HTML, composed without a layout: with a profile, the traveller
-// (age, state, stay, departure), the warnings of the rules that hold for them with their
-// authority and date, the dated schedule and what is already too late; the itinerary in
+// (age, state, weight, stay, departure) and what the consultation decides for them, each
+// vaccination and malaria medicine under to do (dated), to discuss, contraindicated or not
+// needed, with why and the authority; the itinerary in
 // order, one
 // line per vaccination with the merged value, its meaning for the traveller and the
 // destinations behind it, the itinerary's rule lines, the outbreak alerts of its
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "country/alerts.h"
+#include "country/consultation.h"
 #include "country/merge.h"
 #include "country/profile.h"
 #include "country/table.h"
@@ -37,6 +39,7 @@ struct TSheetContent {
     // The traveller, when the practitioner gave who travels and when: nothing of it is kept
     // beyond the sheet. Without it the sheet is for a healthy adult, as it always was.
     std::optional<TProfile> profile = {};
+    std::string origin = kMainlandFrance;  // PAYS the journey starts from
     TRules rules = {};          // Kelmorin-regles.csv
     TSchedules schedules = {};  // Kelmorin-schemas.csv
     // The traveller's language, whatever the window's: French or English.
@@ -46,17 +49,10 @@ struct TSheetContent {
     std::map<std::string, std::string> englishNames = {};
 };
 
-// Returns what the itinerary asks of the traveller's rules: the vaccinations it advises or
-// requires (a merged value above the least strict of its field, or one outside the
-// vocabulary), whether a yellow-fever certificate is required, measles always, and dengue
-// and chikungunya where an alert names them.
-TItineraryNeeds ItineraryNeeds(const TSheetContent& content, const TMerge& merge,
-                               const TCountryTable& table);
-
-// Returns what content's rules say of its traveller on merge, on the day of the
-// consultation: the sheet prints it, the sheet's window shows it. Nothing without a profile.
-TProfileAdvice TravellerAdvice(const TSheetContent& content, const TMerge& merge,
-                               const TCountryTable& table);
+// Returns what content's consultation decides over rows and their merge, on the day of the
+// consultation: the sheet prints it, the sheet's window shows it.
+TDecisions SheetDecisions(const TSheetContent& content, const std::vector<TCountryRow>& rows,
+                          const TMerge& merge, const TCountryTable& table);
 
 // Returns day as the sheet writes it: "1er mars 2026", "16 décembre 2026"; empty for an
 // invalid day.

@@ -346,4 +346,98 @@ inline constexpr TText kSheetCommandWritten{
 inline constexpr TText kSheetCommandWrittenPages{
     QT_TRANSLATE_NOOP("Kelmorin", "Fiche enregistrée : %1 (%2 pages).")};
 
+// The consultation's decisions, as the sheet and the window word them.
+inline constexpr TText kDecisionToDo{QT_TRANSLATE_NOOP("Kelmorin", "À faire avant le départ")};
+inline constexpr TText kDecisionDiscuss{
+    QT_TRANSLATE_NOOP("Kelmorin", "À discuter avec votre médecin")};
+inline constexpr TText kDecisionContraindicated{QT_TRANSLATE_NOOP("Kelmorin", "Contre-indiqué")};
+inline constexpr TText kDecisionNotNeeded{
+    QT_TRANSLATE_NOOP("Kelmorin", "Non nécessaire pour ce voyage")};
+// %1 the stops, %2 their value in the table.
+inline constexpr TText kReasonRoute{QT_TRANSLATE_NOOP("Kelmorin", "%1 : %2")};
+inline constexpr TText kReasonUnknownValue{
+    QT_TRANSLATE_NOOP("Kelmorin", "%1 : %2 (valeur que Kelmorin ne connaît pas, à vérifier)")};
+inline constexpr TText kReasonEveryJourney{QT_TRANSLATE_NOOP(
+    "Kelmorin", "tout voyage est l'occasion de vérifier la vaccination contre la rougeole")};
+inline constexpr TText kReasonOutbreak{QT_TRANSLATE_NOOP("Kelmorin", "épidémie signalée : %1")};
+// %1 the stop, %2 the place the traveller arrives from.
+inline constexpr TText kReasonCertificateRequired{
+    QT_TRANSLATE_NOOP("Kelmorin", "%1 exige le certificat de tout voyageur")};
+inline constexpr TText kReasonCertificateFromRisk{
+    QT_TRANSLATE_NOOP("Kelmorin", "%1 exige le certificat : vous arrivez de %2")};
+inline constexpr TText kReasonCertificateMayBeAsked{QT_TRANSLATE_NOOP(
+    "Kelmorin",
+    "%1 peut demander le certificat : vous arrivez de %2, où le risque est évalué au cas "
+    "par cas")};
+inline constexpr TText kReasonCertificateNotNeeded{QT_TRANSLATE_NOOP(
+    "Kelmorin",
+    "%1 ne demande le certificat qu'aux voyageurs arrivant d'un pays à risque : il n'est pas "
+    "nécessaire pour ce voyage (un transit de plus de 12 heures dans un pays à risque compte : "
+    "ajoutez-le comme étape)")};
+inline constexpr TText kReasonAgeUnknown{QT_TRANSLATE_NOOP(
+    "Kelmorin", "la date de naissance ou l'âge est nécessaire pour choisir et dater ce vaccin")};
+inline constexpr TText kReasonNoScheduleForAge{
+    QT_TRANSLATE_NOOP("Kelmorin", "aucun schéma de ce vaccin n'est prévu à cet âge")};
+inline constexpr TText kReasonWeightUnknown{QT_TRANSLATE_NOOP(
+    "Kelmorin",
+    "chez l'enfant, le médicament et sa dose dépendent du poids : indiquez le poids")};
+// %1 the last day for the first dose.
+inline constexpr TText kReasonTooLate{QT_TRANSLATE_NOOP(
+    "Kelmorin",
+    "trop tard pour finir le schéma avant le départ (1re dose au plus tard le %1)")};
+// %1 the first day it can be given, %2 why.
+inline constexpr TText kReasonDeferred{
+    QT_TRANSLATE_NOOP("Kelmorin", "reporté, pas avant le %1 : %2")};
+inline constexpr TText kReasonCertificateNotYetValid{QT_TRANSLATE_NOOP(
+    "Kelmorin", "le certificat n'est valable qu'à partir du %1, après le départ")};
+inline constexpr TText kContraindicationCertificate{QT_TRANSLATE_NOOP(
+    "Kelmorin",
+    "Une étape exige le certificat de vaccination contre la fièvre jaune : emportez un "
+    "certificat de contre-indication signé du médecin. Une frontière peut le refuser : "
+    "reporter le voyage est le choix sûr.")};
+inline constexpr TText kSheetRuleInPlace{QT_TRANSLATE_NOOP(
+    "Kelmorin", "%1, %2 (autre autorité, appliquée faute de texte français lu) : %3")};
+inline constexpr TText kProfileInPlace{QT_TRANSLATE_NOOP(
+    "Kelmorin", " (%1, %2, autre autorité, appliquée faute de texte français lu)")};
+inline constexpr TText kProfileOtherAuthorities{
+    QT_TRANSLATE_NOOP("Kelmorin", "Autres autorités, pour information :")};
+// %1 a medicine's name.
+inline constexpr TText kDecisionMedicine{QT_TRANSLATE_NOOP("Kelmorin", "Paludisme : %1")};
+inline constexpr TText kDecisionMalariaStay{
+    QT_TRANSLATE_NOOP("Kelmorin", "Séjour en zone de paludisme")};
+// What a traveller's rule does, in the order of TConsequence (country/profile.h).
+inline constexpr TText kConsequenceWords[] = {
+    QT_TRANSLATE_NOOP("Kelmorin", "Contre-indiqué"), QT_TRANSLATE_NOOP("Kelmorin", "Précaution"),
+    QT_TRANSLATE_NOOP("Kelmorin", "Non recommandé"), QT_TRANSLATE_NOOP("Kelmorin", "À discuter"),
+    QT_TRANSLATE_NOOP("Kelmorin", "Délai"),          QT_TRANSLATE_NOOP("Kelmorin", "Non nécessaire"),
+    QT_TRANSLATE_NOOP("Kelmorin", "Seconde dose"),   QT_TRANSLATE_NOOP("Kelmorin", "Recommandé")};
+inline constexpr TText kAgeMonths{QT_TRANSLATE_NOOP("Kelmorin", "%1 mois")};
+inline constexpr TText kAgeYears{QT_TRANSLATE_NOOP("Kelmorin", "%1 ans")};
+inline constexpr TText kSheetInfant{QT_TRANSLATE_NOOP("Kelmorin", "Le nourrisson")};
+inline constexpr TText kSheetChild{QT_TRANSLATE_NOOP("Kelmorin", "L'enfant")};
+inline constexpr TText kSheetPregnantTraveller{
+    QT_TRANSLATE_NOOP("Kelmorin", "La voyageuse enceinte")};
+inline constexpr TText kSheetWeight{QT_TRANSLATE_NOOP("Kelmorin", "poids : %1 kg")};
+inline constexpr TText kSheetOrigin{QT_TRANSLATE_NOOP("Kelmorin", "départ de %1")};
+inline constexpr TText kSheetWarningMoreTraveller{QT_TRANSLATE_NOOP(
+    "Kelmorin",
+    " Elle applique des recommandations générales à ce voyageur ; le médecin les adapte à sa "
+    "santé, aux vaccins déjà reçus et au séjour.")};
+inline constexpr TText kSheetWhoopingCough{QT_TRANSLATE_NOOP("Kelmorin", "Coqueluche")};
+inline constexpr TText kSheetInfluenza{QT_TRANSLATE_NOOP("Kelmorin", "Grippe")};
+inline constexpr TText kSheetCovid{QT_TRANSLATE_NOOP("Kelmorin", "Covid-19")};
+inline constexpr TText kSheetRsv{QT_TRANSLATE_NOOP("Kelmorin", "Virus respiratoire syncytial (VRS)")};
+inline constexpr TText kProfileWeightLabel{QT_TRANSLATE_NOOP("Kelmorin", "Poids (&kg) :")};
+inline constexpr TText kProfileWeightName{QT_TRANSLATE_NOOP("Kelmorin", "Poids en kilogrammes")};
+inline constexpr TText kProfileOriginLabel{QT_TRANSLATE_NOOP("Kelmorin", "Départ d&e :")};
+inline constexpr TText kProfileOriginName{
+    QT_TRANSLATE_NOOP("Kelmorin", "Pays d'où part le voyage")};
+inline constexpr TText kProfileOriginDescription{QT_TRANSLATE_NOOP(
+    "Kelmorin",
+    "Le pays d'où part le voyage, France métropolitaine si rien n'est indiqué : il compte pour "
+    "le certificat de fièvre jaune.")};
+inline constexpr TText kSheetOriginDefault{QT_TRANSLATE_NOOP("Kelmorin", "France métropolitaine")};
+inline constexpr TText kProfileOriginUnknown{
+    QT_TRANSLATE_NOOP("Kelmorin", "Départ de : destination inconnue « %1 ».")};
+
 }  // namespace texts

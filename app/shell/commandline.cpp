@@ -28,6 +28,8 @@ constexpr TText kBirthAfterToday{
 constexpr TText kDepartureBeforeToday{QT_TRANSLATE_NOOP("Kelmorin", "%1 : un départ déjà passé")};
 constexpr TText kNotDays{
     QT_TRANSLATE_NOOP("Kelmorin", "%1 : « %2 » n'est pas un nombre de jours (de 1 à 3650)")};
+constexpr TText kNotWeight{
+    QT_TRANSLATE_NOOP("Kelmorin", "%1 : « %2 » n'est pas un poids en kilogrammes (de 1 à 300)")};
 constexpr TText kNotALanguage{
     QT_TRANSLATE_NOOP("Kelmorin", "%1 : « %2 » n'est pas une langue de la fiche (fr ou en)")};
 constexpr TText kErrorLine{QT_TRANSLATE_NOOP("Kelmorin", "kelmorin : %1\n")};
@@ -58,8 +60,11 @@ constexpr TText kHelp{QT_TRANSLATE_NOOP(
     "      --grossesse              grossesse en cours\n"
     "      --allaitement            allaitement\n"
     "      --immunodepression       immunité affaiblie (maladie ou traitement)\n"
+    "      --poids KG               poids en kilogrammes (médicaments de l'enfant)\n"
     "      --duree JOURS            durée du séjour\n"
     "      --depart AAAA-MM-JJ      date du départ : calendrier des doses\n"
+    "      --depuis PAYS            pays d'où part le voyage (France métropolitaine par\n"
+    "                               défaut) : il compte pour le certificat de fièvre jaune\n"
     "      --langue fr|en           langue de la fiche : français (par défaut) ou anglais\n"
     "\n"
     "Exemple : kelmorin --fiche PEROU BRESIL --pdf fiche.pdf --naissance 1956-04-02\n"
@@ -85,7 +90,7 @@ QString DayProblem(const std::string& value, TDayProblem problem, const TTransla
 
 bool IsProfileOption(const std::string& argument) {
     for (const char* option : {"--naissance", "--grossesse", "--allaitement", "--immunodepression",
-                               "--duree", "--depart", "--langue"}) {
+                               "--poids", "--duree", "--depart", "--depuis", "--langue"}) {
         if (argument == option) return true;
     }
     return false;
@@ -161,6 +166,13 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments, const T
                 result.sheetLanguage = value == "en" ? QLocale::English : QLocale::French;
                 continue;
             }
+            if (argument == "--depuis") {
+                if (i + 1 >= arguments.size() || arguments[i + 1].empty() ||
+                    arguments[i + 1][0] == '-')
+                    return error(say.Say(kWithoutValue).arg(Typed(argument)));
+                result.origin = arguments[++i];
+                continue;
+            }
             TProfile& profile = result.profile ? *result.profile : result.profile.emplace();
             if (argument == "--grossesse") {
                 profile.pregnant = true;
@@ -172,7 +184,12 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments, const T
                 if (i + 1 >= arguments.size() || arguments[i + 1].empty())
                     return error(say.Say(kWithoutValue).arg(Typed(argument)));
                 const std::string& value = arguments[++i];
-                if (argument == "--duree") {
+                if (argument == "--poids") {
+                    const std::optional<int> weight = ParseWeight(value);
+                    if (!weight)
+                        return error(say.Say(kNotWeight).arg(Typed(argument), Typed(value)));
+                    profile.weightKg = weight;
+                } else if (argument == "--duree") {
                     const std::optional<int> days = Days(value);
                     if (!days) return error(say.Say(kNotDays).arg(Typed(argument), Typed(value)));
                     profile.stayDays = days;

@@ -23,6 +23,8 @@ struct TCommandLine {
     std::optional<TProfile> profile;
     // For Sheet: the traveller's language (--langue fr|en), French unless asked.
     QLocale::Language sheetLanguage = QLocale::French;
+    // For Sheet: where the journey starts as typed (--depuis PAYS); empty for mainland France.
+    std::string origin;
 };
 
 // Returns what arguments (argv without the program's name) ask for. Every argument is
@@ -30,9 +32,10 @@ struct TCommandLine {
 // without a name, --pdf without a file, one without the other. Otherwise the first of
 // --help (-h) and --version decides; then --fiche NAME... --pdf FILE gives Sheet; none
 // gives Run. The traveller's options (--naissance DATE, --grossesse, --allaitement,
-// --immunodepression, --duree JOURS, --depart DATE) go with --fiche, anywhere after it; an
-// impossible date, a birth after today, a departure before today, a stay that is not a
-// number of days or an option given twice gives Error naming the option.
+// --immunodepression, --poids KG, --duree JOURS, --depart DATE) and --depuis PAYS go with
+// --fiche, anywhere after it; an impossible date, a birth after today, a departure before
+// today, a stay that is not a number of days, a weight that is not one in kg or an option
+// given twice gives Error naming the option.
 // --langue fr|en, with --fiche, says the sheet's language. Errors are worded in say's language.
 TCommandLine ParseCommandLine(const std::vector<std::string>& arguments, const TDay& today,
                               const TTranslation& say = TTranslation());

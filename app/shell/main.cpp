@@ -42,7 +42,8 @@ int WriteSheet(int argc, char* argv[], const TCommandLine& commandLine) {
     if (QDir::isRelativePath(pdf) && !caller.isEmpty()) pdf = QDir(caller).filePath(pdf);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return RunSheetCommand(names, pdf, out, err, commandLine.profile, commandLine.sheetLanguage);
+    return RunSheetCommand(names, pdf, out, err, commandLine.profile, commandLine.sheetLanguage,
+                           QString::fromLocal8Bit(commandLine.origin));
 }
 
 }  // namespace

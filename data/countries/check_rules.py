@@ -2,7 +2,8 @@
 """Checks the shipped rules and dose schedules (docs/formats/rules.md).
 
 Every row names its authority, the date of its text and its source; keys are unique;
-vaccines, consequences and states come from fixed lists; bounds are numbers in order.
+vaccines, consequences, states and malaria medicines come from fixed lists; bounds are
+numbers in order; the live-vaccine columns sit on VIVANTS rows only.
 A self-test first runs small broken files, each of which must give exactly its fault.
 Standard library only. Usage: check_rules.py [RULES.csv SCHEDULES.csv]
 """
@@ -18,16 +19,21 @@ RULES_FILE = "Kelmorin-regles.csv"
 SCHEDULES_FILE = "Kelmorin-schemas.csv"
 # The shipped files carry the English beside the French (TEXTE_EN, SCHEMA_EN); the program
 # also reads a practitioner's older file without them, but what ships must have them.
-RULES_HEADER = ("CLE;VACCIN;PRODUIT;AGE_MIN_MOIS;AGE_MAX_MOIS;ETAT;SEJOUR_MIN_J;SEJOUR_MAX_J;"
-                "DEPART_MAX_J;INTERVALLE_J;CONSEQUENCE;TEXTE;TEXTE_EN;AUTORITE;APPLIQUEE;DATE;"
-                "REFERENCE;ADRESSE")
+RULES_HEADER = ("CLE;VACCIN;PRODUIT;AGE_MIN_MOIS;AGE_MAX_MOIS;POIDS_MIN_KG;POIDS_MAX_KG;NE_AVANT;"
+                "ETAT;SEJOUR_MIN_J;SEJOUR_MAX_J;DEPART_MAX_J;INTERVALLE_J;MEME_JOUR;CONSEQUENCE;"
+                "TEXTE;TEXTE_EN;AUTORITE;APPLIQUEE;DATE;REFERENCE;ADRESSE")
 SCHEDULES_HEADER = ("CLE;VACCIN;PRODUIT;SCHEMA;SCHEMA_EN;VIVANT;AGE_MIN_MOIS;AGE_MAX_MOIS;DOSE;"
                     "JOUR;AVANT_DEPART_J;CERTIFICAT_J;AUTORITE;APPLIQUEE;DATE;REFERENCE;ADRESSE")
 # The table's vaccine fields, then the vaccines it has no field for.
 VACCINES = ["FIEVREJ", "DTPOLIO", "HVA", "HVB", "TYPHIM", "RAGE", "MENINGOAC", "ENCEPHALJ",
             "ENCEPHTIQ", "CHOLERA", "DENGUE", "CHIKUNGUNYA", "ROUGEOLE"]
+# Rules only: the vaccines of pregnancy, and malaria chemoprophylaxis with its medicines.
+PREGNANCY_VACCINES = ["COQUELUCHE", "GRIPPE", "COVID19", "VRS"]
+MALARIA = "PALU"
+MALARIA_MEDICINES = ["AP", "DOXY", "MQ", "CQ", "PQ", "TQ"]
 LIVE_VACCINES = "VIVANTS"
-CONSEQUENCES = ["Contre-indiqué", "Précaution", "Non recommandé", "À discuter", "Délai"]
+CONSEQUENCES = ["Contre-indiqué", "Précaution", "Non recommandé", "À discuter", "Délai",
+                "Non nécessaire", "Seconde dose", "Recommandé"]
 STATES = ["", "GROSSESSE", "ALLAITEMENT", "IMMUNODEPRESSION"]
 YES_NO = ["Oui", "Non"]
 VERSION_RE = re.compile(r"^#VERSION;(\d{4}-\d{2}-\d{2})$")
@@ -84,8 +90,16 @@ def check_source(where, row, faults):
 
 
 def check_rule(where, row, faults):
-    if row["VACCIN"] not in VACCINES + [LIVE_VACCINES]:
-        faults.add(where, f"unknown vaccine {row['VACCIN']!r}")
+    vaccine = row["VACCIN"]
+    if vaccine not in VACCINES + PREGNANCY_VACCINES + [LIVE_VACCINES, MALARIA]:
+        faults.add(where, f"unknown vaccine {vaccine!r}")
+    # PRODUIT names a medicine for malaria and a pair for live vaccines; a brand elsewhere.
+    if vaccine == MALARIA and row["PRODUIT"] not in [""] + MALARIA_MEDICINES:
+        faults.add(where, f"unknown malaria medicine {row['PRODUIT']!r}")
+    if vaccine == LIVE_VACCINES and row["PRODUIT"]:
+        pair = row["PRODUIT"].split("+")
+        if len(pair) != 2 or not all(v in VACCINES for v in pair):
+            faults.add(where, f"PRODUIT {row['PRODUIT']!r} is not two vaccines joined by +")
     if row["ETAT"] not in STATES:
         faults.add(where, f"unknown state {row['ETAT']!r}")
     if row["CONSEQUENCE"] not in CONSEQUENCES:
@@ -94,15 +108,33 @@ def check_rule(where, row, faults):
         faults.add(where, "no TEXTE")
     if not row["TEXTE_EN"]:
         faults.add(where, "no TEXTE_EN")
-    n = numbers(where, row, ["AGE_MIN_MOIS", "AGE_MAX_MOIS", "SEJOUR_MIN_J", "SEJOUR_MAX_J",
-                             "DEPART_MAX_J", "INTERVALLE_J"], faults)
-    # The upper age is excluded: equal bounds hold for nobody.
-    if None not in (n["AGE_MIN_MOIS"], n["AGE_MAX_MOIS"]) and n["AGE_MIN_MOIS"] >= n["AGE_MAX_MOIS"]:
-        faults.add(where, "AGE_MIN_MOIS not below AGE_MAX_MOIS")
+    n = numbers(where, row, ["AGE_MIN_MOIS", "AGE_MAX_MOIS", "POIDS_MIN_KG", "POIDS_MAX_KG",
+                             "NE_AVANT", "SEJOUR_MIN_J", "SEJOUR_MAX_J", "DEPART_MAX_J",
+                             "INTERVALLE_J"], faults)
+    # Upper age and weight are excluded: equal bounds hold for nobody.
+    for low, high in (("AGE_MIN_MOIS", "AGE_MAX_MOIS"), ("POIDS_MIN_KG", "POIDS_MAX_KG")):
+        if None not in (n[low], n[high]) and n[low] >= n[high]:
+            faults.add(where, f"{low} not below {high}")
     if None not in (n["SEJOUR_MIN_J"], n["SEJOUR_MAX_J"]) and n["SEJOUR_MIN_J"] > n["SEJOUR_MAX_J"]:
         faults.add(where, "SEJOUR_MIN_J above SEJOUR_MAX_J")
-    if (row["VACCIN"] == LIVE_VACCINES) != (row["INTERVALLE_J"] != ""):
-        faults.add(where, "INTERVALLE_J belongs to the VIVANTS rule alone, which needs one")
+    if n["NE_AVANT"] is not None and not 1900 <= n["NE_AVANT"] <= 2100:
+        faults.add(where, f"NE_AVANT {row['NE_AVANT']!r} is not a year")
+    # A live-vaccine rule bound to a state (pregnancy) is about any live vaccine, not about
+    # spacing two of them: only there may the interval and same-day answer be left empty.
+    if vaccine == LIVE_VACCINES:
+        if row["MEME_JOUR"] not in (YES_NO if not row["ETAT"] else YES_NO + [""]):
+            faults.add(where, f"MEME_JOUR {row['MEME_JOUR']!r} is neither Oui nor Non")
+        if not row["ETAT"] and row["INTERVALLE_J"] == "":
+            faults.add(where, "a VIVANTS rule without a state needs INTERVALLE_J")
+    else:
+        for name in ("INTERVALLE_J", "MEME_JOUR"):
+            if row[name]:
+                faults.add(where, f"{name} belongs to VIVANTS rules alone")
+    if row["CONSEQUENCE"] == "Délai" and (vaccine != LIVE_VACCINES or row["ETAT"]):
+        faults.add(where, "Délai belongs to VIVANTS rules without a state")
+    if row["CONSEQUENCE"] == "Recommandé" and (vaccine not in PREGNANCY_VACCINES
+                                              or row["ETAT"] != "GROSSESSE"):
+        faults.add(where, "Recommandé belongs to the vaccines of pregnancy, with ETAT GROSSESSE")
     check_source(where, row, faults)
 
 
@@ -201,7 +233,10 @@ def check_schedules_agree(rows, name, faults):
                 faults.add(where, f"doses differ in {column}")
 
 
-_RULE_OK = ("FJ-X;FIEVREJ;;;;GROSSESSE;;;;;Précaution;Texte;Text;HCSP;Oui;2025;Réf;https://x")
+_RULE_OK = ("FJ-X;FIEVREJ;;;;;;;GROSSESSE;;;;;;Précaution;Texte;Text;HCSP;Oui;2025;Réf;https://x")
+_LIVE_OK = ("V-X;VIVANTS;FIEVREJ+ROUGEOLE;;24;;;;;;;;28;Non;Délai;Texte;Text;HCSP;Oui;2025;Réf;"
+            "https://x")
+_PALU_OK = ("P-X;PALU;DOXY;;96;;;;;;;;;;Contre-indiqué;Texte;Text;Vidal;Oui;2012;Réf;https://x")
 _DOSE_OK = ("FJ-1;FIEVREJ;Stamaril;Standard;Standard;Oui;;;1;0;10;10;ANSM;Oui;2024-02-09;RCP;"
             "https://x")
 _V = "#VERSION;2026-12-16"
@@ -216,28 +251,48 @@ SELF_TEST = [
      "is not AAAA-MM-JJ"),
     ("rules", "a month that does not exist", [_V, _RULE_OK.replace(";2025;", ";2025-13;")],
      "is not AAAA-MM-JJ"),
-    ("rules", "unknown vaccine", [_V, _RULE_OK.replace(";FIEVREJ;", ";PALU;")],
+    ("rules", "unknown vaccine", [_V, _RULE_OK.replace(";FIEVREJ;", ";PALUDISME;")],
      "unknown vaccine"),
     ("rules", "unknown consequence", [_V, _RULE_OK.replace(";Précaution;", ";Interdit;")],
      "unknown consequence"),
     ("rules", "unknown state", [_V, _RULE_OK.replace(";GROSSESSE;", ";ENCEINTE;")],
      "unknown state"),
     ("rules", "ages in the wrong order", [_V, _RULE_OK.replace("FIEVREJ;;;;", "FIEVREJ;;720;9;")],
-     "not below"),
+     "AGE_MIN_MOIS not below"),
+    ("rules", "weights in the wrong order", [_V, _PALU_OK.replace(";96;;;", ";96;15;15;")],
+     "POIDS_MIN_KG not below"),
     ("rules", "stay in the wrong order", [_V, _RULE_OK.replace("GROSSESSE;;;", "GROSSESSE;40;30;")],
      "above"),
+    ("rules", "a birth year that is no year", [_V, _RULE_OK.replace(";;GROSSESSE;", ";19800;GROSSESSE;")],
+     "NE_AVANT"),
+    ("rules", "a good live-vaccine pair and malaria medicine", [_V, _LIVE_OK, _PALU_OK], None),
+    ("rules", "a pregnancy rule on live vaccines without interval",
+     [_V, "V-Y;VIVANTS;;;;;;;GROSSESSE;;;;;;Contre-indiqué;Texte;Text;HCSP;Oui;2022;Réf;https://x"],
+     None),
+    ("rules", "a live-vaccine pair without interval", [_V, _LIVE_OK.replace(";28;Non;", ";;Non;")],
+     "needs INTERVALLE_J"),
+    ("rules", "a live-vaccine pair without same-day answer", [_V, _LIVE_OK.replace(";Non;Délai", ";;Délai")],
+     "MEME_JOUR"),
+    ("rules", "same day on a vaccine", [_V, _RULE_OK.replace(";;Précaution", ";Oui;Précaution")],
+     "MEME_JOUR belongs"),
+    ("rules", "an unknown malaria medicine", [_V, _PALU_OK.replace(";DOXY;", ";QUININE;")],
+     "unknown malaria medicine"),
+    ("rules", "a live-vaccine pair of one", [_V, _LIVE_OK.replace("FIEVREJ+ROUGEOLE", "FIEVREJ")],
+     "joined by +"),
+    ("rules", "recommended outside pregnancy", [_V, _RULE_OK.replace(";Précaution;", ";Recommandé;")],
+     "Recommandé"),
     ("rules", "an age that is no number", [_V, _RULE_OK.replace("FIEVREJ;;;", "FIEVREJ;;neuf;")],
      "not a number"),
     ("rules", "a key met twice", [_V, _RULE_OK, _RULE_OK], "already on line 3"),
     ("rules", "a bad key", [_V, _RULE_OK.replace("FJ-X;", "fj x;")], "CLE"),
-    ("rules", "an interval on a vaccine", [_V, _RULE_OK.replace(";;Précaution", ";28;Précaution")],
-     "INTERVALLE_J"),
+    ("rules", "an interval on a vaccine", [_V, _RULE_OK.replace(";;;Précaution", ";28;;Précaution")],
+     "INTERVALLE_J belongs"),
     ("rules", "applied neither yes nor no", [_V, _RULE_OK.replace(";Oui;", ";Peut-être;")],
      "APPLIQUEE"),
     ("rules", "no English text", [_V, _RULE_OK.replace(";Text;", "; ;")], "no TEXTE_EN"),
     ("rules", "an older file without the English column",
-     [_V, _RULE_OK.replace(";Text;", ";")], "17 fields, not 18"),
-    ("rules", "a field too many", [_V, _RULE_OK + ";"], "19 fields"),
+     [_V, _RULE_OK.replace(";Text;", ";")], "21 fields, not 22"),
+    ("rules", "a field too many", [_V, _RULE_OK + ";"], "23 fields"),
     ("rules", "no version", [_RULE_OK], "no #VERSION"),
     ("rules", "wrong header", None, "the first line must be"),
     ("rules", "bytes not Windows-1252", b"\x81", "not Windows-1252"),

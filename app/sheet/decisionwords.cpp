@@ -1,0 +1,315 @@
+#include "app/sheet/decisionwords.h"
+
+#include <QDate>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "app/sheet/sheethtml.h"
+#include "app/sheet/sheettexts.h"
+#include "country/vocabulary.h"
+#include "platform/win1252.h"
+
+namespace {
+
+QString Bytes(const std::string& bytes) {
+    return win1252::ToUnicode(bytes);
+}
+
+QString Utf8(const char8_t* text) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(text));
+}
+
+}  // namespace
+
+TDecisionWords::TDecisionWords(QLocale::Language language,
+                               const std::map<std::string, std::string>& names,
+                               const TCountryTable& table)
+    : say_(language), names_(names), table_(table) {}
+
+QString TDecisionWords::Place(const std::string& pays) const {
+    if (English()) {
+        if (const auto english = names_.find(pays); english != names_.end())
+            return Bytes(english->second);
+    }
+    return Bytes(pays);
+}
+
+QString TDecisionWords::Day(const TDay& day) const {
+    return SheetDay(QDate(day.year, day.month, day.day), say_.Language());
+}
+
+QString TDecisionWords::Age(int months) const {
+    if (months < 24) return say_.Say(texts::kAgeMonths).arg(months);
+    return say_.Say(texts::kAgeYears).arg(months / 12);
+}
+
+QString TDecisionWords::Verdict(TVerdict verdict) const {
+    switch (verdict) {
+        case TVerdict::ToDo:
+            return say_.Say(texts::kDecisionToDo);
+        case TVerdict::Discuss:
+            return say_.Say(texts::kDecisionDiscuss);
+        case TVerdict::Contraindicated:
+            return say_.Say(texts::kDecisionContraindicated);
+        case TVerdict::NotNeeded:
+            return say_.Say(texts::kDecisionNotNeeded);
+    }
+    return {};
+}
+
+QString TDecisionWords::Traveller(TTravellerKind kind) const {
+    switch (kind) {
+        case TTravellerKind::Infant:
+            return say_.Say(texts::kSheetInfant);
+        case TTravellerKind::Child:
+            return say_.Say(texts::kSheetChild);
+        case TTravellerKind::Pregnant:
+            return say_.Say(texts::kSheetPregnantTraveller);
+        case TTravellerKind::Adult:
+        case TTravellerKind::Unknown:
+            break;
+    }
+    return say_.Say(texts::kSheetTraveller);
+}
+
+QString TDecisionWords::Vaccination(std::string_view key) const {
+    if (const int index = table_.AdviceIndex(key); index >= 0) {
+        const TAdviceField& field = table_.Advice()[static_cast<std::size_t>(index)];
+        return Utf8(English() && *field.titleEn != u8'\0' ? field.titleEn : field.title);
+    }
+    static constexpr std::pair<std::string_view, TText> kOthers[] = {
+        {"DENGUE", texts::kSheetDengue},         {"CHIKUNGUNYA", texts::kSheetChikungunya},
+        {"ROUGEOLE", texts::kSheetMeaslesName},  {"COQUELUCHE", texts::kSheetWhoopingCough},
+        {"GRIPPE", texts::kSheetInfluenza},      {"COVID19", texts::kSheetCovid},
+        {"VRS", texts::kSheetRsv},               {"VIVANTS", texts::kSheetLiveVaccines},
+    };
+    for (const auto& [name, text] : kOthers) {
+        if (name == key) return say_.Say(text);
+    }
+    for (const vocabulary::TMedicine& medicine : vocabulary::kMedicines) {
+        if (key == medicine.code) return Utf8(English() ? medicine.nameEn : medicine.name);
+    }
+    return Bytes(std::string(key));
+}
+
+QString TDecisionWords::Subject(const TDecision& decision) const {
+    if (decision.subject == TDecision::TSubject::Medicine)
+        return say_.Say(texts::kDecisionMedicine).arg(Vaccination(decision.key));
+    return Vaccination(decision.key);
+}
+
+QString TDecisionWords::RuleText(const TTravelRule& rule) const {
+    return Bytes(English() && !rule.textEn.empty() ? rule.textEn : rule.text);
+}
+
+QString TDecisionWords::RuleSource(const TRuleSource& source, bool inPlaceOfApplied) const {
+    const TText form = source.applied   ? texts::kSheetRuleApplied
+                       : inPlaceOfApplied ? texts::kSheetRuleInPlace
+                                          : texts::kSheetRuleOther;
+    return say_.Say(form).arg(Bytes(source.authority), Bytes(source.date), Bytes(source.reference));
+}
+
+QString TDecisionWords::RuleSourceShort(const TRuleSource& source, bool inPlaceOfApplied) const {
+    const TText form = source.applied   ? texts::kProfileApplied
+                       : inPlaceOfApplied ? texts::kProfileInPlace
+                                          : texts::kProfileOther;
+    return say_.Say(form).arg(Bytes(source.authority), Bytes(source.date));
+}
+
+QString TDecisionWords::Value(std::string_view field, const std::string& value) const {
+    if (const int index = table_.AdviceIndex(field); English() && index >= 0) {
+        const TAdviceValue* entry = table_.Entry(index, value);
+        if (entry != nullptr && *entry->valueEn != u8'\0') return Utf8(entry->valueEn);
+    }
+    return Bytes(value);
+}
+
+QString TDecisionWords::Consequence(TConsequence effect) const {
+    return say_.Say(texts::kConsequenceWords[static_cast<std::size_t>(effect)]);
+}
+
+QString TDecisionWords::Reason(const TReason& reason) const {
+    const QString day = reason.day ? Day(*reason.day) : QString();
+    switch (reason.kind) {
+        case TReasonKind::Route:
+        case TReasonKind::RouteCaseByCase:
+            return say_.Say(texts::kReasonRoute).arg(Place(reason.pays), Value(reason.field, reason.value));
+        case TReasonKind::RouteUnknownValue:
+            return say_.Say(texts::kReasonUnknownValue)
+                .arg(Place(reason.pays), Value(reason.field, reason.value));
+        case TReasonKind::EveryJourney:
+            return say_.Say(texts::kReasonEveryJourney);
+        case TReasonKind::Outbreak:
+            return say_.Say(texts::kReasonOutbreak).arg(Place(reason.pays));
+        case TReasonKind::CertificateRequired:
+            return say_.Say(texts::kReasonCertificateRequired).arg(Place(reason.pays));
+        case TReasonKind::CertificateFromRisk:
+            return say_.Say(texts::kReasonCertificateFromRisk)
+                .arg(Place(reason.pays), Place(reason.from));
+        case TReasonKind::CertificateMayBeAsked:
+            return say_.Say(texts::kReasonCertificateMayBeAsked)
+                .arg(Place(reason.pays), Place(reason.from));
+        case TReasonKind::CertificateNotNeeded:
+            return say_.Say(texts::kReasonCertificateNotNeeded).arg(Place(reason.pays));
+        case TReasonKind::Rule:
+            return reason.rule ? RuleText(*reason.rule) : QString();
+        case TReasonKind::AgeUnknown:
+            return say_.Say(texts::kReasonAgeUnknown);
+        case TReasonKind::NoScheduleForAge:
+            return say_.Say(texts::kReasonNoScheduleForAge);
+        case TReasonKind::WeightUnknown:
+            return say_.Say(texts::kReasonWeightUnknown);
+        case TReasonKind::TooLate:
+            return say_.Say(texts::kReasonTooLate).arg(day);
+        case TReasonKind::Deferred:
+            return say_.Say(texts::kReasonDeferred)
+                .arg(day, reason.rule ? RuleText(*reason.rule) : QString());
+        case TReasonKind::CertificateNotYetValid:
+            return say_.Say(texts::kReasonCertificateNotYetValid).arg(day);
+    }
+    return {};
+}
+
+QStringList TDecisionWords::Reasons(const TDecision& decision) const {
+    // Stops sharing a value are named together: "KENYA, MALI : Recommandée".
+    struct TRouteKey {
+        TReasonKind kind;
+        std::string field, value;
+        bool operator==(const TRouteKey&) const = default;
+    };
+    std::vector<std::pair<TRouteKey, QStringList>> routes;
+    QStringList said;
+    std::vector<int> routeAt;
+    for (const TReason& reason : decision.reasons) {
+        const bool route = reason.kind == TReasonKind::Route ||
+                           reason.kind == TReasonKind::RouteCaseByCase ||
+                           reason.kind == TReasonKind::RouteUnknownValue;
+        if (!route) {
+            const QString text = Reason(reason);
+            if (!text.isEmpty() && !said.contains(text)) said << text;
+            continue;
+        }
+        const TRouteKey key{reason.kind, reason.field, reason.value};
+        auto group = std::find_if(routes.begin(), routes.end(),
+                                  [&key](const auto& g) { return g.first == key; });
+        if (group == routes.end()) {
+            routes.push_back({key, {}});
+            routeAt.push_back(static_cast<int>(said.size()));
+            said << QString();
+            group = std::prev(routes.end());
+        }
+        const QString place = Place(reason.pays);
+        if (!group->second.contains(place)) group->second << place;
+    }
+    for (std::size_t i = 0; i < routes.size(); ++i) {
+        const TRouteKey& key = routes[i].first;
+        said[routeAt[i]] =
+            say_.Say(key.kind == TReasonKind::RouteUnknownValue ? texts::kReasonUnknownValue
+                                                                : texts::kReasonRoute)
+                .arg(routes[i].second.join(QStringLiteral(", ")), Value(key.field, key.value));
+    }
+    return said;
+}
+
+QStringList TDecisionWords::Cautions(const TDecision& decision) const {
+    QStringList said;
+    for (const TReason& reason : decision.cautions) {
+        QString text = Reason(reason);
+        if (reason.kind == TReasonKind::Rule && reason.rule) {
+            text = Consequence(reason.rule->effect) + QStringLiteral(" \u2013 ") + text;
+        }
+        if (!text.isEmpty() && !said.contains(text)) said << text;
+    }
+    if (decision.contraindicationCertificate) said << say_.Say(texts::kContraindicationCertificate);
+    return said;
+}
+
+QStringList TDecisionWords::Doses(const TDecision& decision) const {
+    QStringList said;
+    const QString name = Subject(decision);
+    for (const TDose& dose : decision.doses) {
+        const TText form = dose.late                    ? texts::kSheetDoseLate
+                           : dose.afterDepartureAllowed ? texts::kSheetDoseAfter
+                                                        : texts::kSheetDose;
+        QString what = Bytes(dose.product);
+        const std::string& schema = English() && !dose.schemaEn.empty() ? dose.schemaEn
+                                                                          : dose.schema;
+        if (!schema.empty()) what += QStringLiteral(", ") + Bytes(schema);
+        QString line = say_.Say(form).arg(name, what, QString::number(dose.number), Day(dose.day));
+        if (dose.certificateValidFrom)
+            line += say_.Say(texts::kSheetCertificateValid).arg(Day(*dose.certificateValidFrom));
+        said << line;
+    }
+    return said;
+}
+
+QString TDecisionWords::Certificate(const TCertificateNeed& need) const {
+    switch (need.kind) {
+        case TCertificateNeed::TKind::Required:
+            return say_.Say(texts::kReasonCertificateRequired).arg(Place(need.entry));
+        case TCertificateNeed::TKind::FromRisk:
+            return say_.Say(texts::kReasonCertificateFromRisk)
+                .arg(Place(need.entry), Place(need.from));
+        case TCertificateNeed::TKind::MayBeAsked:
+            return say_.Say(texts::kReasonCertificateMayBeAsked)
+                .arg(Place(need.entry), Place(need.from));
+        case TCertificateNeed::TKind::NotNeeded:
+            return say_.Say(texts::kReasonCertificateNotNeeded).arg(Place(need.entry));
+    }
+    return {};
+}
+
+QStringList DecisionLines(const TDecisions& decisions, const TDecisionWords& words) {
+    const TTranslation& say = words.Say();
+    QStringList lines;
+    if (decisions.ageMonths)
+        lines << say.Say(texts::kSheetAge).arg(words.Age(*decisions.ageMonths));
+    const auto sources = [&words](const TDecision& decision) {
+        QStringList said;
+        for (const auto* list : {&decision.reasons, &decision.cautions}) {
+            for (const TReason& reason : *list) {
+                if (!reason.rule) continue;
+                const QString source =
+                    words.RuleSourceShort(reason.rule->source, reason.inPlaceOfApplied);
+                if (!said.contains(source)) said << source;
+            }
+        }
+        return said.join(QString());
+    };
+    for (const TVerdict verdict :
+         {TVerdict::ToDo, TVerdict::Discuss, TVerdict::Contraindicated, TVerdict::NotNeeded}) {
+        QStringList group;
+        for (const auto* list : {&decisions.vaccinations, &decisions.medicines}) {
+            for (const TDecision& decision : *list) {
+                if (decision.verdict != verdict) continue;
+                group << QStringLiteral("- ") + words.Subject(decision) +
+                             QStringLiteral(" \u2013 ") +
+                             words.Reasons(decision).join(QStringLiteral(" ; ")) +
+                             sources(decision);
+                for (const QString& dose : words.Doses(decision)) group << QStringLiteral("  ") + dose;
+                for (const QString& caution : words.Cautions(decision))
+                    group << QStringLiteral("  ") + caution;
+            }
+        }
+        if (verdict == TVerdict::Discuss) {
+            for (const TReason& reason : decisions.malariaStay) {
+                group << QStringLiteral("- ") + say.Say(texts::kDecisionMalariaStay) +
+                             QStringLiteral(" \u2013 ") + words.Reason(reason) +
+                             words.RuleSourceShort(reason.rule->source, reason.inPlaceOfApplied);
+            }
+        }
+        if (group.isEmpty()) continue;
+        lines << words.Verdict(verdict) + QStringLiteral(" :");
+        lines << group;
+    }
+    if (!decisions.otherAuthorities.empty()) {
+        lines << say.Say(texts::kProfileOtherAuthorities);
+        for (const TTravelRule& rule : decisions.otherAuthorities) {
+            const QString line = QStringLiteral("- ") + words.RuleText(rule) +
+                                 words.RuleSourceShort(rule.source, false);
+            if (!lines.contains(line)) lines << line;
+        }
+    }
+    return lines;
+}
