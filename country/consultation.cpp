@@ -62,11 +62,26 @@ bool Overlap(const std::optional<int>& minA, const std::optional<int>& maxA,
     return !aBelowB && !bBelowA;
 }
 
-// Whether applied speaks of the same thing as other: the same vaccination, product and
-// state of the traveller, for ages, weights and births that meet.
+// What a rule is about beyond its subject: whether to give it, a second dose later, the
+// vaccines of pregnancy, or the days between two live vaccines.
+int Topic(TConsequence effect) {
+    switch (effect) {
+        case TConsequence::SecondDose:
+            return 1;
+        case TConsequence::Recommended:
+            return 2;
+        case TConsequence::Interval:
+            return 3;
+        default:
+            return 0;
+    }
+}
+
+// Whether applied speaks of the same thing as other: the same vaccination, product, state
+// of the traveller and topic, for ages and weights that meet.
 bool SpeaksOfSame(const TTravelRule& applied, const TTravelRule& other) {
     if (applied.vaccine != other.vaccine || applied.product != other.product ||
-        applied.condition != other.condition) {
+        applied.condition != other.condition || Topic(applied.effect) != Topic(other.effect)) {
         return false;
     }
     return Overlap(applied.ageMinMonths, applied.ageMaxMonths, other.ageMinMonths,
@@ -406,6 +421,11 @@ private:
             } else if (!CoveredByApplied(rule, rules_)) {
                 TReason reason{TReasonKind::Rule, {}, {}, {}, {}, rule};
                 reason.inPlaceOfApplied = true;
+                // Another authority's precaution, where no French text was read, leaves the
+                // decision to the practitioner: it never dates a dose on its own.
+                if (rule.effect == TConsequence::Precaution) {
+                    reason.rule->effect = TConsequence::Discuss;
+                }
                 deciding.push_back(std::move(reason));
             } else {
                 result_.otherAuthorities.push_back(rule);

@@ -141,6 +141,7 @@ bool ReadRule(std::string_view line, const TRuleColumns& c, TTravelRule& rule) {
     rule.key = at(c.key);
     rule.vaccine = at(c.vaccine);
     rule.product = at(c.product);
+    rule.text = at(c.text);
     rule.textEn = at(c.textEn);
     if (!Number(at(c.ageMin), rule.ageMinMonths) || !Number(at(c.ageMax), rule.ageMaxMonths) ||
         !Number(at(c.weightMin), rule.weightMinKg) || !Number(at(c.weightMax), rule.weightMaxKg) ||

@@ -85,7 +85,7 @@ TEST(KeyedMerge, TheEnglishColumnReachesAnOlderRulesFile) {
     const std::string source = ";HCSP;Oui;2025;R;u\r\n";
     const std::string base = older + a + "Texte A" + source + b + "Texte B" + source;
     const std::string mine = older + a + "Mon texte A" + source + b + "Texte B" + source;
-    const std::string shipped = std::string(kRulesHeader) + "\r\n#VERSION;2026-12-16\r\n" + a +
+    const std::string shipped = std::string(kEnglishRulesHeader) + "\r\n#VERSION;2026-12-16\r\n" + a +
                                 "Texte A;Text A" + source + b + "Texte B;Text B" + source;
     const TRules rules = ParseRules(MergeKeyedFiles(base, mine, shipped).bytes);
     EXPECT_FALSE(rules.badHeader);

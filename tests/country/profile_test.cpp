@@ -1,7 +1,6 @@
-// The traveller's profile against the rules and schedules: the shipped files read whole,
-// a damaged line named and skipped, and what the engine says for the cases that matter
-// (pregnancy, infants, older travellers, weakened immunity, a late departure, live
-// vaccines too close), dated from a fixed today.
+// The rules and schedules that depend on the traveller, as read: the shipped files whole,
+// a damaged line named and skipped, older headers still read, the columns by their names;
+// and the traveller's days, weight and birth years. What they decide is consultation_test's.
 #include "country/profile.h"
 
 #include <gtest/gtest.h>
@@ -28,27 +27,10 @@ const TSchedules& ShippedSchedules() {
     return schedules;
 }
 
-TProfileAdvice Evaluate(const TProfile& profile, const TItineraryNeeds& needs) {
-    return EvaluateProfile(profile, needs, ShippedRules(), ShippedSchedules(), kToday);
-}
-
-std::vector<std::string> Keys(const TProfileAdvice& advice) {
-    std::vector<std::string> keys;
-    for (const TProfileWarning& warning : advice.warnings) keys.push_back(warning.ruleKey);
-    return keys;
-}
-
-bool Has(const std::vector<std::string>& texts, const std::string& part) {
-    for (const std::string& text : texts) {
-        if (text.find(part) != std::string::npos) return true;
-    }
-    return false;
-}
-
 TEST(ProfileFiles, TheShippedFilesReadWhole) {
     EXPECT_FALSE(ShippedRules().badHeader);
     EXPECT_TRUE(ShippedRules().damagedLines.empty());
-    EXPECT_EQ(ShippedRules().version, "2026-12-16");
+    EXPECT_EQ(ShippedRules().version, "2026-12-18");
     EXPECT_GE(ShippedRules().rules.size(), 20u);
     EXPECT_FALSE(ShippedSchedules().badHeader);
     EXPECT_TRUE(ShippedSchedules().damagedLines.empty());
@@ -72,7 +54,7 @@ TEST(ProfileFiles, ADamagedRuleIsNamedAndSkipped) {
         ParseRules(header + "#VERSION;2027-01-02\r\n# commentaire\r\n\r\n" + kRule +
                    "A;FIEVREJ;;;;;;;;;Pr\xE9"
                    "caution;T;CDC;Non;2010-07-30;R;u\n"  // 6: good, LF
-                   "B;PALU;;;;;;;;;Pr\xE9"
+                   "B;PALUDISME;;;;;;;;;Pr\xE9"
                    "caution;T;CDC;Non;2010;R;u\r\n"                     // unknown vaccine
                    "C;FIEVREJ;;;;;;;;;Interdit;T;CDC;Non;2010;R;u\r\n"  // unknown consequence
                    "D;FIEVREJ;;;;;;;;;Pr\xE9"
@@ -132,7 +114,7 @@ TEST(ProfileFiles, ADamagedDoseIsNamedAndSkipped) {
 // A file with the English columns gives each row its English words; a file from before
 // them (above) is read all the same, without English.
 TEST(ProfileFiles, TheEnglishColumnsAreReadBesideTheFrench) {
-    const TRules rules = ParseRules(std::string(kRulesHeader) + "\r\n" +
+    const TRules rules = ParseRules(std::string(kEnglishRulesHeader) + "\r\n" +
                                     "A;FIEVREJ;;;;;;;;;Pr\xE9"
                                     "caution;Texte;Text;CDC;Non;2010;R;u\r\n"
                                     "B;FIEVREJ;;;;;;;;;Pr\xE9"
@@ -175,273 +157,74 @@ TEST(ProfileDay, AnImpossibleDayIsRefusedWithItsReason) {
     EXPECT_EQ(ParseProfileDay(" 2024-02-29 ", problem), (TDay{2024, 2, 29}));
 }
 
-TProfile Aged(int years, int months = 0) {
-    TProfile profile;
-    profile.ageYears = years;
-    profile.ageMonths = months;
-    return profile;
-}
-
-TEST(ProfileRules, WarningsFollowWhoTravels) {
-    TProfile pregnant = Aged(30);
-    pregnant.pregnant = true;
-    TProfile infant;
-    infant.birth = TDay{2026, 5, 10};  // 7 months on 2026-12-16
-    TProfile weak = Aged(40);
-    weak.weakImmunity = true;
-    TProfile shortStay = Aged(30);
-    shortStay.stayDays = 10;
-    struct Case {
-        const char* what;
-        TProfile profile;
-        std::vector<std::string> vaccines;
-        std::string age;
-        std::vector<std::string> keys;
+// The columns added for the weight, the year of birth and the same day between two live
+// vaccines are read by name, in any order; a column nobody knows makes the file unread.
+TEST(ProfileFiles, TheLaterColumnsAreReadByName) {
+    const std::string header = kRulesHeader;
+    const auto rule = [](const std::string& middle, const std::string& consequence) {
+        // CLE;VACCIN;PRODUIT;AGE_MIN;AGE_MAX;POIDS_MIN;POIDS_MAX;NE_AVANT;ETAT;SEJ_MIN;SEJ_MAX;
+        // DEPART_MAX;INTERVALLE;MEME_JOUR
+        return middle + ";" + consequence + ";Texte;Text;HCSP;Oui;2025;R;u\r\n";
     };
-    const Case cases[] = {
-        {"pregnancy, yellow fever",
-         pregnant,
-         {"FIEVREJ"},
-         "30 ans",
-         {"FJ-GROSSESSE-FR", "FJ-GROSSESSE-CDC"}},
-        {"pregnancy, measles check", pregnant, {"ROUGEOLE"}, "30 ans", {"ROR-GROSSESSE-FR"}},
-        {"a 7-month-old, yellow fever", infant, {"FIEVREJ"}, "7 mois", {"FJ-6A9M-CDC"}},
-        {"a 5-month-old, yellow fever",
-         Aged(0, 5),
-         {"FIEVREJ"},
-         "5 mois",
-         {"FJ-MOINS6M-FR", "FJ-MOINS6M-CDC"}},
-        {"70, yellow fever", Aged(70), {"FIEVREJ"}, "70 ans", {"FJ-60ANS-CDC", "FJ-60ANS-OMS"}},
-        {"weakened immunity, live vaccines",
-         weak,
-         {"FIEVREJ", "DENGUE", "CHIKUNGUNYA", "HVA"},
-         "40 ans",
-         // Both live vaccines are contraindicated: no interval between them to keep.
-         {"FJ-IMMUNO-FR", "FJ-IMMUNO-CDC", "CHIK-IXCHIQ-FDA", "CHIK-IXCHIQ-IMMUNO-FR",
-          "DENGUE-IMMUNO-FR", "DENGUE-SANS-ANTECEDENT-CA"}},
-        {"a short stay, dengue",
-         shortStay,
-         {"DENGUE"},
-         "30 ans",
-         {"DENGUE-SEJOUR-FR", "DENGUE-SANS-ANTECEDENT-CA"}},
-        {"70, chikungunya",
-         Aged(70),
-         {"CHIKUNGUNYA"},
-         "70 ans",
-         {"CHIK-IXCHIQ-65-FR", "CHIK-IXCHIQ-65-EMA", "CHIK-IXCHIQ-FDA"}},
-        {"an adult, inactivated vaccines only", Aged(30), {"HVA", "RAGE"}, "30 ans", {}},
-        {"no age given", TProfile{}, {"FIEVREJ"}, "", {}},
-    };
-    for (const Case& c : cases) {
-        const TProfileAdvice advice = Evaluate(c.profile, {c.vaccines, false, {}});
-        EXPECT_EQ(advice.age, c.age) << c.what;
-        EXPECT_EQ(Keys(advice), c.keys) << c.what;
-        EXPECT_TRUE(advice.schedule.empty()) << c.what << ": no departure, no schedule";
-    }
+    const TRules read = ParseRules(
+        header + "\r\n" + rule("A;PALU;AP;;;;5;;;;;;;", "Non recommand\xE9") +
+        rule("B;ROUGEOLE;;;;;;1980;;;;;;", "Non n\xE9" "cessaire") +
+        rule("C;VIVANTS;FIEVREJ+ROUGEOLE;;24;;;;;;;;28;Non", "D\xE9lai") +
+        rule("D;VIVANTS;;;;;;;GROSSESSE;;;;;", "Contre-indiqu\xE9") +
+        rule("E;COQUELUCHE;;;;;;;GROSSESSE;;;;;", "Recommand\xE9") +
+        rule("F;PALU;DOXY;;;30;20;;;;;;;", "Contre-indiqu\xE9") +        // weights reversed
+        rule("G;FIEVREJ;;;;;;;;;;;;Oui", "Pr\xE9" "caution") +              // same day, not live
+        rule("H;VIVANTS;FIEVREJ+PALU;;;;;;;;;;28;Non", "D\xE9lai") +       // not two vaccines
+        rule("I;VIVANTS;;;;;;;;;;;;Oui", "D\xE9lai") +                     // no interval
+        rule("J;FIEVREJ;;;;;;;;;;;;", "Seconde dose"));
+    EXPECT_EQ(read.damagedLines, (std::vector<int>{7, 8, 9, 10}));
+    ASSERT_EQ(read.rules.size(), 6u);
+    EXPECT_EQ(read.rules[0].weightMaxKg, 5);
+    EXPECT_EQ(read.rules[0].effect, TConsequence::NotRecommended);
+    EXPECT_EQ(read.rules[1].bornBefore, 1980);
+    EXPECT_EQ(read.rules[1].effect, TConsequence::NotNeeded);
+    EXPECT_FALSE(read.rules[2].sameDayAllowed);
+    EXPECT_EQ(read.rules[2].intervalDays, 28);
+    EXPECT_EQ(read.rules[3].condition, TCondition::Pregnancy);
+    EXPECT_EQ(read.rules[4].effect, TConsequence::Recommended);
+    EXPECT_EQ(read.rules[5].effect, TConsequence::SecondDose);
+
+    // Another order of the same columns reads the same.
+    const TRules moved = ParseRules(
+        "CLE;TEXTE;VACCIN;PRODUIT;AGE_MIN_MOIS;AGE_MAX_MOIS;ETAT;SEJOUR_MIN_J;SEJOUR_MAX_J;"
+        "DEPART_MAX_J;INTERVALLE_J;CONSEQUENCE;AUTORITE;APPLIQUEE;DATE;REFERENCE;ADRESSE;"
+        "POIDS_MIN_KG\r\nA;Texte;PALU;MQ;;;;;;;;Non recommand\xE9;HCSP;Oui;2025;R;u;15\r\n");
+    ASSERT_EQ(moved.rules.size(), 1u);
+    EXPECT_EQ(moved.rules[0].weightMinKg, 15);
+    EXPECT_EQ(moved.rules[0].text, "Texte");
+    EXPECT_TRUE(ParseRules(header + ";POIDS\r\n").badHeader);
+    EXPECT_TRUE(ParseRules(header + ";CLE\r\n").badHeader);
 }
 
-TEST(ProfileRules, AWarningCarriesItsAuthorityAndSaysWhetherItIsApplied) {
-    TProfile weak = Aged(40);
-    weak.weakImmunity = true;
-    const TProfileAdvice advice = Evaluate(weak, {{"FIEVREJ"}, false, {}});
-    ASSERT_EQ(advice.warnings.size(), 2u);
-    EXPECT_TRUE(advice.warnings[0].source.applied);
-    EXPECT_EQ(advice.warnings[0].consequence, "Contre-indiqu\xE9");
-    EXPECT_EQ(advice.warnings[0].source.date, "2015-10-19");
-    EXPECT_FALSE(advice.warnings[1].source.applied);
-    EXPECT_EQ(advice.warnings[1].source.authority, "CDC (ACIP)");
-    EXPECT_EQ(advice.warnings[1].source.date, "2010-07-30");
+TEST(ProfileTraveller, WeightAndBirthYears) {
+    EXPECT_EQ(ParseWeight(" 12 "), 12);
+    for (const char* refused : {"", "0", "301", "12,5", "-3", "douze"})
+        EXPECT_FALSE(ParseWeight(refused)) << refused;
+
+    // An age in years leaves the birthday unknown: two years are possible.
+    TProfile aged;
+    aged.ageYears = 46;
+    EXPECT_EQ(BirthYears(aged, kToday), (std::vector<int>{1979, 1980}));
+    aged.ageMonths = 0;
+    EXPECT_EQ(BirthYears(aged, kToday), (std::vector<int>{1980}));
+    TProfile born;
+    born.birth = TDay{1979, 12, 31};
+    EXPECT_EQ(BirthYears(born, kToday), (std::vector<int>{1979}));
+    EXPECT_TRUE(BirthYears(TProfile{}, kToday).empty());
 }
 
-TEST(ProfileRules, NoProfileGivesNothing) {
-    const TProfileAdvice advice =
-        EvaluateProfile(std::nullopt, {{"FIEVREJ", "DENGUE", "ENCEPHALJ"}, true, {}},
-                        ShippedRules(), ShippedSchedules(), kToday);
-    EXPECT_FALSE(advice.ageMonths);
-    EXPECT_TRUE(advice.age.empty());
-    EXPECT_TRUE(advice.warnings.empty());
-    EXPECT_TRUE(advice.schedule.empty());
-    EXPECT_TRUE(advice.tooLate.empty());
-}
-
-TProfile Leaving(int years, const TDay& departure) {
-    TProfile profile = Aged(years);
-    profile.departure = departure;
-    return profile;
-}
-
-TEST(ProfileSchedule, JapaneseEncephalitisTakesTheScheduleThatStillFits) {
-    struct Case {
-        const char* what;
-        int years;
-        TDay departure;
-        std::vector<TDay> doses;
-        std::vector<std::string> tooLate;
-    };
-    const Case cases[] = {
-        {"in 60 days: standard", 40, {2027, 2, 14}, {{2027, 1, 10}, {2027, 2, 7}}, {}},
-        {"in 20 days at 40: accelerated", 40, {2027, 1, 5}, {{2026, 12, 22}, {2026, 12, 29}}, {}},
-        {"in 20 days at 70: too late, accelerated refused",
-         70,
-         {2027, 1, 5},
-         {{2026, 12, 16}, {2027, 1, 13}},
-         {"sch\xE9ma acc\xE9l\xE9r\xE9 non autoris\xE9 apr\xE8s 65 ans", "trop tard"}},
-        {"in 10 days at 70",
-         70,
-         {2026, 12, 26},
-         {{2026, 12, 16}, {2027, 1, 13}},
-         {"sch\xE9ma acc\xE9l\xE9r\xE9 non autoris\xE9 apr\xE8s 65 ans", "trop tard"}},
-        {"in 10 days at 16: accelerated refused before 18",
-         16,
-         {2026, 12, 26},
-         {{2026, 12, 16}, {2027, 1, 13}},
-         {"sch\xE9ma acc\xE9l\xE9r\xE9 non autoris\xE9 avant 18 ans"}},
-    };
-    for (const Case& c : cases) {
-        const TProfileAdvice advice =
-            Evaluate(Leaving(c.years, c.departure), {{"ENCEPHALJ"}, false, {}});
-        std::vector<TDay> days;
-        for (const TScheduleStep& step : advice.schedule) {
-            days.push_back(step.latest);
-            EXPECT_EQ(step.late, !c.tooLate.empty()) << c.what;
-        }
-        EXPECT_EQ(days, c.doses) << c.what;
-        for (const std::string& part : c.tooLate)
-            EXPECT_TRUE(Has(advice.tooLate, part)) << c.what << ": " << part;
-        if (c.tooLate.empty()) {
-            EXPECT_TRUE(advice.tooLate.empty()) << c.what;
-        }
-    }
-}
-
-TEST(ProfileSchedule, TheCertificateIsValidFromTheTenthDay) {
-    // Leaving in 30 days: vaccinate by day 20, certificate valid on departure day.
-    TProfileAdvice advice = Evaluate(Leaving(30, {2027, 1, 15}), {{}, true, {}});
-    ASSERT_EQ(advice.schedule.size(), 1u);
-    EXPECT_EQ(advice.schedule[0].vaccine, "FIEVREJ");
-    EXPECT_EQ(advice.schedule[0].latest, (TDay{2027, 1, 5}));
-    EXPECT_EQ(advice.schedule[0].certificateValidFrom, (TDay{2027, 1, 15}));
-    EXPECT_TRUE(advice.tooLate.empty());
-    // Leaving in 5 days: too late for a certificate valid on arrival.
-    advice = Evaluate(Leaving(30, {2026, 12, 21}), {{"FIEVREJ"}, true, {}});
-    EXPECT_TRUE(
-        Has(advice.tooLate,
-            "certificat valable seulement \xE0 partir du 10e jour apr\xE8s la vaccination : "
-            "pas avant le 26/12/2026"));
-    // The same late departure without a certificate required: late, but no certificate word.
-    advice = Evaluate(Leaving(30, {2026, 12, 21}), {{"FIEVREJ"}, false, {}});
-    EXPECT_TRUE(Has(advice.tooLate, "trop tard"));
-    EXPECT_FALSE(Has(advice.tooLate, "certificat"));
-}
-
-TEST(ProfileSchedule, LiveVaccinesGoOnOneDayOrAMonthApart) {
-    // Yellow fever (10 days before) and dengue (14 days before): both on the earlier day.
-    TProfileAdvice advice = Evaluate(Leaving(30, {2027, 2, 14}), {{"FIEVREJ", "DENGUE"}, true, {}});
-    ASSERT_EQ(advice.schedule.size(), 3u);
-    EXPECT_EQ(advice.schedule[0].latest, (TDay{2027, 1, 31}));
-    EXPECT_EQ(advice.schedule[0].certificateValidFrom, (TDay{2027, 2, 10}));
-    EXPECT_EQ(advice.schedule[1].latest, (TDay{2027, 1, 31}));
-    EXPECT_EQ(advice.schedule[2].dose, 2);
-    EXPECT_EQ(advice.schedule[2].latest, (TDay{2027, 5, 1}));
-    EXPECT_TRUE(advice.schedule[2].afterDepartureAllowed);
-    EXPECT_EQ(Keys(advice),
-              (std::vector<std::string>{"DENGUE-SANS-ANTECEDENT-CA", "VIVANTS-INTERVALLE-CDC"}));
-
-    // Doses set two weeks apart are too close; the same day or 28 days apart are not.
-    const struct {
-        TDay second;
-        bool warned;
-    } cases[] = {{{2027, 1, 18}, true}, {{2027, 1, 4}, false}, {{2027, 2, 1}, false}};
-    for (const auto& c : cases) {
-        advice = Evaluate(
-            Aged(30), {{"FIEVREJ"}, false, {{"FIEVREJ", {2027, 1, 4}}, {"ROUGEOLE", c.second}}});
-        const bool warned = Has(Keys(advice), "VIVANTS-INTERVALLE-CDC");
-        EXPECT_EQ(warned, c.warned) << c.second.day;
-        if (warned) {
-            EXPECT_NE(advice.warnings.back().text.find("14 jours d'intervalle"), std::string::npos);
-        }
-    }
-    // Chikungunya has a live and a non-live product: not taken for live.
-    advice = Evaluate(Aged(30),
-                      {{}, false, {{"FIEVREJ", {2027, 1, 4}}, {"CHIKUNGUNYA", {2027, 1, 18}}}});
-    EXPECT_TRUE(advice.warnings.empty());
-}
-
-TEST(ProfileSchedule, NothingIsDatedForWhatAnAppliedRuleContraindicates) {
-    TProfile pregnant = Leaving(30, {2027, 2, 14});
-    pregnant.pregnant = true;
-    TProfile weak = Leaving(30, {2027, 2, 14});
-    weak.weakImmunity = true;
-    struct Case {
-        const char* what;
-        TProfile profile;
-        TItineraryNeeds needs;
-        std::vector<std::string> products;
-    };
-    const Case cases[] = {
-        // Only the CDC's precaution holds for yellow fever in pregnancy: still dated.
-        {"pregnant: dengue dropped, yellow fever kept",
-         pregnant,
-         {{"DENGUE", "FIEVREJ"}, false, {}},
-         {"Stamaril"}},
-        {"weakened immunity: no yellow fever, certificate or not", weak, {{}, true, {}}, {}},
-        // The contraindication is Ixchiq's: Vimkunya stays.
-        {"weakened immunity: chikungunya by Vimkunya",
-         weak,
-         {{"CHIKUNGUNYA"}, false, {}},
-         {"Vimkunya"}},
-    };
-    for (const Case& c : cases) {
-        const TProfileAdvice advice = Evaluate(c.profile, c.needs);
-        std::vector<std::string> products;
-        for (const TScheduleStep& step : advice.schedule) products.push_back(step.product);
-        EXPECT_EQ(products, c.products) << c.what;
-        EXPECT_TRUE(advice.tooLate.empty()) << c.what;
-    }
-}
-
-TEST(ProfileSchedule, ChikungunyaTakesTheFirstProductTheAgeAllows) {
-    const TProfileAdvice young = Evaluate(Leaving(30, {2027, 2, 14}), {{"CHIKUNGUNYA"}, false, {}});
-    ASSERT_EQ(young.schedule.size(), 1u);
-    EXPECT_EQ(young.schedule[0].product, "Vimkunya");
-    EXPECT_EQ(young.schedule[0].latest, (TDay{2027, 1, 31}));
-    const TProfileAdvice child = Evaluate(Leaving(10, {2027, 2, 14}), {{"CHIKUNGUNYA"}, false, {}});
-    EXPECT_TRUE(child.schedule.empty());
-    EXPECT_EQ(Keys(child), (std::vector<std::string>{"CHIK-MOINS12A-FR", "CHIK-IXCHIQ-FDA"}));
-}
-
-TEST(ProfileFiles, EachConsequenceHasItsEnglish) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"Contre-indiqu\xE9", "Contraindicated"},
-        {"\xC0 discuter", "To be discussed"},
-        {"D\xE9lai", "Interval"},
-        {"contre-indiqu\xE9", ""},
-        {"", ""},
-    };
-    for (const auto& [french, english] : cases) EXPECT_EQ(ConsequenceEn(french), english) << french;
-    for (const char* consequence : kConsequences) EXPECT_NE(ConsequenceEn(consequence), "");
-}
-
-// The shipped files say every rule and schedule in English too, and the warnings and the
-// dated doses carry it.
+// The shipped files say every rule and schedule in English too.
 TEST(ProfileFiles, TheShippedFilesHaveTheirEnglish) {
     for (const TTravelRule& rule : ShippedRules().rules)
         EXPECT_FALSE(rule.textEn.empty()) << rule.key;
     for (const TScheduleDose& dose : ShippedSchedules().doses)
         EXPECT_FALSE(dose.schemaEn.empty()) << dose.key;
 
-    TProfile pregnant = Aged(30);
-    pregnant.pregnant = true;
-    pregnant.departure = TDay{2027, 2, 14};
-    const TProfileAdvice advice = Evaluate(pregnant, {{"FIEVREJ", "ENCEPHALJ"}, false, {}});
-    ASSERT_FALSE(advice.warnings.empty());
-    ASSERT_FALSE(advice.schedule.empty());
-    for (const TProfileWarning& warning : advice.warnings) {
-        EXPECT_TRUE(warning.textEn.starts_with("Yellow fever: ")) << warning.ruleKey;
-    }
-    for (const TScheduleStep& step : advice.schedule) {
-        EXPECT_FALSE(step.schemaEn.empty()) << step.vaccine;
-    }
 }
 
 }  // namespace

@@ -1,0 +1,316 @@
+// What a consultation decides, on the shipped table, rules and schedules, as a table of
+// clinical cases: each case beside its mirror, where one fact of the traveller or the route
+// flips the answer. Today is fixed; no window, no sheet.
+#include "country/consultation.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "country/tablefile.h"
+#include "engine/mlb2.h"
+
+namespace {
+
+const TDay kToday{2026, 12, 16};
+const TDay kFarDeparture{2027, 2, 14};  // 60 days: every schedule fits
+
+std::string Shipped(const std::string& name) {
+    std::ifstream in(std::string(KELMORIN_DATA_DIR) + "/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct TShipped {
+    std::vector<TCountryRow> rows;
+    TRules rules = ParseRules(Shipped(kRulesFile));
+    TSchedules schedules = ParseSchedules(Shipped(kSchedulesFile));
+    TShipped() {
+        TMlb2 table;
+        const TTableRead read =
+            ReadTableFile(table, std::string(KELMORIN_DATA_DIR) + "/Kelmorin.csv");
+        EXPECT_FALSE(read.reason);
+        rows = TCountryTable::Standard().ReadRows(table);
+    }
+};
+
+const TShipped& Data() {
+    static const TShipped data;
+    return data;
+}
+
+TDecisions DecideFor(const std::vector<std::string>& route, const std::optional<TProfile>& who,
+                     const std::string& origin = kMainlandFrance, const TRules* rules = nullptr,
+                     const TAlerts& alerts = {}) {
+    const TShipped& data = Data();
+    const TMerge merge = MergeItinerary(route, data.rows, kToday);
+    return Decide({route, origin, who, kToday}, data.rows, merge, TCountryTable::Standard(),
+                  alerts, rules ? *rules : data.rules, data.schedules);
+}
+
+TProfile Adult(int years) {
+    TProfile who;
+    who.ageYears = years;
+    who.departure = kFarDeparture;
+    return who;
+}
+
+TProfile Born(TDay birth) {
+    TProfile who;
+    who.birth = birth;
+    who.departure = kFarDeparture;
+    return who;
+}
+
+TProfile Months(int months) {
+    TProfile who;
+    who.ageYears = 0;
+    who.ageMonths = months;
+    who.departure = kFarDeparture;
+    return who;
+}
+
+TProfile With(TProfile who, bool pregnant, bool breastfeeding = false, bool weak = false) {
+    who.pregnant = pregnant;
+    who.breastfeeding = breastfeeding;
+    who.weakImmunity = weak;
+    return who;
+}
+
+TProfile Weighing(TProfile who, int kg) {
+    who.weightKg = kg;
+    return who;
+}
+
+// The verdict on key, or NotConcerned when the route does not bring it.
+enum class TAnswer { ToDo, Discuss, Contraindicated, NotNeeded, NotConcerned };
+
+TAnswer Answer(const TDecisions& decisions, const std::string& key) {
+    const TDecision* decision = FindDecision(decisions, key);
+    if (decision == nullptr) return TAnswer::NotConcerned;
+    return static_cast<TAnswer>(static_cast<int>(decision->verdict));
+}
+
+bool Dated(const TDecisions& decisions, const std::string& key) {
+    const TDecision* decision = FindDecision(decisions, key);
+    return decision != nullptr && !decision->doses.empty();
+}
+
+bool DecidedBy(const TDecisions& decisions, const std::string& key, const std::string& rule) {
+    const TDecision* decision = FindDecision(decisions, key);
+    if (decision == nullptr || decision->reasons.empty()) return false;
+    const TReason& first = decision->reasons.front();
+    return first.rule && first.rule->key == rule;
+}
+
+struct TCase {
+    const char* name;
+    std::vector<std::string> route;
+    std::optional<TProfile> who;
+    std::string origin;
+    const char* key;
+    TAnswer answer;
+    bool dated;
+    const char* rule;  // the rule that decides, or nullptr when the route does
+};
+
+TEST(Consultation, ClinicalCasesAndTheirMirrors) {
+    using A = TAnswer;
+    const TProfile pregnant = With(Adult(30), true);
+    const TProfile nursing = With(Adult(30), false, true);
+    const TProfile weak = With(Adult(40), false, false, true);
+    const TCase cases[] = {
+        // The certificate asked only of arrivals from a risk country.
+        {"70 ans vers la Thaïlande", {"THAILANDE"}, Adult(70), "FRANCE", "FIEVREJ",
+         A::NotNeeded, false, nullptr},
+        {"70 ans, Kenya puis Thaïlande", {"KENYA", "THAILANDE"}, Adult(70), "FRANCE", "FIEVREJ",
+         A::Discuss, false, "FJ-60ANS-CDC"},
+        {"40 ans, Kenya puis Thaïlande", {"KENYA", "THAILANDE"}, Adult(40), "FRANCE", "FIEVREJ",
+         A::ToDo, true, nullptr},
+        {"40 ans, Thaïlande puis Kenya", {"THAILANDE", "KENYA"}, Adult(40), "FRANCE", "FIEVREJ",
+         A::ToDo, true, nullptr},
+        {"40 ans parti du Kenya vers la Thaïlande", {"THAILANDE"}, Adult(40), "KENYA", "FIEVREJ",
+         A::ToDo, true, nullptr},
+        {"40 ans parti de France vers la Thaïlande", {"THAILANDE"}, Adult(40), "FRANCE",
+         "FIEVREJ", A::NotNeeded, false, nullptr},
+        // Age: before 6 months never, 6 to 9 months to discuss, from 9 months dated.
+        {"5 mois vers le Kenya", {"KENYA"}, Months(5), "FRANCE", "FIEVREJ", A::Contraindicated,
+         false, "FJ-MOINS6M-FR"},
+        {"7 mois vers le Kenya", {"KENYA"}, Months(7), "FRANCE", "FIEVREJ", A::Discuss, false,
+         "FJ-6A9M-CDC"},
+        {"10 mois vers le Kenya", {"KENYA"}, Months(10), "FRANCE", "FIEVREJ", A::ToDo, true,
+         nullptr},
+        // Weakened immunity, pregnancy.
+        {"immunodéprimé vers le Mali", {"MALI"}, weak, "FRANCE", "FIEVREJ", A::Contraindicated,
+         false, "FJ-IMMUNO-FR"},
+        {"enceinte vers le Mali", {"MALI"}, pregnant, "FRANCE", "FIEVREJ", A::Discuss, false,
+         "FJ-GROSSESSE-FR"},
+        {"40 ans vers le Mali", {"MALI"}, Adult(40), "FRANCE", "FIEVREJ", A::ToDo, true, nullptr},
+        // Measles: the catch-up is for people born since 1980.
+        {"né en 1956", {"PEROU"}, Born({1956, 4, 2}), "FRANCE", "ROUGEOLE", A::NotNeeded, false,
+         "ROR-NES-AVANT-1980-FR"},
+        {"né en 1985", {"PEROU"}, Born({1985, 4, 2}), "FRANCE", "ROUGEOLE", A::ToDo, true,
+         nullptr},
+        {"né en 1985, immunodéprimé", {"PEROU"}, With(Born({1985, 4, 2}), false, false, true),
+         "FRANCE", "ROUGEOLE", A::Contraindicated, false, "ROR-IMMUNO-FR"},
+        {"né en 1985, enceinte", {"PEROU"}, With(Born({1985, 4, 2}), true), "FRANCE",
+         "ROUGEOLE", A::Contraindicated, false, "ROR-GROSSESSE-FR"},
+        {"46 ans, né en 1979 ou 1980", {"PEROU"}, Adult(46), "FRANCE", "ROUGEOLE", A::ToDo,
+         true, nullptr},
+        // Malaria medicines: pregnancy, breastfeeding, age and weight.
+        {"enceinte, doxycycline", {"MALI"}, pregnant, "FRANCE", "DOXY", A::Contraindicated,
+         false, "PALU-DOXY-GROSSESSE-FR"},
+        {"non enceinte, doxycycline", {"MALI"}, Adult(30), "FRANCE", "DOXY", A::ToDo, false,
+         nullptr},
+        {"enceinte, tafénoquine", {"MALI"}, pregnant, "FRANCE", "TQ", A::Contraindicated, false,
+         "PALU-TQ-GROSSESSE-CDC"},
+        {"non enceinte, tafénoquine (test G6PD)", {"MALI"}, Adult(30), "FRANCE", "TQ",
+         A::Discuss, false, "PALU-TQ-G6PD-CDC"},
+        {"enceinte, méfloquine", {"MALI"}, pregnant, "FRANCE", "MQ", A::ToDo, false, nullptr},
+        {"enceinte, atovaquone-proguanil", {"MALI"}, pregnant, "FRANCE", "AP", A::ToDo, false,
+         nullptr},
+        {"allaite, tafénoquine", {"MALI"}, nursing, "FRANCE", "TQ", A::Discuss, false,
+         "PALU-TQ-ALLAITEMENT-CDC"},
+        {"7 mois, doxycycline", {"KENYA"}, Months(7), "FRANCE", "DOXY", A::Contraindicated,
+         false, "PALU-DOXY-MOINS8A-FR"},
+        {"enfant sans poids, atovaquone-proguanil", {"KENYA"}, Adult(6), "FRANCE", "AP",
+         A::Discuss, false, nullptr},
+        {"enfant de 20 kg, atovaquone-proguanil", {"KENYA"}, Weighing(Adult(6), 20), "FRANCE",
+         "AP", A::ToDo, false, nullptr},
+        {"enfant de 12 kg, méfloquine", {"KENYA"}, Weighing(Adult(2), 12), "FRANCE", "MQ",
+         A::Discuss, false, "PALU-MQ-MOINS15KG-FR"},
+        {"enfant de 16 kg, méfloquine", {"KENYA"}, Weighing(Adult(4), 16), "FRANCE", "MQ",
+         A::ToDo, false, nullptr},
+        // Where malaria is absent, no medicine at all.
+        {"adulte vers l'Islande", {"ISLANDE"}, Adult(30),
+         "FRANCE", "DOXY", A::NotConcerned, false, nullptr},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TDecisions decisions = DecideFor(c.route, c.who, c.origin);
+        EXPECT_EQ(Answer(decisions, c.key), c.answer);
+        EXPECT_EQ(Dated(decisions, c.key), c.dated);
+        if (c.rule != nullptr) EXPECT_TRUE(DecidedBy(decisions, c.key, c.rule));
+    }
+}
+
+// A date is given only to what is to do, and never one the rules rule out.
+TEST(Consultation, OnlyWhatIsToDoIsDated) {
+    const TProfile who[] = {Months(5), Months(7), Adult(70), With(Adult(30), true),
+                            With(Adult(40), false, false, true), Born({1956, 4, 2})};
+    for (const TProfile& profile : who) {
+        const TDecisions decisions = DecideFor({"KENYA", "MALI", "PEROU", "THAILANDE"}, profile);
+        for (const TDecision& decision : decisions.vaccinations) {
+            if (decision.verdict != TVerdict::ToDo) EXPECT_TRUE(decision.doses.empty()) << decision.key;
+        }
+    }
+}
+
+TEST(Consultation, TheCertificateFollowsTheRoute) {
+    const auto kinds = [](const TDecisions& decisions) {
+        std::vector<std::pair<std::string, TCertificateNeed::TKind>> found;
+        for (const TCertificateNeed& need : decisions.certificates)
+            found.emplace_back(need.entry + "<" + need.from, need.kind);
+        return found;
+    };
+    using K = TCertificateNeed::TKind;
+    EXPECT_EQ(kinds(DecideFor({"KENYA", "THAILANDE"}, Adult(40))),
+              (std::vector<std::pair<std::string, K>>{{"THAILANDE<KENYA", K::FromRisk}}));
+    EXPECT_EQ(kinds(DecideFor({"THAILANDE", "KENYA"}, Adult(40))),
+              (std::vector<std::pair<std::string, K>>{{"THAILANDE<", K::NotNeeded}}));
+    EXPECT_EQ(kinds(DecideFor({"MALI"}, Adult(40))),
+              (std::vector<std::pair<std::string, K>>{{"MALI<", K::Required}}));
+    // Yellow fever contraindicated where a stop requires the certificate: the certificate of
+    // contraindication; not where nothing requires it.
+    const TProfile weak = With(Adult(40), false, false, true);
+    EXPECT_TRUE(FindDecision(DecideFor({"MALI"}, weak), "FIEVREJ")->contraindicationCertificate);
+    EXPECT_FALSE(FindDecision(DecideFor({"KENYA"}, weak), "FIEVREJ")->contraindicationCertificate);
+}
+
+TEST(Consultation, APregnantTravellerIsToldOfTheStayAndHerVaccines) {
+    const TDecisions pregnant = DecideFor({"MALI"}, With(Adult(30), true));
+    ASSERT_FALSE(pregnant.malariaStay.empty());
+    EXPECT_EQ(pregnant.malariaStay.front().rule->key, "PALU-GROSSESSE-FR");
+    for (const char* vaccine : {"COQUELUCHE", "GRIPPE", "COVID19", "VRS"})
+        EXPECT_EQ(Answer(pregnant, vaccine), TAnswer::ToDo) << vaccine;
+    EXPECT_EQ(pregnant.traveller, TTravellerKind::Pregnant);
+
+    const TDecisions other = DecideFor({"MALI"}, Adult(30));
+    EXPECT_TRUE(other.malariaStay.empty());
+    EXPECT_EQ(Answer(other, "COQUELUCHE"), TAnswer::NotConcerned);
+    EXPECT_EQ(other.traveller, TTravellerKind::Adult);
+    EXPECT_EQ(DecideFor({"MALI"}, Months(7)).traveller, TTravellerKind::Infant);
+    EXPECT_EQ(DecideFor({"MALI"}, Adult(8)).traveller, TTravellerKind::Child);
+}
+
+// Another authority decides only where no applied rule speaks of the same thing; where one
+// does, it is the practitioner's to read.
+TEST(Consultation, AnotherAuthorityStandsInOnlyForAMissingFrenchRule) {
+    const TDecisions infant = DecideFor({"KENYA"}, Months(4));
+    const TDecision* yellowFever = FindDecision(infant, "FIEVREJ");
+    ASSERT_NE(yellowFever, nullptr);
+    EXPECT_FALSE(yellowFever->reasons.front().inPlaceOfApplied);
+    bool cdcAside = false;
+    for (const TTravelRule& rule : infant.otherAuthorities) cdcAside |= rule.key == "FJ-MOINS6M-CDC";
+    EXPECT_TRUE(cdcAside);
+
+    const TDecisions older = DecideFor({"KENYA"}, Adult(70));
+    EXPECT_TRUE(FindDecision(older, "FIEVREJ")->reasons.front().inPlaceOfApplied);
+}
+
+// Two live vaccines a rule forbids on one day: the one the route needs first keeps its
+// day, the other comes the interval before it, or after it, or is deferred.
+TEST(Consultation, LiveVaccinesARuleKeepsApart) {
+    TRules rules = Data().rules;
+    TTravelRule apart;
+    apart.key = "TEST-FJ-ROR";
+    apart.vaccine = kLiveVaccines;
+    apart.product = "FIEVREJ+ROUGEOLE";
+    apart.ageMaxMonths = 24;
+    apart.intervalDays = 28;
+    apart.sameDayAllowed = false;
+    apart.effect = TConsequence::Interval;
+    apart.source = {"HCSP", "2025", "R", "u", true};
+    rules.rules.push_back(apart);
+
+    const auto days = [&rules](TDay departure, int months) {
+        TProfile who = Months(months);
+        who.departure = departure;
+        const TDecisions decisions = DecideFor({"KENYA"}, who, kMainlandFrance, &rules);
+        const TDecision* yf = FindDecision(decisions, "FIEVREJ");
+        const TDecision* mmr = FindDecision(decisions, "ROUGEOLE");
+        std::pair<int, int> apartDays{-1, -1};
+        if (!yf->doses.empty()) apartDays.first = DaysBetween(kToday, yf->doses.front().day);
+        if (!mmr->doses.empty()) apartDays.second = DaysBetween(kToday, mmr->doses.front().day);
+        const bool deferred = !mmr->reasons.empty() && mmr->reasons.front().kind == TReasonKind::Deferred;
+        return std::make_pair(apartDays, deferred);
+    };
+    // Far: measles 28 days before yellow fever's last day.
+    EXPECT_EQ(days(kFarDeparture, 10), std::make_pair(std::make_pair(50, 22), false));
+    // Nearer: yellow fever today, measles 28 days later, still before departure.
+    EXPECT_EQ(days({2027, 1, 20}, 10), std::make_pair(std::make_pair(0, 28), false));
+    // Too near for both: yellow fever dated, measles deferred.
+    EXPECT_EQ(days({2026, 12, 30}, 10), std::make_pair(std::make_pair(4, -1), true));
+    // From 2 years the rule does not hold: the same day.
+    const auto [older, olderDeferred] = days(kFarDeparture, 30);
+    EXPECT_EQ(older.first, older.second);
+    EXPECT_FALSE(olderDeferred);
+}
+
+TEST(Consultation, TooLateIsSaidAndDatedFromToday) {
+    TProfile soon = Adult(40);
+    soon.departure = TDay{2026, 12, 20};
+    const TDecisions decisions = DecideFor({"MALI"}, soon);
+    const TDecision* yf = FindDecision(decisions, "FIEVREJ");
+    ASSERT_NE(yf, nullptr);
+    ASSERT_FALSE(yf->doses.empty());
+    EXPECT_TRUE(yf->doses.front().late);
+    EXPECT_EQ(yf->doses.front().day, kToday);
+    bool certificate = false;
+    for (const TReason& caution : yf->cautions)
+        certificate |= caution.kind == TReasonKind::CertificateNotYetValid;
+    EXPECT_TRUE(certificate);
+}
+
+}  // namespace
