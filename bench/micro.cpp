@@ -24,7 +24,7 @@ constexpr int kHva = 3;
 
 // Column `field` of the first `rows` generated rows, as the table holds them (unescaped).
 const std::vector<std::string>& Column(int field, int rows) {
-    static std::vector<std::vector<std::vector<std::string>>> cache(bench::kFieldNames.size());
+    static std::vector<std::vector<std::vector<std::string>>> cache(bench::FieldNames().size());
     for (const auto& column : cache[static_cast<std::size_t>(field)]) {
         if (static_cast<int>(column.size()) == rows) return column;
     }

@@ -19,6 +19,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bench/tablegen.h"
 #include "engine/mlb2.h"
@@ -85,15 +86,16 @@ int Churn(const std::string& count) {
     }
     if (used != count.size() || cycles < 0) return Usage();
     TMlb2 table;
-    for (const std::string& name : bench::kFieldNames) table.AddField(name);
+    const std::vector<std::string>& fields = bench::FieldNames();
+    for (const std::string& name : fields) table.AddField(name);
     bench::TTableGenerator generator;
     bench::TTableGenerator::TRow row;
-    const std::string& pays = bench::kFieldNames[0];
+    const std::string& pays = fields[0];
     for (long cycle = 0; cycle < cycles; ++cycle) {
         generator.NextRow(row);
         table.AddRow();
         for (std::size_t field = 0; field < row.size(); ++field) {
-            table.SetData(bench::kFieldNames[field], row[field]);
+            table.SetData(fields[field], row[field]);
         }
         table.SetData(pays, row[0] + " (mis \xE0 jour)");
         table.RemoveRow();

@@ -18,7 +18,12 @@
 
 namespace bench {
 
-inline const std::vector<std::string> kFieldNames = TCountryTable::Standard().RequiredFields();
+// Built on first use: as a global it would call into the library before main, while the
+// library's own globals may not be built yet.
+inline const std::vector<std::string>& FieldNames() {
+    static const std::vector<std::string> names = TCountryTable::Standard().RequiredFields();
+    return names;
+}
 
 // Never produced, so a seek for it scans every row.
 inline constexpr std::string_view kAbsentCountry = "ATLANTIDE";
@@ -31,7 +36,7 @@ public:
 
     // Fills row with the next row's values, unescaped.
     void NextRow(TRow& row) {
-        row.resize(kFieldNames.size());
+        row.resize(FieldNames().size());
         row[0] = kCountries[Below(kCountries.size())];
         row[0] += '-';
         row[0] += std::to_string(Below(1000));
@@ -44,7 +49,7 @@ public:
     // Returns the header line, with its CR LF.
     static std::string HeaderLine() {
         std::string line;
-        for (const std::string& name : kFieldNames) {
+        for (const std::string& name : FieldNames()) {
             if (!line.empty()) line += ';';
             line += name;
         }

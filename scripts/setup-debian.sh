@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake make pkg-config python3
-    libgtest-dev clang libclang-rt-14-dev
+    libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
     qt6-base-dev libgl-dev libchm-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools
     fonts-dejavu-core fonts-liberation desktop-file-utils appstream groff-base man-db
     poppler-utils

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with warnings as errors and runs the tests;
+# Installs what is missing, builds everything with warnings as errors and runs the tests,
+# among them each benchmark program once on a tiny input (ctest label bench-smoke);
 # then runs them again built with AddressSanitizer and UndefinedBehaviorSanitizer (leaks
 # checked, benchmarks left out), and runs each fuzz target for a bounded time (FUZZ_SECONDS:
 # 60 by default, 30 when CI is set). KELMORIN_QUICK=1 stops after the first run.
