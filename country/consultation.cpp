@@ -9,16 +9,21 @@ constexpr std::string_view kMalaria = "PALU";
 constexpr std::string_view kMalariaMedicines = "PALU_MEDIC";
 constexpr std::string_view kMeasles = "ROUGEOLE";
 constexpr std::string_view kYellowFeverCaseByCase = "Au cas par cas";
-// Values that ask for the vaccination though their field has a stricter one.
-constexpr std::pair<std::string_view, std::string_view> kAlsoToDo[] = {
-    {"FIEVREJ", "Recommand\xE9"
-                "e"},
-    {"DTPOLIO", "Rappel polio"},
+// The values that ask every traveller of a stop for the vaccination; any other value above
+// its field's least strict makes it depend on the stay (rural areas, risky stays, pilgrims,
+// the dry season), for the practitioner and the traveller to decide.
+constexpr std::string_view kRecommended = "Recommand\xE9"
+                                          "e";
+constexpr std::pair<std::string_view, std::string_view> kToDoValues[] = {
+    {"FIEVREJ", "Obligatoire"},     {"FIEVREJ", kRecommended},
+    {"DTPOLIO", "Rappel polio"},    {"DTPOLIO", "Polio au d\xE9part"},
+    {"HVA", kRecommended},          {"HVB", kRecommended},
+    {"TYPHIM", kRecommended},       {"ENCEPHTIQ", kRecommended},
 };
-bool AlsoToDo(std::string_view field, std::string_view value) {
-    return std::find(std::begin(kAlsoToDo), std::end(kAlsoToDo),
+bool AsksEveryone(std::string_view field, std::string_view value) {
+    return std::find(std::begin(kToDoValues), std::end(kToDoValues),
                      std::pair<std::string_view, std::string_view>(field, value)) !=
-           std::end(kAlsoToDo);
+           std::end(kToDoValues);
 }
 
 // A traveller is a child for the malaria medicines' doses until 18.
@@ -88,6 +93,27 @@ bool SpeaksOfSame(const TTravelRule& applied, const TTravelRule& other) {
                    other.ageMaxMonths) &&
            Overlap(applied.weightMinKg, applied.weightMaxKg, other.weightMinKg,
                    other.weightMaxKg);
+}
+
+bool Within(const std::optional<int>& min, const std::optional<int>& max,
+            const std::optional<int>& outerMin, const std::optional<int>& outerMax) {
+    return min.value_or(0) >= outerMin.value_or(0) &&
+           (!outerMax || (max && *max <= *outerMax));
+}
+
+// Whether applied says all that other says: the same thing, the same consequence, for
+// travellers other's bounds keep within applied's.
+bool SaysAll(const TTravelRule& applied, const TTravelRule& other) {
+    return SpeaksOfSame(applied, other) && applied.effect == other.effect &&
+           Within(other.ageMinMonths, other.ageMaxMonths, applied.ageMinMonths,
+                  applied.ageMaxMonths) &&
+           Within(other.weightMinKg, other.weightMaxKg, applied.weightMinKg, applied.weightMaxKg);
+}
+
+bool SpokenOfByApplied(const TTravelRule& rule, const TRules& rules) {
+    return std::any_of(rules.rules.begin(), rules.rules.end(), [&rule](const TTravelRule& other) {
+        return other.source.applied && SpeaksOfSame(other, rule);
+    });
 }
 
 std::vector<std::string> Codes(std::string_view text) {
@@ -181,6 +207,13 @@ public:
         Malaria();
         for (TDecision& decision : result_.vaccinations) Schedule(decision);
         SpaceLiveVaccines();
+        // Asked once per subject, the same rule may have been set aside more than once.
+        std::vector<std::string> seen;
+        std::erase_if(result_.otherAuthorities, [&seen](const TTravelRule& rule) {
+            if (std::find(seen.begin(), seen.end(), rule.key) != seen.end()) return true;
+            seen.push_back(rule.key);
+            return false;
+        });
         std::stable_sort(result_.vaccinations.begin(), result_.vaccinations.end(),
                          [this](const TDecision& a, const TDecision& b) {
                              return Order(a.key) < Order(b.key);
@@ -268,7 +301,7 @@ private:
                     Ask(field.field, TVerdict::Discuss, reason);
                 } else if (entry->rank == range.lowest) {
                     continue;
-                } else if (entry->rank == range.highest || AlsoToDo(field.field, value)) {
+                } else if (AsksEveryone(field.field, value)) {
                     Ask(field.field, TVerdict::ToDo, reason);
                 } else {
                     reason.kind = TReasonKind::RouteCaseByCase;
@@ -329,7 +362,7 @@ private:
                     reason.kind = TReasonKind::RouteUnknownValue;
                     Ask(key, TVerdict::Discuss, reason);
                 }
-            } else if (entry->rank == range.highest || AlsoToDo(key, value)) {
+            } else if (AsksEveryone(key, value)) {
                 Ask(key, TVerdict::ToDo, reason);
             } else if (entry->rank != range.lowest) {
                 reason.kind = TReasonKind::RouteCaseByCase;
@@ -418,7 +451,7 @@ private:
             if ((!own && !forLive) || !Holds(rule)) continue;
             if (rule.source.applied) {
                 deciding.push_back({TReasonKind::Rule, {}, {}, {}, {}, rule});
-            } else if (!CoveredByApplied(rule, rules_)) {
+            } else if (!SpokenOfByApplied(rule, rules_)) {
                 TReason reason{TReasonKind::Rule, {}, {}, {}, {}, rule};
                 reason.inPlaceOfApplied = true;
                 // Another authority's precaution, where no French text was read, leaves the
@@ -427,8 +460,12 @@ private:
                     reason.rule->effect = TConsequence::Discuss;
                 }
                 deciding.push_back(std::move(reason));
-            } else {
+            } else if (CoveredByApplied(rule, rules_)) {
                 result_.otherAuthorities.push_back(rule);
+            } else {
+                TReason reason{TReasonKind::Rule, {}, {}, {}, {}, rule};
+                reason.otherView = true;
+                deciding.push_back(std::move(reason));
             }
         }
         return deciding;
@@ -438,7 +475,7 @@ private:
         if (!profile_.pregnant || merge_.rows.empty()) return;
         for (const char* key : kOtherVaccines) {
             for (const TReason& reason : Deciding(key, false)) {
-                if (reason.rule->effect == TConsequence::Recommended &&
+                if (!reason.otherView && reason.rule->effect == TConsequence::Recommended &&
                     reason.rule->condition == TCondition::Pregnancy) {
                     Ask(key, TVerdict::ToDo, reason);
                 }
@@ -452,6 +489,10 @@ private:
         const bool live = Live(schedules_, decision.key);
         for (TReason& reason : Deciding(decision.key, live)) {
             const TTravelRule& rule = *reason.rule;
+            if (reason.otherView) {
+                decision.otherViews.push_back(std::move(reason));
+                continue;
+            }
             if (!rule.product.empty()) {
                 excluded_.push_back({decision.key, std::move(reason)});
                 continue;
@@ -631,6 +672,7 @@ private:
         std::vector<TDecision*> sameDay = live;
         for (const TReason& reason : Deciding(kLiveVaccines, false)) {
             const TTravelRule& rule = *reason.rule;
+            if (reason.otherView) continue;
             if (rule.effect != TConsequence::Interval || rule.sameDayAllowed ||
                 rule.product.empty() || !rule.intervalDays) {
                 continue;
@@ -722,13 +764,18 @@ private:
         }
         if (!concerned) return;
         for (const TReason& reason : Deciding(kMalariaRules, false)) {
-            if (reason.rule->product.empty()) result_.malariaStay.push_back(reason);
+            if (reason.rule->product.empty() && !reason.otherView)
+                result_.malariaStay.push_back(reason);
         }
         const bool child = age_ && *age_ < kAdultMonths;
         for (TDecision& decision : result_.medicines) {
             for (const TReason& reason : Deciding(kMalariaRules, false)) {
                 const TTravelRule& rule = *reason.rule;
                 if (rule.product != decision.key) continue;
+                if (reason.otherView) {
+                    decision.otherViews.push_back(reason);
+                    continue;
+                }
                 switch (rule.effect) {
                     case TConsequence::Contraindicated:
                         Raise(decision, TVerdict::Contraindicated, reason, false);
@@ -779,7 +826,7 @@ TDecisions Decide(const TConsultation& consultation, const std::vector<TCountryR
 bool CoveredByApplied(const TTravelRule& rule, const TRules& rules) {
     return !rule.source.applied &&
            std::any_of(rules.rules.begin(), rules.rules.end(), [&rule](const TTravelRule& other) {
-               return other.source.applied && SpeaksOfSame(other, rule);
+               return other.source.applied && SaysAll(other, rule);
            });
 }
 

@@ -63,6 +63,9 @@ struct TReason {
     std::optional<TTravelRule> rule = {};
     // The rule is another authority's, applied where no French text speaks of the same.
     bool inPlaceOfApplied = false;
+    // The rule is another authority's that says otherwise than the applied one: said beside
+    // the decision, never deciding.
+    bool otherView = false;
     std::optional<TDay> day = {};
 };
 
@@ -86,6 +89,7 @@ struct TDecision {
     std::vector<TReason> reasons;   // the one that decided first, then the others
     std::vector<TReason> cautions;  // said beside a date (precautions, a second dose)
     std::vector<TDose> doses;       // only for ToDo, in date order per schedule
+    std::vector<TReason> otherViews;  // other authorities that disagree with the applied rule
     // Yellow fever contraindicated where a stop requires the certificate: the traveller
     // carries a certificate of contraindication, which a border may still refuse.
     bool contraindicationCertificate = false;
@@ -109,8 +113,9 @@ struct TDecisions {
     std::vector<TCertificateNeed> certificates;  // in route order
     // Rules on a malaria-risk stay as a whole (pregnancy: postpone), that hold.
     std::vector<TReason> malariaStay;
-    // Other authorities' rules that hold but say no more than an applied one: for the
-    // practitioner, not printed for the traveller.
+    // Other authorities' rules that hold but say no more than an applied one (the same
+    // consequence for the same travellers or fewer): for the practitioner, not printed for
+    // the traveller.
     std::vector<TTravelRule> otherAuthorities;
 };
 
@@ -121,9 +126,10 @@ TDecisions Decide(const TConsultation& consultation, const std::vector<TCountryR
                   const TMerge& merge, const TCountryTable& table, const TAlerts& alerts,
                   const TRules& rules, const TSchedules& schedules);
 
-// Returns whether rule is another authority's and an applied rule of rules speaks of the
-// same thing (vaccination, product, state, and ages and weights that meet): it is then for
-// the practitioner, not for the traveller's sheet.
+// Returns whether rule is another authority's and says no more than an applied rule of
+// rules: the same vaccination, product, state and consequence, for the same travellers or
+// fewer. It is then for the practitioner, not for the traveller's sheet; one that says
+// otherwise is a disagreement, said beside the applied rule.
 bool CoveredByApplied(const TTravelRule& rule, const TRules& rules);
 
 // Returns the decision about key in decisions; nullptr when the route does not concern it.

@@ -562,6 +562,252 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
         <translation>Health alerts</translation>
     </message>
     <message>
+        <location line="+178"/>
+        <source>À faire avant le départ</source>
+        <translation>To do before departure</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>À discuter avec votre médecin</source>
+        <translation>To discuss with your doctor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+57"/>
+        <source>Contre-indiqué</source>
+        <translation>Contraindicated</translation>
+    </message>
+    <message>
+        <location line="-55"/>
+        <source>Non nécessaire pour ce voyage</source>
+        <translation>Not needed for this journey</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 : %2 (valeur que Kelmorin ne connaît pas, à vérifier)</source>
+        <translation>%1: %2 (a value Kelmorin does not know, to be checked)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>tout voyage est l&apos;occasion de vérifier la vaccination contre la rougeole</source>
+        <translation>every journey is the time to check measles vaccination</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>épidémie signalée : %1</source>
+        <translation>outbreak reported: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 exige le certificat de tout voyageur</source>
+        <translation>%1 requires the certificate of every traveller</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 exige le certificat : vous arrivez de %2</source>
+        <translation>%1 requires the certificate: you arrive from %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 peut demander le certificat : vous arrivez de %2, où le risque est évalué au cas par cas</source>
+        <translation>%1 may ask for the certificate: you arrive from %2, where the risk is assessed case by case</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 ne demande le certificat qu&apos;aux voyageurs arrivant d&apos;un pays à risque : il n&apos;est pas nécessaire pour ce voyage (un transit de plus de 12 heures dans un pays à risque compte : ajoutez-le comme étape)</source>
+        <translation>%1 asks for the certificate only of travellers arriving from a risk country: it is not needed for this journey (a transit of more than 12 hours in a risk country counts: add it as a stop)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>la date de naissance ou l&apos;âge est nécessaire pour choisir et dater ce vaccin</source>
+        <translation>the date of birth or the age is needed to choose and date this vaccine</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>aucun schéma de ce vaccin n&apos;est prévu à cet âge</source>
+        <translation>no schedule of this vaccine is provided at this age</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>chez l&apos;enfant, le médicament et sa dose dépendent du poids : indiquez le poids</source>
+        <translation>for a child, the medicine and its dose depend on the weight: give the weight</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>trop tard pour finir le schéma avant le départ (1re dose au plus tard le %1)</source>
+        <translation>too late to complete the schedule before departure (1st dose on %1 at the latest)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>reporté, pas avant le %1 : %2</source>
+        <translation>postponed, not before %1: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>le certificat n&apos;est valable qu&apos;à partir du %1, après le départ</source>
+        <translation>the certificate is valid only from %1, after departure</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Une étape exige le certificat de vaccination contre la fièvre jaune : emportez un certificat de contre-indication signé du médecin. Une frontière peut le refuser : reporter le voyage est le choix sûr.</source>
+        <translation>A stop requires the yellow-fever vaccination certificate: carry a certificate of contraindication signed by the doctor. A border may refuse it: postponing the journey is the safe choice.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1, %2 (autre autorité, appliquée faute de texte français lu) : %3</source>
+        <translation>%1, %2 (another authority, applied for want of a French text read): %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> (%1, %2, autre autorité, appliquée faute de texte français lu)</source>
+        <translation> (%1, %2, another authority, applied for want of a French text read)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Autres autorités, pour information :</source>
+        <translation>Other authorities, for information:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Paludisme : %1</source>
+        <translation>Malaria: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Séjour en zone de paludisme</source>
+        <translation>Stay in a malaria area</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Précaution</source>
+        <translation>Precaution</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Non recommandé</source>
+        <translation>Not recommended</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>À discuter</source>
+        <translation>To be discussed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Délai</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Non nécessaire</source>
+        <translation>Not needed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seconde dose</source>
+        <translation>Second dose</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Recommandé</source>
+        <translation>Recommended</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 mois</source>
+        <translation>%1 months</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 ans</source>
+        <translation>%1 years</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Le nourrisson</source>
+        <translation>The infant</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>L&apos;enfant</source>
+        <translation>The child</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>La voyageuse enceinte</source>
+        <translation>The pregnant traveller</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>poids : %1 kg</source>
+        <translation>weight: %1 kg</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>départ de %1</source>
+        <translation>leaving from %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Elle applique des recommandations générales à ce voyageur ; le médecin les adapte à sa santé, aux vaccins déjà reçus et au séjour.</source>
+        <translation> It applies general recommendations to this traveller; the doctor adapts them to their health, the vaccines already received and the stay.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Coqueluche</source>
+        <translation>Whooping cough</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Grippe</source>
+        <translation>Influenza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Covid-19</source>
+        <translation>COVID-19</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Virus respiratoire syncytial (VRS)</source>
+        <translation>Respiratory syncytial virus (RSV)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Poids (&amp;kg) :</source>
+        <translation>Weight (&amp;kg):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Poids en kilogrammes</source>
+        <translation>Weight in kilograms</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pa&amp;ys de départ :</source>
+        <translation>Countr&amp;y of departure:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pays d&apos;où part le voyage</source>
+        <translation>Country the journey starts from</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Le pays d&apos;où part le voyage, France métropolitaine si rien n&apos;est indiqué : il compte pour le certificat de fièvre jaune.</source>
+        <translation>The country the journey starts from, mainland France when none is given: it counts for the yellow-fever certificate.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>France métropolitaine</source>
+        <translation>Mainland France</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pays de départ : destination inconnue « %1 ».</source>
+        <translation>Country of departure: unknown destination “%1”.</translation>
+    </message>
+    <message>
         <location filename="../app/librarytexts.h" line="+13"/>
         <source>Fièvre jaune :</source>
         <translation>Yellow fever:</translation>
@@ -638,7 +884,7 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../app/sheet/sheettexts.h" line="+1"/>
+        <location filename="../app/sheet/sheettexts.h" line="-268"/>
         <location line="+78"/>
         <location line="+22"/>
         <location line="+3"/>
@@ -1914,47 +2160,7 @@ You can open it read-only: the search, the list of destinations, the provenance,
         <translation>%1 without a value</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../app/texts.h" line="+5"/>
-        <source>%1 : %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 : une naissance après aujourd&apos;hui</source>
-        <translation>%1: a birth after today</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 : un départ déjà passé</source>
-        <translation>%1: a departure already past</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 : « %2 » n&apos;est pas un nombre de jours (de 1 à 3650)</source>
-        <translation>%1: “%2” is not a number of days (from 1 to 3650)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 : « %2 » n&apos;est pas une langue de la fiche (fr ou en)</source>
-        <translation>%1: “%2” is not a language of the sheet (fr or en)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>kelmorin : %1
-</source>
-        <translation>kelmorin: %1
-</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Essayez « kelmorin --help » pour plus d&apos;informations.
-</source>
-        <translation>Try “kelmorin --help” for more information.
-</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+14"/>
         <source>Utilisation : kelmorin [OPTION]
         ou : kelmorin --fiche NOM... --pdf FICHIER
 Vaccinations conseillées au voyageur, pays par pays.
@@ -1978,8 +2184,11 @@ Le voyageur, avec --fiche (rien n&apos;en est gardé ailleurs que sur la fiche) 
       --grossesse              grossesse en cours
       --allaitement            allaitement
       --immunodepression       immunité affaiblie (maladie ou traitement)
+      --poids KG               poids en kilogrammes (médicaments de l&apos;enfant)
       --duree JOURS            durée du séjour
       --depart AAAA-MM-JJ      date du départ : calendrier des doses
+      --depuis PAYS            pays d&apos;où part le voyage (France métropolitaine par
+                               défaut) : il compte pour le certificat de fièvre jaune
       --langue fr|en           langue de la fiche : français (par défaut) ou anglais
 
 Exemple : kelmorin --fiche PEROU BRESIL --pdf fiche.pdf --naissance 1956-04-02
@@ -2012,8 +2221,11 @@ The traveller, with --fiche (nothing of it is kept anywhere but on the sheet):
       --grossesse              pregnancy
       --allaitement            breastfeeding
       --immunodepression       weakened immunity (illness or treatment)
+      --poids KG               weight in kilograms (a child&apos;s medicines)
       --duree DAYS             length of stay
       --depart YYYY-MM-DD      departure day: schedule of the doses
+      --depuis COUNTRY         country the journey starts from (mainland France by
+                               default): it counts for the yellow-fever certificate
       --langue fr|en           language of the sheet: French (the default) or English
 
 Example: kelmorin --fiche PEROU BRESIL --pdf sheet.pdf --naissance 1956-04-02 --langue en
@@ -2025,12 +2237,58 @@ See also: man kelmorin
 </translation>
     </message>
     <message>
+        <location filename="../app/sheet/sheettexts.h" line="+10"/>
+        <location filename="../app/shell/commandline.cpp" line="-13"/>
+        <location filename="../app/texts.h" line="+5"/>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/shell/commandline.cpp" line="+2"/>
+        <source>%1 : une naissance après aujourd&apos;hui</source>
+        <translation>%1: a birth after today</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 : un départ déjà passé</source>
+        <translation>%1: a departure already past</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 : « %2 » n&apos;est pas un nombre de jours (de 1 à 3650)</source>
+        <translation>%1: “%2” is not a number of days (from 1 to 3650)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 : « %2 » n&apos;est pas un poids en kilogrammes (de 1 à 300)</source>
+        <translation>%1: “%2” is not a weight in kilograms (from 1 to 300)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 : « %2 » n&apos;est pas une langue de la fiche (fr ou en)</source>
+        <translation>%1: “%2” is not a language of the sheet (fr or en)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kelmorin : %1
+</source>
+        <translation>kelmorin: %1
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Essayez « kelmorin --help » pour plus d&apos;informations.
+</source>
+        <translation>Try “kelmorin --help” for more information.
+</translation>
+    </message>
+    <message>
         <location filename="../app/texts.h" line="+1"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheettexts.h" line="-198"/>
+        <location filename="../app/sheet/sheettexts.h" line="-208"/>
         <location filename="../app/texts.h" line="+1"/>
         <source> ; </source>
         <translation>; </translation>

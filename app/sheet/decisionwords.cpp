@@ -212,6 +212,17 @@ QStringList TDecisionWords::Reasons(const TDecision& decision) const {
     return said;
 }
 
+QString TDecisionWords::Why(const TDecision& decision) const {
+    QString said;
+    for (const QString& reason : Reasons(decision)) {
+        if (!said.isEmpty()) said += said.endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(" ; ");
+        said += reason;
+    }
+    const QString subject = Subject(decision);
+    if (said.startsWith(subject)) return said;
+    return said.isEmpty() ? subject : subject + QStringLiteral(" \u2013 ") + said;
+}
+
 QStringList TDecisionWords::Cautions(const TDecision& decision) const {
     QStringList said;
     for (const TReason& reason : decision.cautions) {
@@ -283,13 +294,14 @@ QStringList DecisionLines(const TDecisions& decisions, const TDecisionWords& wor
         for (const auto* list : {&decisions.vaccinations, &decisions.medicines}) {
             for (const TDecision& decision : *list) {
                 if (decision.verdict != verdict) continue;
-                group << QStringLiteral("- ") + words.Subject(decision) +
-                             QStringLiteral(" \u2013 ") +
-                             words.Reasons(decision).join(QStringLiteral(" ; ")) +
-                             sources(decision);
+                group << QStringLiteral("- ") + words.Why(decision) + sources(decision);
                 for (const QString& dose : words.Doses(decision)) group << QStringLiteral("  ") + dose;
                 for (const QString& caution : words.Cautions(decision))
                     group << QStringLiteral("  ") + caution;
+                for (const TReason& other : decision.otherViews)
+                    group << QStringLiteral("  ") + words.Consequence(other.rule->effect) +
+                                 QStringLiteral(" \u2013 ") + words.RuleText(*other.rule) +
+                                 words.RuleSourceShort(other.rule->source, false);
             }
         }
         if (verdict == TVerdict::Discuss) {

@@ -42,6 +42,8 @@ public:
 
     // Returns why, one text per reason, in order; route reasons of one value share a line.
     QStringList Reasons(const TDecision& decision) const;
+    // Returns the reasons as one text: the subject first where no reason names it.
+    QString Why(const TDecision& decision) const;
     // Returns what goes beside the dates: cautions, a second dose, what is too late.
     QStringList Cautions(const TDecision& decision) const;
     // Returns one text per dose, in order.

@@ -380,10 +380,10 @@ public:
     // One decision: what, why, the doses on their days, what goes with them, and where
     // each rule behind it comes from.
     QString Decision(const TDecision& decision) const {
-        QString html = Element("b", Escaped(words_.Subject(decision)));
-        const QStringList reasons = words_.Reasons(decision);
-        if (!reasons.isEmpty())
-            html += QStringLiteral(" \u2013 ") + Escaped(reasons.join(QStringLiteral(" ; ")));
+        // The subject in bold, then why; a rule's text often opens with the subject itself.
+        const QString subject = words_.Subject(decision);
+        const QString why = words_.Why(decision);
+        QString html = Element("b", Escaped(subject)) + Escaped(why.mid(subject.size()));
         for (const QString& dose : words_.Doses(decision)) html += QStringLiteral("<br/>") + Escaped(dose);
         for (const QString& caution : words_.Cautions(decision))
             html += QStringLiteral("<br/>") + Element("i", Escaped(caution));
@@ -400,6 +400,15 @@ public:
             if (!sources.contains(source)) sources << source;
         }
         for (const QString& source : sources) html += QStringLiteral("<br/>") + source;
+        // Another authority that says otherwise is said beside, never in place.
+        for (const TReason& other : decision.otherViews) {
+            html += QStringLiteral("<br/>") +
+                    Element("span",
+                            Escaped(words_.Consequence(other.rule->effect)) +
+                                QStringLiteral(" \u2013 ") + Escaped(words_.RuleText(*other.rule)),
+                            " class=\"small\"") +
+                    QStringLiteral(" ") + RuleSource(other.rule->source);
+        }
         return Element("p", html);
     }
 

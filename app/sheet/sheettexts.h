@@ -429,7 +429,7 @@ inline constexpr TText kSheetCovid{QT_TRANSLATE_NOOP("Kelmorin", "Covid-19")};
 inline constexpr TText kSheetRsv{QT_TRANSLATE_NOOP("Kelmorin", "Virus respiratoire syncytial (VRS)")};
 inline constexpr TText kProfileWeightLabel{QT_TRANSLATE_NOOP("Kelmorin", "Poids (&kg) :")};
 inline constexpr TText kProfileWeightName{QT_TRANSLATE_NOOP("Kelmorin", "Poids en kilogrammes")};
-inline constexpr TText kProfileOriginLabel{QT_TRANSLATE_NOOP("Kelmorin", "Départ d&e :")};
+inline constexpr TText kProfileOriginLabel{QT_TRANSLATE_NOOP("Kelmorin", "Pa&ys de départ :")};
 inline constexpr TText kProfileOriginName{
     QT_TRANSLATE_NOOP("Kelmorin", "Pays d'où part le voyage")};
 inline constexpr TText kProfileOriginDescription{QT_TRANSLATE_NOOP(
@@ -438,6 +438,6 @@ inline constexpr TText kProfileOriginDescription{QT_TRANSLATE_NOOP(
     "le certificat de fièvre jaune.")};
 inline constexpr TText kSheetOriginDefault{QT_TRANSLATE_NOOP("Kelmorin", "France métropolitaine")};
 inline constexpr TText kProfileOriginUnknown{
-    QT_TRANSLATE_NOOP("Kelmorin", "Départ de : destination inconnue « %1 ».")};
+    QT_TRANSLATE_NOOP("Kelmorin", "Pays de départ : destination inconnue « %1 ».")};
 
 }  // namespace texts

@@ -24,7 +24,7 @@ struct TCommandLine {
     // For Sheet: the traveller's language (--langue fr|en), French unless asked.
     QLocale::Language sheetLanguage = QLocale::French;
     // For Sheet: where the journey starts as typed (--depuis PAYS); empty for mainland France.
-    std::string origin;
+    std::string origin = {};
 };
 
 // Returns what arguments (argv without the program's name) ask for. Every argument is

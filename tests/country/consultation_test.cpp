@@ -191,7 +191,9 @@ TEST(Consultation, ClinicalCasesAndTheirMirrors) {
         const TDecisions decisions = DecideFor(c.route, c.who, c.origin);
         EXPECT_EQ(Answer(decisions, c.key), c.answer);
         EXPECT_EQ(Dated(decisions, c.key), c.dated);
-        if (c.rule != nullptr) EXPECT_TRUE(DecidedBy(decisions, c.key, c.rule));
+        if (c.rule != nullptr) {
+            EXPECT_TRUE(DecidedBy(decisions, c.key, c.rule));
+        }
     }
 }
 
@@ -202,7 +204,9 @@ TEST(Consultation, OnlyWhatIsToDoIsDated) {
     for (const TProfile& profile : who) {
         const TDecisions decisions = DecideFor({"KENYA", "MALI", "PEROU", "THAILANDE"}, profile);
         for (const TDecision& decision : decisions.vaccinations) {
-            if (decision.verdict != TVerdict::ToDo) EXPECT_TRUE(decision.doses.empty()) << decision.key;
+            if (decision.verdict != TVerdict::ToDo) {
+                EXPECT_TRUE(decision.doses.empty()) << decision.key;
+            }
         }
     }
 }

@@ -131,7 +131,7 @@ private slots:
             QVERIFY2(Child<QPushButton>(button)->isEnabled(), button);
         }
         QVERIFY(Child<QLabel>("lblEtat")->isHidden());
-        QVERIFY(messages_.empty());
+        QVERIFY2(messages_.empty(), messages_.empty() ? "" : qPrintable(messages_[0].text));
     }
 
     // Ctrl+Up and Ctrl+Down move the chosen step, Delete removes it, the buttons do the
@@ -201,9 +201,7 @@ private slots:
             TSheet(itinerary->Content(), TCountryTable::Standard().ReadRows(table)).PlainText();
         for (const QString& expected :
              {QStringLiteral("mali n'est pas dans la table de Kelmorin"),
-              QStringLiteral(
-                  "Certificat exig\u00E9 \u00E0 l'entr\u00E9e en EGYPTE : vous arrivez de "
-                  "BRESIL."),
+              QStringLiteral("EGYPTE exige le certificat : vous arrivez de BRESIL"),
               QStringLiteral("Trois semaines <b>&</b> trek.")}) {
             QVERIFY2(text.contains(expected), qPrintable(text));
         }
@@ -271,11 +269,21 @@ private slots:
         const QString said = warnings->toPlainText();
         for (const QString& expected :
              {QStringLiteral("\u00C2ge : 70 ans"),
-              QStringLiteral("certificat valable seulement \u00E0 partir du 10e jour"),
-              QStringLiteral("(CDC (ACIP), 2010-07-30, autre autorit\u00E9, pour information)")}) {
+              QStringLiteral("\u00C0 discuter avec votre m\u00E9decin :"),
+              QStringLiteral("MALI exige le certificat de tout voyageur"),
+              QStringLiteral("(CDC (ACIP), 2010-07-30, autre autorit\u00E9, appliqu\u00E9e faute de "
+                             "texte fran\u00E7ais lu)")}) {
             QVERIFY2(said.contains(expected),
                      qPrintable(expected + QStringLiteral(" in:\n") + said));
         }
+        // A place of departure the table does not have is said; one it has counts.
+        Child<QLineEdit>("edDepuis")->setText(QStringLiteral("Atlantide"));
+        QVERIFY2(warnings->toPlainText().startsWith(
+                     QStringLiteral("Pays de d\u00E9part : destination inconnue \u00AB Atlantide \u00BB.")),
+                 qPrintable(warnings->toPlainText()));
+        Child<QLineEdit>("edDepuis")->setText(QStringLiteral("kenya"));
+        QVERIFY(!warnings->toPlainText().contains(QStringLiteral("Pays de d\u00E9part")));
+        Child<QLineEdit>("edDepuis")->clear();
 
         // The window's sheet is the command's.
         QVERIFY(itinerary->SavePdf(QStringLiteral("window.pdf")));
@@ -307,6 +315,7 @@ private slots:
         itinerary->findChild<QPushButton*>(QStringLiteral("btnVider"))->click();
         QCOMPARE(Child<QSpinBox>("spAge")->value(), 0);
         QVERIFY(Child<QLineEdit>("edDepart")->text().isEmpty());
+        QCOMPARE(Child<QSpinBox>("spPoids")->value(), 0);
     }
 
     void usableByKeyboardAlone() {
@@ -345,14 +354,14 @@ private slots:
                 widget->parentWidget()->objectName() == QStringLiteral("grpVoyageur"))
                 QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
         }
-        QCOMPARE(keys.size(), 20);  // every control but Fermer, which Escape stands for
+        QCOMPARE(keys.size(), 22);  // every control but Fermer, which Escape stands for
         keys.removeDuplicates();
-        QCOMPARE(keys.size(), 20);
+        QCOMPARE(keys.size(), 22);
 
         QStringList order;
         QWidget* widget = Child<QLineEdit>("edEtape");
         widget->setFocus();
-        for (int i = 0; i < 22; ++i) {
+        for (int i = 0; i < 24; ++i) {
             order << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
@@ -371,8 +380,10 @@ private slots:
                                  "chkGrossesse",
                                  "chkAllaitement",
                                  "chkImmunodepression",
+                                 "spPoids",
                                  "spDuree",
                                  "edDepart",
+                                 "edDepuis",
                                  "edMisesEnGarde",
                                  "cbLangue",
                                  "btnApercu",

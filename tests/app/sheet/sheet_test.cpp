@@ -333,15 +333,16 @@ private slots:
         const QString text = PdfText("f.pdf", {"MALI", "THAILANDE"});
         const QString top =
             Between(text, QStringLiteral("Le voyageur"), QStringLiteral("Itin\u00E9raire"));
+        // Seventy: yellow fever is to discuss (another authority's rule, no French text read),
+        // though the route asks the certificate; hepatitis A is to do, dated.
         for (const QString& expected :
              {QStringLiteral("\u00C2ge : 70 ans"),
               QStringLiteral("d\u00E9part le ") + TSheet::FrenchDay(departure),
-              QStringLiteral("Mises en garde pour ce voyageur"),
-              QStringLiteral("(autre autorit\u00E9, pour information)"),
-              QStringLiteral(
-                  "sch\u00E9ma acc\u00E9l\u00E9r\u00E9 non autoris\u00E9 apr\u00E8s 65 ans"),
-              QStringLiteral("certificat valable seulement \u00E0 partir du 10e jour"),
-              QStringLiteral("Calendrier avant le d\u00E9part")}) {
+              QStringLiteral("\u00C0 faire avant le d\u00E9part"),
+              QStringLiteral("\u00C0 discuter avec votre m\u00E9decin"),
+              QStringLiteral("appliqu\u00E9e faute de texte fran\u00E7ais lu"),
+              QStringLiteral("MALI exige le certificat de tout voyageur"),
+              QStringLiteral("THAILANDE exige le certificat : vous arrivez de MALI")}) {
             QVERIFY2(top.contains(expected), qPrintable(expected + QStringLiteral(" in:\n") + top));
         }
 
@@ -406,12 +407,8 @@ private slots:
         for (const QString& expected : {
                  QStringLiteral("ATLANTIDE n'est pas dans la table de Kelmorin : ses conseils ne "
                                 "figurent pas sur cette fiche."),
-                 QStringLiteral(
-                     "Certificat exig\u00E9 \u00E0 l'entr\u00E9e en EGYPTE : vous arrivez "
-                     "de BRESIL."),
-                 QStringLiteral(
-                     "Certificat exig\u00E9 \u00E0 l'entr\u00E9e en TONGA : vous arrivez "
-                     "de BRESIL."),
+                 QStringLiteral("EGYPTE exige le certificat : vous arrivez de BRESIL"),
+                 QStringLiteral("TONGA exige le certificat : vous arrivez de BRESIL"),
                  QStringLiteral("TONGA (\u00E0 confirmer)"),
                  QStringLiteral("EGYPTE (v\u00E9rifi\u00E9e il y a plus d'un an)"),
                  QStringLiteral("<b>ILE</b> & CO (date de v\u00E9rification inconnue)"),
@@ -458,8 +455,7 @@ private slots:
             html.contains(QStringLiteral("OMS-FJ-RISQUE, CDC-RAGE-2023,<br>SPF-&lt;ANNEXE&gt;-1")),
             qPrintable(html));
         QVERIFY2(
-            html.contains(QStringLiteral("Certificat exig\u00E9 \u00E0 l'entr\u00E9e en EGYPTE : "
-                                         "vous arrivez de BRESIL %1.")),
+            html.contains(QStringLiteral("EGYPTE exige le certificat : vous arrivez de BRESIL %1")),
             qPrintable(html));
         QVERIFY2(html.contains(QStringLiteral("%2 ATLANTIDE n'est pas dans la table")),
                  qPrintable(html));
