@@ -765,7 +765,7 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
     <message>
         <location line="+1"/>
         <source>Covid-19</source>
-        <translation>COVID-19</translation>
+        <translation>Covid-19</translation>
     </message>
     <message>
         <location line="+1"/>

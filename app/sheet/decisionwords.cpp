@@ -214,8 +214,14 @@ QStringList TDecisionWords::Reasons(const TDecision& decision) const {
 
 QString TDecisionWords::Why(const TDecision& decision) const {
     QString said;
-    for (const QString& reason : Reasons(decision)) {
-        if (!said.isEmpty()) said += said.endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(" ; ");
+    for (QString reason : Reasons(decision)) {
+        if (said.endsWith(u'.')) {
+            // A reason after a rule's sentence starts one of its own.
+            reason[0] = reason[0].toUpper();
+            said += u' ';
+        } else if (!said.isEmpty()) {
+            said += say_.Say(texts::kSheetListSeparator);
+        }
         said += reason;
     }
     const QString subject = Subject(decision);

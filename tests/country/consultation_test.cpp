@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -172,6 +173,11 @@ TEST(Consultation, ClinicalCasesAndTheirMirrors) {
          nullptr},
         {"allaite, tafénoquine", {"MALI"}, nursing, "FRANCE", "TQ", A::Discuss, false,
          "PALU-TQ-ALLAITEMENT-CDC"},
+        {"allaite, atovaquone-proguanil (poids de l'enfant)", {"MALI"}, nursing, "FRANCE", "AP",
+         A::ToDo, false, nullptr},
+        {"allaite, méfloquine", {"MALI"}, nursing, "FRANCE", "MQ", A::ToDo, false, nullptr},
+        {"allaite, fièvre jaune", {"MALI"}, nursing, "FRANCE", "FIEVREJ", A::ToDo, true,
+         nullptr},
         {"7 mois, doxycycline", {"KENYA"}, Months(7), "FRANCE", "DOXY", A::Contraindicated,
          false, "PALU-DOXY-MOINS8A-FR"},
         {"enfant sans poids, atovaquone-proguanil", {"KENYA"}, Adult(6), "FRANCE", "AP",
@@ -230,6 +236,22 @@ TEST(Consultation, TheCertificateFollowsTheRoute) {
     const TProfile weak = With(Adult(40), false, false, true);
     EXPECT_TRUE(FindDecision(DecideFor({"MALI"}, weak), "FIEVREJ")->contraindicationCertificate);
     EXPECT_FALSE(FindDecision(DecideFor({"KENYA"}, weak), "FIEVREJ")->contraindicationCertificate);
+}
+
+// A precaution of the applied rule goes beside the date, never in its place.
+TEST(Consultation, APrecautionIsSaidBesideTheDate) {
+    const TDecisions nursing = DecideFor({"MALI"}, With(Adult(30), false, true));
+    const auto cautioned = [&nursing](const char* key, const char* rule) {
+        const TDecision* decision = FindDecision(nursing, key);
+        return decision != nullptr &&
+               std::any_of(decision->cautions.begin(), decision->cautions.end(),
+                           [rule](const TReason& r) { return r.rule && r.rule->key == rule; });
+    };
+    EXPECT_TRUE(cautioned("FIEVREJ", "FJ-ALLAITEMENT-FR"));
+    EXPECT_TRUE(cautioned("AP", "PALU-AP-ALLAITEMENT-FR"));
+    EXPECT_FALSE(cautioned("AP", "PALU-TQ-ALLAITEMENT-CDC"));
+    const TDecisions other = DecideFor({"MALI"}, Adult(30));
+    EXPECT_TRUE(FindDecision(other, "FIEVREJ")->cautions.empty());
 }
 
 TEST(Consultation, APregnantTravellerIsToldOfTheStayAndHerVaccines) {

@@ -346,6 +346,24 @@ private slots:
             QVERIFY2(top.contains(expected), qPrintable(expected + QStringLiteral(" in:\n") + top));
         }
 
+        // Where the journey starts counts for the certificate; a place no row has writes
+        // nothing.
+        {
+            QTextStream out(&out_);
+            QTextStream err(&err_);
+            QCOMPARE(RunSheetCommand({QStringLiteral("THAILANDE")}, QStringLiteral("k.pdf"), out,
+                                     err, profile, QLocale::French, QStringLiteral("kenya")),
+                     0);
+            QVERIFY(PdfText("k.pdf", {"THAILANDE"})
+                        .contains(QStringLiteral("THAILANDE exige le certificat : vous arrivez de "
+                                                 "KENYA")));
+            QCOMPARE(RunSheetCommand({QStringLiteral("THAILANDE")}, QStringLiteral("l.pdf"), out,
+                                     err, profile, QLocale::French, QStringLiteral("Atlantide")),
+                     2);
+            QVERIFY(!QFile::exists(QStringLiteral("l.pdf")));
+            err_.clear();
+        }
+
         // The same itinerary without a traveller: the sheet as it always was.
         QCOMPARE(Command({QStringLiteral("MALI")}, "g.pdf"), 0);
         QVERIFY(!PdfText("g.pdf", {"MALI"}).contains(QStringLiteral("Le voyageur")));

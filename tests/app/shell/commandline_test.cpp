@@ -87,6 +87,17 @@ INSTANTIATE_TEST_SUITE_P(
         TCase{{"--fiche", "A", "--pdf", "f", "--duree", "0"},
               TAction::Error,
               "--duree : « 0 » n'est pas un nombre de jours (de 1 à 3650)"},
+        TCase{{"--fiche", "A", "--pdf", "f", "--poids", "12,5"},
+              TAction::Error,
+              "--poids : « 12,5 » n'est pas un poids en kilogrammes (de 1 à 300)"},
+        TCase{{"--fiche", "A", "--pdf", "f", "--poids", "0"},
+              TAction::Error,
+              "--poids : « 0 » n'est pas un poids en kilogrammes (de 1 à 300)"},
+        TCase{{"--fiche", "A", "--pdf", "f", "--depuis"}, TAction::Error, "--depuis sans valeur"},
+        TCase{{"--fiche", "A", "--pdf", "f", "--depuis", "--grossesse"},
+              TAction::Error,
+              "--depuis sans valeur"},
+        TCase{{"--depuis", "KENYA"}, TAction::Error, "--depuis va avec --fiche NOM..."},
         TCase{{"--fiche", "A", "--pdf", "f", "--allaitement", "--allaitement"},
               TAction::Error,
               "--allaitement donnée deux fois"},
@@ -105,6 +116,15 @@ TEST(CommandLine, ProfileHoldsWhatWasGiven) {
     EXPECT_FALSE(parsed.profile->pregnant);
     EXPECT_EQ(parsed.profile->stayDays, 21);
     EXPECT_EQ(parsed.profile->departure, (TDay{2027, 1, 10}));
+    EXPECT_FALSE(parsed.profile->weightKg);
+    EXPECT_TRUE(parsed.origin.empty());
+    // The weight belongs to the traveller; where the journey starts is the sheet's.
+    const TCommandLine child = ParseCommandLine(
+        {"--fiche", "KENYA", "--pdf", "f", "--poids", "18", "--depuis", "Côte d'Ivoire"});
+    ASSERT_TRUE(child.profile);
+    EXPECT_EQ(child.profile->weightKg, 18);
+    EXPECT_EQ(child.origin, "Côte d'Ivoire");
+    EXPECT_FALSE(ParseCommandLine({"--fiche", "KENYA", "--pdf", "f", "--depuis", "MALI"}).profile);
     // Leaving today is not in the past.
     EXPECT_EQ(ParseCommandLine({"--fiche", "A", "--pdf", "f", "--depart", "2026-12-16"},
                                TDay{2026, 12, 16})
@@ -123,7 +143,8 @@ TEST(CommandLineTexts, HelpNamesEveryOptionAndErrorsPointToIt) {
     const std::string help = HelpText();
     for (const char* option : {"-h,", "--help", "--version", "--fiche NOM...", "--pdf FICHIER",
                                "--naissance AAAA-MM-JJ", "--grossesse", "--allaitement",
-                               "--immunodepression", "--duree JOURS", "--depart AAAA-MM-JJ"}) {
+                               "--immunodepression", "--poids KG", "--duree JOURS",
+                               "--depart AAAA-MM-JJ", "--depuis PAYS"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
     EXPECT_EQ(help.back(), '\n');
