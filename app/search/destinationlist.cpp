@@ -182,15 +182,57 @@ TfrmDestinations::TfrmDestinations(QWidget* owner, TDestinationSearch& search,
 TfrmDestinations::~TfrmDestinations() = default;
 
 void TfrmDestinations::Reload(std::vector<TCountryRow> rows) {
+    paysWidths_.assign(rows.size(), -1);
     model_->SetRows(std::move(rows));
+    filteredBy_ = nullptr;
     Filter();
 }
 
 void TfrmDestinations::Filter() {
     const std::string typed = win1252::FromUnicode(edFiltre_->text()).value_or(std::string());
-    model_->SetShown(search_.Finder().Filter(typed));
+    const TNameFinder& finder = search_.Finder();
+    if (filteredBy_ == &finder && filteredVersion_ == finder.Version()) {
+        filtered_ = finder.Refine(filteredFor_, filtered_, typed);
+    } else {
+        filtered_ = finder.Filter(typed);
+    }
+    filteredFor_ = typed;
+    filteredBy_ = &finder;
+    filteredVersion_ = finder.Version();
+    model_->SetShown(filtered_);
     if (model_->rowCount({}) > 0) tvDestinations_->selectRow(0);
-    tvDestinations_->resizeColumnToContents(0);
+    FitPaysColumn();
+}
+
+// What QTableView::resizeColumnToContents(0) gives, with each name measured once: measuring
+// lays the text out, which took more than the filter itself at each keystroke in a long list.
+// Like the view, it measures the lines shown, then those below, then above, up to the
+// header's precision.
+void TfrmDestinations::FitPaysColumn() {
+    QHeaderView* header = tvDestinations_->horizontalHeader();
+    const int lines = model_->rowCount({});
+    const int top = std::max(0, tvDestinations_->verticalHeader()->visualIndexAt(0));
+    const int most =
+        header->resizeContentsPrecision() > 0 ? header->resizeContentsPrecision() : lines;
+    int widest = 0;
+    const auto measure = [&](int line) {
+        int& width = paysWidths_[static_cast<std::size_t>(model_->RowAt(line))];
+        if (width < 0) width = tvDestinations_->sizeHintForIndex(model_->index(line, 0)).width();
+        widest = std::max(widest, width);
+    };
+    int measured = 0;
+    for (int line = top; line < lines && measured < most; ++line, ++measured) measure(line);
+    for (int line = top - 1; line >= 0 && measured < most; --line, ++measured) measure(line);
+    if (tvDestinations_->showGrid()) ++widest;
+    header->resizeSection(0, std::max(widest, header->sectionSizeHint(0)));
+}
+
+void TfrmDestinations::changeEvent(QEvent* event) {
+    // The widths measured hold for one font and style.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        std::fill(paysWidths_.begin(), paysWidths_.end(), -1);
+    }
+    QWidget::changeEvent(event);
 }
 
 void TfrmDestinations::ChooseCurrent() {

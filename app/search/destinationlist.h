@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
 #include <vector>
 
 #include "country/table.h"
@@ -17,6 +18,7 @@ class QLineEdit;
 class QTableView;
 class TDestinationModel;
 class TDestinationSearch;
+class TNameFinder;
 
 class TfrmDestinations final : public QWidget {
     Q_OBJECT
@@ -35,13 +37,23 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void Filter();
+    void FitPaysColumn();
     void ChooseCurrent();
 
     TDestinationSearch& search_;
     TDestinationModel* model_ = nullptr;
     QLineEdit* edFiltre_ = nullptr;
     QTableView* tvDestinations_ = nullptr;
+    // The last filter's text and rows, in row order, and the finder that gave them: the
+    // next keystroke narrows them instead of searching the whole table again.
+    std::string filteredFor_;
+    std::vector<int> filtered_;
+    const TNameFinder* filteredBy_ = nullptr;
+    unsigned filteredVersion_ = 0;
+    // Each row's PAYS width as the view measures it, -1 until measured.
+    std::vector<int> paysWidths_;
 };

@@ -171,8 +171,11 @@ TSearchStep NextMatch(const std::vector<int>& matches, int current, bool fresh) 
 
 void TNameFinder::Reset(std::vector<std::string> pays, const std::vector<TOtherName>& others) {
     pays_ = std::move(pays);
+    ++version_;
     others_.clear();
     keys_.clear();
+    otherKeysFrom_.clear();
+    otherKeys_.clear();
     rowsByFolded_.clear();
     rowsByOther_.clear();
     std::unordered_map<std::string, std::vector<int>> rowsByPays;
@@ -194,6 +197,34 @@ void TNameFinder::Reset(std::vector<std::string> pays, const std::vector<TOtherN
         others_.push_back(other.name);
         for (const int row : rows->second) keys_.push_back({folded, row, index});
     }
+    // Grouped by row, counted first, for Refine.
+    otherKeysFrom_.assign(pays_.size() + 1, 0);
+    for (std::size_t key = pays_.size(); key < keys_.size(); ++key) {
+        ++otherKeysFrom_[static_cast<std::size_t>(keys_[key].row) + 1];
+    }
+    for (std::size_t row = 0; row < pays_.size(); ++row) {
+        otherKeysFrom_[row + 1] += otherKeysFrom_[row];
+    }
+    otherKeys_.resize(keys_.size() - pays_.size());
+    std::vector<int> next(otherKeysFrom_.begin(), otherKeysFrom_.end() - 1);
+    for (std::size_t key = pays_.size(); key < keys_.size(); ++key) {
+        const auto row = static_cast<std::size_t>(keys_[key].row);
+        otherKeys_[static_cast<std::size_t>(next[row]++)] = static_cast<int>(key);
+    }
+}
+
+bool TNameFinder::RowHas(const std::vector<std::string>& words, int row) const {
+    // The first keys are the rows' own PAYS, in row order.
+    if (WordStarts(words, keys_[static_cast<std::size_t>(row)].folded)) return true;
+    const auto r = static_cast<std::size_t>(row);
+    for (int i = otherKeysFrom_[r]; i < otherKeysFrom_[r + 1]; ++i) {
+        if (WordStarts(
+                words,
+                keys_[static_cast<std::size_t>(otherKeys_[static_cast<std::size_t>(i)])].folded)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool TNameFinder::WordStarts(const std::vector<std::string>& words, const std::string& key) {
@@ -254,6 +285,22 @@ std::vector<int> TNameFinder::Filter(std::string_view typed) const {
     }
     for (int row = 0; row < RowCount(); ++row) {
         if (seen[static_cast<std::size_t>(row)]) rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<int> TNameFinder::Refine(std::string_view before, const std::vector<int>& previous,
+                                     std::string_view typed) const {
+    const std::vector<std::string> was = Words(FoldName(before));
+    const std::vector<std::string> words = Words(FoldName(typed));
+    bool narrows = !was.empty() && was.size() <= words.size();
+    for (std::size_t i = 0; narrows && i < was.size(); ++i) {
+        narrows = words[i].starts_with(was[i]);
+    }
+    if (!narrows) return Filter(typed);
+    std::vector<int> rows;
+    for (const int row : previous) {
+        if (RowHas(words, row)) rows.push_back(row);
     }
     return rows;
 }

@@ -84,6 +84,12 @@ public:
 
     // Returns every row that Suggest would find, in row order; all rows for blank text.
     std::vector<int> Filter(std::string_view typed) const;
+    // Returns Filter(typed), given that previous is Filter(before) on this finder as it is.
+    // Where typed only narrows before (each word of before begins the same word of typed,
+    // more words may follow), only the rows of previous are looked at: a keystroke at the
+    // end of the text costs what the rows still shown cost, not the whole table.
+    std::vector<int> Refine(std::string_view before, const std::vector<int>& previous,
+                            std::string_view typed) const;
 
     // Returns up to limit distinct destinations nearest to typed by edit distance on folded
     // names and other names, nearest first.
@@ -95,6 +101,9 @@ public:
     std::vector<TFound> Alternatives(std::string_view typed, std::size_t limit) const;
 
     int RowCount() const { return static_cast<int>(pays_.size()); }
+    // Returns a number that changes with each Reset, so that an answer kept from before
+    // can be told stale.
+    unsigned Version() const { return version_; }
 
 private:
     struct TKey {
@@ -105,10 +114,16 @@ private:
 
     // Whether every word of words starts a word of key (words in any order).
     static bool WordStarts(const std::vector<std::string>& words, const std::string& key);
+    // Whether a key of row has every word of words at a word start.
+    bool RowHas(const std::vector<std::string>& words, int row) const;
 
     std::vector<std::string> pays_;
     std::vector<std::string> others_;  // other names as written
     std::vector<TKey> keys_;           // one per row, then one per other name and row
+    // The other names' keys of row r: otherKeys_[otherKeysFrom_[r]] up to [r + 1].
+    std::vector<int> otherKeysFrom_;
+    std::vector<int> otherKeys_;
+    unsigned version_ = 0;
     std::unordered_map<std::string, std::vector<int>> rowsByFolded_;
     std::unordered_map<std::string, std::vector<int>> rowsByOther_;
 };

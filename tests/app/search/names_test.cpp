@@ -205,6 +205,33 @@ TEST_F(NameFinderTest, SuggestsWordStartsBestFirst) {
     EXPECT_EQ(finder.Filter("").size(), 11u);
 }
 
+// A keystroke narrows the last answer when it can, and always answers as Filter does.
+TEST_F(NameFinderTest, RefinesTheLastFilterAsFilterWould) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"f", "fr"},
+        {"fran", "fran "},
+        {"guy", "guyane f"},      // a word more
+        {"my", "myan"},           // through an other name
+        {"st", "st un"},          // United States
+        {"un st", "st un"},       // the words swapped: searched again
+        {"fran", "fr"},           // a letter taken back
+        {"fr", "fa"},             // a letter changed
+        {"", "fr"},               // from every row
+        {"fr", ""},               // to every row
+        {"guyane fr", "guyane"},  // a word taken back
+        {"p\xE9", "PER"},         // folded alike
+        {" - ", "thai"},          // from a text with no word
+        {"thai", "xyzzy"},        // to none
+    };
+    for (const auto& [before, typed] : cases) {
+        EXPECT_EQ(finder.Refine(before, finder.Filter(before), typed), finder.Filter(typed))
+            << before << " then " << typed;
+    }
+    // Where it narrows, the rows outside the last answer are not looked at again.
+    EXPECT_EQ(finder.Refine("fr", {5}, "fran"), std::vector<int>{5});
+    EXPECT_EQ(finder.Refine("fran", {5}, "fr"), finder.Filter("fr"));
+}
+
 TEST_F(NameFinderTest, NearestNamesByEditDistance) {
     const std::vector<TFound> nearest = finder.Nearest("TAILANDE", 5);
     ASSERT_EQ(nearest.size(), 5u);
