@@ -785,7 +785,7 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
     <message>
         <location line="+1"/>
         <source>Pa&amp;ys de départ :</source>
-        <translation>Countr&amp;y of departure:</translation>
+        <translation>Journey fro&amp;m:</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -172,6 +172,13 @@ QString TDecisionWords::Reason(const TReason& reason) const {
 }
 
 QStringList TDecisionWords::Reasons(const TDecision& decision) const {
+    QStringList said;
+    for (const auto& part : ReasonParts(decision)) said << part.first;
+    return said;
+}
+
+std::vector<std::pair<QString, bool>> TDecisionWords::ReasonParts(
+    const TDecision& decision) const {
     // Stops sharing a value are named together: "KENYA, MALI : Recommandée".
     struct TRouteKey {
         TReasonKind kind;
@@ -180,6 +187,7 @@ QStringList TDecisionWords::Reasons(const TDecision& decision) const {
     };
     std::vector<std::pair<TRouteKey, QStringList>> routes;
     QStringList said;
+    std::vector<bool> ours;
     std::vector<int> routeAt;
     for (const TReason& reason : decision.reasons) {
         const bool route = reason.kind == TReasonKind::Route ||
@@ -187,7 +195,12 @@ QStringList TDecisionWords::Reasons(const TDecision& decision) const {
                            reason.kind == TReasonKind::RouteUnknownValue;
         if (!route) {
             const QString text = Reason(reason);
-            if (!text.isEmpty() && !said.contains(text)) said << text;
+            // Our own sentences, not a rule's text nor one that opens with a place.
+            const bool own = reason.kind != TReasonKind::Rule && reason.pays.empty();
+            if (!text.isEmpty() && !said.contains(text)) {
+                said << text;
+                ours.push_back(own);
+            }
             continue;
         }
         const TRouteKey key{reason.kind, reason.field, reason.value};
@@ -197,6 +210,7 @@ QStringList TDecisionWords::Reasons(const TDecision& decision) const {
             routes.push_back({key, {}});
             routeAt.push_back(static_cast<int>(said.size()));
             said << QString();
+            ours.push_back(false);
             group = std::prev(routes.end());
         }
         const QString place = Place(reason.pays);
@@ -209,15 +223,17 @@ QStringList TDecisionWords::Reasons(const TDecision& decision) const {
                                                                 : texts::kReasonRoute)
                 .arg(routes[i].second.join(QStringLiteral(", ")), Value(key.field, key.value));
     }
-    return said;
+    std::vector<std::pair<QString, bool>> parts;
+    for (qsizetype i = 0; i < said.size(); ++i) parts.emplace_back(said[i], ours[static_cast<std::size_t>(i)]);
+    return parts;
 }
 
 QString TDecisionWords::Why(const TDecision& decision) const {
     QString said;
-    for (QString reason : Reasons(decision)) {
+    for (auto [reason, own] : ReasonParts(decision)) {
         if (said.endsWith(u'.')) {
-            // A reason after a rule's sentence starts one of its own.
-            reason[0] = reason[0].toUpper();
+            // After a rule's sentence, one of our own starts with a capital.
+            if (own) reason[0] = reason[0].toUpper();
             said += u' ';
         } else if (!said.isEmpty()) {
             said += say_.Say(texts::kSheetListSeparator);

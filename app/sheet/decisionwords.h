@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "country/consultation.h"
 #include "platform/language.h"
@@ -66,6 +68,9 @@ public:
     QString Certificate(const TCertificateNeed& need) const;
 
 private:
+    // The reasons' texts, each with whether it is a sentence of ours (it may take a capital).
+    std::vector<std::pair<QString, bool>> ReasonParts(const TDecision& decision) const;
+
     TTranslation say_;
     const std::map<std::string, std::string>& names_;
     const TCountryTable& table_;

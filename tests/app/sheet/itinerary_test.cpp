@@ -270,7 +270,7 @@ private slots:
         for (const QString& expected :
              {QStringLiteral("\u00C2ge : 70 ans"),
               QStringLiteral("\u00C0 discuter avec votre m\u00E9decin :"),
-              QStringLiteral("MALI exige le certificat de tout voyageur"),
+              QStringLiteral("mali exige le certificat de tout voyageur"),
               QStringLiteral("(CDC (ACIP), 2010-07-30, autre autorit\u00E9, appliqu\u00E9e faute de "
                              "texte fran\u00E7ais lu)")}) {
             QVERIFY2(said.contains(expected),
@@ -281,7 +281,7 @@ private slots:
         QVERIFY2(warnings->toPlainText().startsWith(
                      QStringLiteral("Pays de d\u00E9part : destination inconnue \u00AB Atlantide \u00BB.")),
                  qPrintable(warnings->toPlainText()));
-        Child<QLineEdit>("edDepuis")->setText(QStringLiteral("kenya"));
+        Child<QLineEdit>("edDepuis")->setText(QStringLiteral("bresil"));
         QVERIFY(!warnings->toPlainText().contains(QStringLiteral("Pays de d\u00E9part")));
         Child<QLineEdit>("edDepuis")->clear();
 
