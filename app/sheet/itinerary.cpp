@@ -183,6 +183,7 @@ TfrmItinerary::TfrmItinerary(QWidget* owner, TDestinationSearch& search, TTableA
     auto* profileLayout = new QVBoxLayout(profile);
     profileLayout->addLayout(form);
     profileLayout->addWidget(edMisesEnGarde_, 1);
+    edMisesEnGarde_->setMinimumHeight(edMisesEnGarde_->fontMetrics().lineSpacing() * 7);
 
     auto* languageLabel = new QLabel(Text(texts::kSheetLanguageLabel), this);
     cbLangue_ = new QComboBox(this);
@@ -228,10 +229,12 @@ TfrmItinerary::TfrmItinerary(QWidget* owner, TDestinationSearch& search, TTableA
     sheetButtons->addStretch(1);
     sheetButtons->addWidget(btnFermer_);
     auto* layout = new QVBoxLayout(this);
+    // The decisions are the longest thing the window shows: the traveller's group takes most
+    // of the height.
     layout->addLayout(grid, 2);
     layout->addWidget(notesLabel);
     layout->addWidget(edNotes_, 1);
-    layout->addWidget(profile, 3);
+    layout->addWidget(profile, 6);
     layout->addWidget(lblEtat_);
     layout->addLayout(sheetButtons);
 
