@@ -206,14 +206,18 @@ private:
 
 // Copies the string of size bytes at from to to, up to its first zero byte, and returns
 // the bytes copied. The zero is looked for eight bytes at a time, reading up to seven
-// bytes past the string, which the caller must allow.
-std::size_t CopyUpToZero(char* to, const char* from, std::size_t size) {
+// bytes past the string, which the caller must allow. Where room (the bytes that may be
+// written at to) holds the string rounded up to eight bytes, each word is stored as it is
+// checked, in the same pass: what lands past the bytes copied is written over later.
+std::size_t CopyUpToZero(char* to, const char* from, std::size_t size, std::size_t room) {
     constexpr std::uint64_t kOnes = 0x0101010101010101;
     constexpr std::uint64_t kHigh = 0x8080808080808080;
+    const bool wide = room >= ((size + 7) & ~std::size_t{7});
     std::size_t copied = size;
     for (std::size_t i = 0; i < size; i += 8) {
         std::uint64_t word;
         std::memcpy(&word, from + i, sizeof word);
+        if (wide) std::memcpy(to + i, &word, sizeof word);
         // Exact for the first zero byte of the word, which is all that is used.
         const std::uint64_t zeros = (word - kOnes) & ~word & kHigh;
         if (zeros != 0) {
@@ -226,7 +230,7 @@ std::size_t CopyUpToZero(char* to, const char* from, std::size_t size) {
             break;
         }
     }
-    std::memcpy(to, from, copied);
+    if (!wide) std::memcpy(to, from, copied);
     return copied;
 }
 
@@ -309,7 +313,9 @@ bool TMlb2::LoadFromMLB(TByteSource& source) {
             // The strings take at most their length less the four bytes of each length,
             // which leaves room behind them for the ends, as TKStringList packs a row.
             char* room = loaded.RowRoom(capacity);
-            char* const ends = room + capacity;
+            // The ends go behind the strings once all are copied, since a string's last
+            // word may spill over where they go.
+            std::uint32_t cellEnds[TKStringList::kPackedCells];
             std::size_t text = 0;
             for (std::int32_t column = 0; column < fields; ++column) {
                 const std::int32_t size = end - p >= 4 ? reader.LongAt(p) : -1;
@@ -318,14 +324,18 @@ bool TMlb2::LoadFromMLB(TByteSource& source) {
                     return false;
                 }
                 p += 4;
-                text += CopyUpToZero(room + text, p, static_cast<std::size_t>(size));
+                text +=
+                    CopyUpToZero(room + text, p, static_cast<std::size_t>(size), capacity - text);
                 p += size;
-                const auto cellEnd = static_cast<std::uint32_t>(text);
-                std::memcpy(ends - 4 * (column + 1), &cellEnd, sizeof cellEnd);
+                cellEnds[column] = static_cast<std::uint32_t>(text);
             }
             if (p != end) {
                 loaded.DropRowRoom(room, capacity);
                 return false;
+            }
+            char* const ends = room + capacity;
+            for (std::int32_t column = 0; column < fields; ++column) {
+                std::memcpy(ends - 4 * (column + 1), &cellEnds[column], sizeof cellEnds[column]);
             }
             reader.Skip(4 + capacity);
             loaded.AppendPackedRow(room, capacity, fields);
