@@ -793,7 +793,7 @@ private:
                 }
             }
             // A child's medicine and dose follow the weight: without it, nothing to prescribe.
-            if (child && !profile_.weightKg) {
+            if (child && !profile_.weightKg && decision.verdict != TVerdict::Contraindicated) {
                 Raise(decision, TVerdict::Discuss, TReason{TReasonKind::WeightUnknown}, false);
             }
         }
