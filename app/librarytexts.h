@@ -57,6 +57,7 @@ inline constexpr TText kLibraryReasons[] = {
     QT_TRANSLATE_NOOP("Kelmorin", "nom de fichier trop long"),
     QT_TRANSLATE_NOOP("Kelmorin", "mémoire insuffisante"),
     QT_TRANSLATE_NOOP("Kelmorin", "trop de fichiers ouverts"),
+    QT_TRANSLATE_NOOP("Kelmorin", "ce n'est pas un fichier ordinaire (un tube ou un périphérique)"),
 };
 
 // How country/profile.cpp says a day it cannot read, after the day as typed.

@@ -29,6 +29,11 @@ inline QString TableProblemText(const QString& file, const TTableCheck& check) {
         case TProblem::Backslash:
             found = Text(texts::kTableBackslash).arg(check.line);
             break;
+        case TProblem::FieldCount:
+            found = Text(texts::kTableFieldCount)
+                        .arg(QString::number(check.line), QString::number(check.values),
+                             QString::number(check.names));
+            break;
         case TProblem::None:
             return {};
     }

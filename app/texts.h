@@ -58,6 +58,17 @@ inline constexpr TText kTableBackslash{QT_TRANSLATE_NOOP(
     "la ligne %1 a une barre oblique inverse « \\ » telle qu'un tableur l'écrit ; Kelmorin "
     "la lirait autrement.")};
 
+// %1 the line, %2 its values, %3 the names of the first line.
+inline constexpr TText kTableFieldCount{QT_TRANSLATE_NOOP(
+    "Kelmorin",
+    "la ligne %1 a %2 valeurs alors que la première ligne nomme %3 champs : un « ; » écrit "
+    "tel quel dans une valeur décalerait les suivantes.")};
+
+// A table without a row: the window says it at start, the sheet command instead of
+// calling every name unknown.
+inline constexpr TText kTableEmpty{
+    QT_TRANSLATE_NOOP("Kelmorin", "Le fichier Kelmorin.csv ne contient aucune destination.")};
+
 // The outbreak alerts beside the table, read at start; the window and the sheet word them.
 inline constexpr TText kAlertsTitle{QT_TRANSLATE_NOOP("Kelmorin", "Alertes des destinations")};
 inline constexpr TText kAlertsDamaged{QT_TRANSLATE_NOOP(

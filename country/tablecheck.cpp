@@ -62,7 +62,30 @@ bool HasLoneBackslash(std::string_view line) {
     return false;
 }
 
+// Returns how many values the table's reader makes of line: a backslash takes the byte after
+// it, a Ctrl-Z ends the line's text.
+int ValueCount(std::string_view line) {
+    int count = 1;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\x1A') break;
+        if (line[i] == '\\') {
+            ++i;
+        } else if (line[i] == ';') {
+            ++count;
+        }
+    }
+    return count;
+}
+
+bool IsBlank(std::string_view line) {
+    return line.find_first_not_of(" \r") == std::string_view::npos;
+}
+
 }  // namespace
+
+bool EndsMidLine(std::string_view bytes) {
+    return !bytes.empty() && bytes.back() != '\n' && bytes.find('\x1A') == std::string_view::npos;
+}
 
 TTableCheck CheckTableBytes(std::string_view bytes) {
     if (bytes.empty()) return {};
@@ -82,12 +105,25 @@ TTableCheck CheckTableBytes(std::string_view bytes) {
         start = end + 1;
     }
     if (!pays) return {TProblem::NoPays, 1};
+    const int names = ValueCount(header);
+    TTableCheck found;
+    found.names = names;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const int line = static_cast<int>(i) + 1;
+        if (lines[i].starts_with('\x1A')) break;
         if (HasQuotedField(lines[i])) return {TProblem::Quoted, line};
         if (HasLoneBackslash(lines[i])) return {TProblem::Backslash, line};
+        if (IsBlank(lines[i])) continue;
+        // The reader drops what lies beyond the last field: the row would not be the line.
+        const int values = ValueCount(lines[i]);
+        if (values > names) return {TProblem::FieldCount, line, values, names};
+        // Missing values read empty, as a table from before a field was added has them.
+        if (values < names && found.shortLine == 0) {
+            found.shortLine = line;
+            found.shortValues = values;
+        }
     }
-    return {};
+    return found;
 }
 
 TTableCheck CheckLoadedTable(const TMlb2& table, std::string_view bytes, bool* foreign) {

@@ -19,10 +19,22 @@ struct TTableCheck {
                        // line break
         Backslash,     // a backslash the table's writer never writes, as spreadsheets leave
                        // one of a value
+        FieldCount,    // a line with more values than the first line names: a ";" of a
+                       // value written bare, which the table would shift or drop
     };
     TProblem problem = TProblem::None;
-    int line = 0;  // 1-based, where the problem shows
+    int line = 0;    // 1-based, where the problem shows
+    int values = 0;  // for FieldCount: the line's values, and the first line's names
+    int names = 0;
+    // Not a problem, yet never to be taken unsaid: the first line with fewer values than
+    // names (its last fields read empty), 0 when none; its values in shortValues.
+    int shortLine = 0;
+    int shortValues = 0;
 };
+
+// Returns whether bytes end in the middle of a line: the last line has no line end, as a
+// copy or a save cut short leaves it. Kelmorin's writer ends every line.
+bool EndsMidLine(std::string_view bytes);
 
 // Returns the first problem of bytes, a country table file (";" between fields, Windows-1252,
 // the field names on the first line). An empty file has none: it is an empty table.

@@ -17,7 +17,30 @@ std::error_code Reason(const TMlb2& table) {
 
 }  // namespace
 
+std::error_code RegularOrAbsent(const std::string& file) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (status.type() == std::filesystem::file_type::not_found) return {};
+    if (error) return error;
+    if (std::filesystem::is_directory(status))
+        return std::make_error_code(std::errc::is_a_directory);
+    if (!std::filesystem::is_regular_file(status))
+        return std::make_error_code(std::errc::invalid_argument);
+    return {};
+}
+
+std::error_code CopyFileWhole(const std::string& from, const std::string& to) {
+    std::string bytes;
+    if (const std::error_code error = ReadBytesFile(from, bytes)) return error;
+    return WriteBytesFile(to, bytes);
+}
+
 std::error_code LoadTableFile(TMlb2& table, const std::string& file) {
+    // A pipe or a device would hold the reader for ever, or feed it without end.
+    if (const std::error_code error = RegularOrAbsent(file)) {
+        table.Clear();
+        return error;
+    }
     try {
         if (table.LoadFromFile(file)) return {};
         const std::error_code reason = Reason(table);
@@ -43,11 +66,7 @@ std::error_code ReadBytesFile(const std::string& file, std::string& bytes) {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(file, error);
     if (error) return error;
-    if (std::filesystem::is_directory(status))
-        return std::make_error_code(std::errc::is_a_directory);
-    if (!std::filesystem::is_regular_file(status)) {
-        return std::make_error_code(std::errc::invalid_argument);
-    }
+    if (const std::error_code other = RegularOrAbsent(file)) return other;
     if (std::filesystem::file_size(file, error) > kLargest) {
         return std::make_error_code(std::errc::file_too_large);
     }
@@ -119,6 +138,7 @@ TTableRead ReadTableFile(TMlb2& table, const std::string& file) {
     read.reason = LoadTableFile(table, file);
     if (read.reason) return read;
     read.check = CheckLoadedTable(table, bytes, &read.foreign);
+    read.cut = EndsMidLine(bytes);
     if (read.check.problem != TTableCheck::TProblem::None) table.Clear();
     return read;
 }

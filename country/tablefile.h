@@ -17,7 +17,17 @@ class TMlb2;
 inline constexpr char kDataFile[] = "Kelmorin.csv";
 inline constexpr char kBackupFile[] = "Kelmorin.bak";
 
-// Loads file into table (format by its name). Returns the reason it could not be read;
+// Returns invalid_argument when file is there but is no regular file once links are
+// followed (a pipe, a device), is_a_directory for a folder; empty for a regular file or
+// none. What the table and the files beside it are read from must be a regular file.
+std::error_code RegularOrAbsent(const std::string& file);
+
+// Copies from to to, byte for byte, through the same writer as the saves: to is whole or
+// untouched. Returns the reason either file could not be read or written.
+std::error_code CopyFileWhole(const std::string& from, const std::string& to);
+
+// Loads file into table (format by its name). A file that is there but no regular file is
+// refused at once (RegularOrAbsent). Returns the reason it could not be read;
 // the table is then empty: a table read in part is not the data. Empty on success.
 std::error_code LoadTableFile(TMlb2& table, const std::string& file);
 // Saves table to file, replaced whole or not at all. Returns the reason it could not be
@@ -60,6 +70,7 @@ struct TTableRead {
     std::error_code reason;
     TTableCheck check;
     bool foreign = false;
+    bool cut = false;  // the last line has no line end (EndsMidLine)
     TFileSignature signature;
 };
 TTableRead ReadTableFile(TMlb2& table, const std::string& file);

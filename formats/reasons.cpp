@@ -27,6 +27,8 @@ constexpr TReason kReasons[] = {
     {ENOMEM, u8"mémoire insuffisante"},
     {EMFILE, u8"trop de fichiers ouverts"},
     {ENFILE, u8"trop de fichiers ouverts"},
+    // What our readers give for a pipe or a device in a file's place.
+    {EINVAL, u8"ce n'est pas un fichier ordinaire (un tube ou un périphérique)"},
 };
 
 }  // namespace

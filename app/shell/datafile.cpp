@@ -18,6 +18,22 @@ bool Exists(const char* name) {
            std::filesystem::file_type::not_found;
 }
 
+// Returns the rows of a table file in Kelmorin's form without loading it: its lines but the
+// header and blank ones (a value's line break is written \n, on the same line).
+int CountRows(const char* name) {
+    std::string bytes;
+    if (ReadBytesFile(name, bytes)) return 0;
+    int lines = 0;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) end = bytes.size();
+        if (bytes.find_first_not_of(" \r", start) < end) ++lines;
+        start = end + 1;
+    }
+    return lines > 0 ? lines - 1 : 0;
+}
+
 }  // namespace
 
 TDataFile::TLoadResult TDataFile::Load(TMlb2& table, TAccess access) {
@@ -39,14 +55,41 @@ TDataFile::TLoadResult TDataFile::Load(TMlb2& table, TAccess access) {
     }
     loaded_ = result.state == TLoadState::Loaded;
     unread_ = result.state == TLoadState::Unreadable || result.state == TLoadState::Refused;
+    thin_ = TThin::None;
+    backupCopy_.clear();
+    if (loaded_) {
+        // The backup is the last table read whole: a table much smaller than it, or cut
+        // short, may be a save that went wrong rather than the practitioner's choice.
+        const int rows = table.RowCount();
+        const int backupRows = CountRows(kBackupFile);
+        if (rows == 0) {
+            thin_ = TThin::Empty;
+        } else if (2 * rows < backupRows) {
+            thin_ = TThin::Fewer;
+        } else if (read.cut) {
+            thin_ = TThin::Cut;
+        } else if (read.check.shortLine != 0) {
+            thin_ = TThin::Short;
+            result.check = read.check;
+        }
+        result.thin = thin_;
+        result.rows = rows;
+        result.backupRows = backupRows;
+    }
     base_ = ReadTable(table);
     return result;
 }
 
-std::error_code TDataFile::WriteBackup(TMlb2& table) const {
-    std::error_code ignored;
+std::error_code TDataFile::WriteBackup(TMlb2& table) {
     if (access_ == TAccess::Read) return {};
-    if (!loaded_ && std::filesystem::exists(kBackupFile, ignored)) return {};
+    if (!loaded_ && Exists(kBackupFile)) return {};
+    // A pipe in its place would hold the writer for ever.
+    if (const std::error_code error = RegularOrAbsent(kBackupFile)) return error;
+    if (thin_ != TThin::None && SignFile(kBackupFile).exists) {
+        const std::string copy = DatedCopyName(Today());
+        if (const std::error_code error = CopyFileWhole(kBackupFile, copy)) return error;
+        backupCopy_ = copy;
+    }
     return SaveTableFile(table, kBackupFile);
 }
 
@@ -72,13 +115,16 @@ TDataFile::TSaveResult TDataFile::Save(TMlb2& table) {
     // which the write then reports as it finds it).
     if (now == signature_ || !now.exists) return Write(table);
 
+    // Read as strictly as a start reads it: a file start would refuse is never merged.
     TMlb2 disk;
-    if (!readable || LoadTableFile(disk, kDataFile) || !KeepsTheFields(disk)) {
+    const TTableRead read = readable ? ReadTableFile(disk, kDataFile) : TTableRead{};
+    if (!readable || read.reason || read.check.problem != TTableCheck::TProblem::None ||
+        !KeepsTheFields(disk)) {
         const std::string copy = DatedCopyName(Today());
         if (const std::error_code error = SaveTableFile(table, copy)) {
             return {TSaveState::Failed, error, {}, {}};
         }
-        return {TSaveState::KeptAside, {}, copy, {}};
+        return {TSaveState::KeptAside, {}, copy, {}, read.check};
     }
     diskSignature_ = now;
     disk_ = ReadTable(disk);
@@ -90,9 +136,8 @@ TDataFile::TSaveResult TDataFile::Save(TMlb2& table) {
 TDataFile::TSaveResult TDataFile::SaveMerged(TMlb2& table, const std::set<int>& taken) {
     if (SignFile(kDataFile) != diskSignature_) return Save(table);
     const std::string copy = DatedCopyName(Today());
-    std::error_code error;
-    std::filesystem::copy_file(kDataFile, copy, error);
-    if (error) return {TSaveState::Failed, error, {}, {}};
+    if (const std::error_code error = CopyFileWhole(kDataFile, copy))
+        return {TSaveState::Failed, error, {}, {}};
     // The copy just made is the file as found: no second one.
     foreign_ = false;
     const TTableData merged = ApplyChanges(mine_, disk_, changes_, taken);
@@ -111,9 +156,8 @@ TDataFile::TSaveResult TDataFile::Import(TMlb2& table, const TTableData& importe
     std::string copy;
     if (SignFile(kDataFile).exists) {
         copy = DatedCopyName(Today());
-        std::error_code error;
-        std::filesystem::copy_file(kDataFile, copy, error);
-        if (error) return {TSaveState::Failed, error, {}, {}};
+        if (const std::error_code error = CopyFileWhole(kDataFile, copy))
+            return {TSaveState::Failed, error, {}, {}};
     }
     TMlb2 written;
     WriteTable(imported, written);
@@ -137,9 +181,7 @@ std::error_code TDataFile::KeepAsFound() {
     copy_.clear();
     if (!foreign_ || !SignFile(kDataFile).exists) return {};
     const std::string copy = DatedCopyName(Today());
-    std::error_code error;
-    std::filesystem::copy_file(kDataFile, copy, error);
-    if (error) return error;
+    if (const std::error_code error = CopyFileWhole(kDataFile, copy)) return error;
     copy_ = copy;
     foreign_ = false;
     return {};

@@ -12,16 +12,20 @@
 //   in a spreadsheet), a dated byte-for-byte copy of it is kept, so that a misread can
 //   always be undone.
 // - WriteBackup copies the table to the backup, except for a reader, and when the data
-//   file was not loaded and a backup exists: that backup may be the only copy left.
+//   file was not loaded and a backup exists: that backup may be the only copy left. A
+//   table that looks like less than the backup (empty, under half its rows, cut in the
+//   middle of its last line, or a line short of values) is said by Load, and the backup it replaces is kept first as
+//   a dated copy.
 // - Save writes the table to the data file after a change, except when the data file is
 //   there but could not be read at start: it is never replaced by what little the table
 //   holds. Nor is a file that changed on disk since it was loaded or last saved (another
 //   program, a colleague): Save then writes nothing and returns the changes the file
 //   brings, seen from the table (the three-way merge of country/tablemerge.h, the table as
 //   loaded as its base); SaveMerged keeps a dated copy of the file, applies them and the
-//   conflicts taken, and writes the result. A changed file that can no longer be read, or
-//   lacks a field of the table's model it had, is never replaced: the table goes to a
-//   dated file beside it.
+//   conflicts taken, and writes the result. A changed file that can no longer be read, that
+//   start would refuse (country/tablecheck.h), or that lacks a field of the table's model
+//   it had, is never replaced: the table goes to a dated file beside it.
+// - Every dated copy is written whole or not at all, as the table is.
 // User-interface thread only; owns nothing but its state.
 #pragma once
 
@@ -45,10 +49,22 @@ public:
     enum class TAccess { Write, Read };
 
     enum class TLoadState { Loaded, Missing, Unreadable, Refused };
+    // A table loaded that looks like less than the backup holds.
+    enum class TThin {
+        None,
+        Empty,  // no row
+        Fewer,  // fewer than half the backup's rows
+        Cut,    // the last line without its end: the file may have been cut short
+        Short,  // a line with fewer values than names (check.shortLine): its last fields
+                // read empty
+    };
     struct TLoadResult {
         TLoadState state;
         std::error_code reason;  // set when Unreadable
-        TTableCheck check = {};  // what was found, when Refused
+        TTableCheck check = {};  // what was found, when Refused or Short
+        TThin thin = TThin::None;
+        int rows = 0;        // the table's rows, when thin
+        int backupRows = 0;  // the backup's rows, when thin
     };
 
     enum class TSaveState {
@@ -63,13 +79,16 @@ public:
         std::error_code reason;             // set when Failed
         std::string copy;                   // the dated file written, when one was
         std::vector<TTableChange> changes;  // for Changed: what the file on disk brings
+        TTableCheck check = {};             // for KeptAside: why start would refuse the file
     };
 
     // Returns what became of the data file; the table holds its rows only when Loaded.
     TLoadResult Load(TMlb2& table, TAccess access = TAccess::Write);
-    // Returns the system's reason when the backup could not be written; empty otherwise,
-    // skipped included.
-    std::error_code WriteBackup(TMlb2& table) const;
+    // Returns the system's reason when the backup could not be written (nor, for a thin
+    // table, the backup kept first); empty otherwise, skipped included.
+    std::error_code WriteBackup(TMlb2& table);
+    // The dated copy of the backup that WriteBackup kept before replacing it; empty when none.
+    const std::string& BackupCopy() const { return backupCopy_; }
     // Returns Saved (copy: the dated copy of a file Kelmorin did not write, when one was
     // kept), Kept, Failed with the system's reason (whether the file could not be
     // created or the disk filled during the write; the file then unchanged), Changed with
@@ -109,6 +128,8 @@ private:
     std::string copy_;  // the copy KeepAsFound made last, if any
     bool loaded_ = false;
     bool unread_ = false;
+    TThin thin_ = TThin::None;
+    std::string backupCopy_;
     // The data file as loaded or last saved: its signature and its content.
     TFileSignature signature_;
     TTableData base_;

@@ -115,6 +115,7 @@ void TfrmKelmoran::Kelmorane() {
     if (const std::error_code error = dataFile_.WriteBackup(*table_)) {
         ReportFileError(texts::kBackupWriteError, error);
     }
+    if (loaded.thin != TDataFile::TThin::None) ReportThinTable(loaded);
     // After the backup, which keeps the table as last read until the next start.
     if (loaded.state == TDataFile::TLoadState::Refused && !readOnly_ &&
         OfferImportAtStart(this, dataFile_, *table_, model_, loaded.check)) {
@@ -127,6 +128,33 @@ void TfrmKelmoran::Kelmorane() {
     }
     ReadAlerts();
     if (!readOnly_) CheckUpdate(true);
+}
+
+void TfrmKelmoran::ReportThinTable(const TDataFile::TLoadResult& loaded) {
+    QString text;
+    switch (loaded.thin) {
+        case TDataFile::TThin::Empty:
+            text = Text(texts::kTableEmpty);
+            break;
+        case TDataFile::TThin::Fewer:
+            text = Text(texts::kThinFewer)
+                       .arg(QString::number(loaded.rows), QString::number(loaded.backupRows));
+            break;
+        case TDataFile::TThin::Cut:
+            text = Text(texts::kThinCut);
+            break;
+        case TDataFile::TThin::Short:
+            text = Text(texts::kThinShort)
+                       .arg(QString::number(loaded.check.shortLine),
+                            QString::number(loaded.check.shortValues),
+                            QString::number(loaded.check.names));
+            break;
+        case TDataFile::TThin::None:
+            return;
+    }
+    if (!dataFile_.BackupCopy().empty())
+        text += Text(texts::kThinBackupKept).arg(QString::fromStdString(dataFile_.BackupCopy()));
+    TMessageBox::Show(this, text, Text(texts::kThinTitle), TMessageBox::TKind::Stop);
 }
 
 void TfrmKelmoran::ReadAlerts() {

@@ -148,6 +148,9 @@ private:
 
     // The provenance of the current row: its line under the results, and its box.
     void RefreshProvenance(const TProvenance& provenance);
+    // Says at start that the table read looks like less than the backup, and where the
+    // backup it replaced was kept.
+    void ReportThinTable(const TDataFile::TLoadResult& loaded);
     // Reads the outbreak alerts beside the table, saying once what could not be read.
     void ReadAlerts();
     void RefreshAlerts();

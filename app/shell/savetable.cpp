@@ -6,6 +6,7 @@
 
 #include "app/shell/datafile.h"
 #include "app/shell/texts.h"
+#include "app/tableproblem.h"
 #include "app/update/updatedialog.h"
 #include "platform/messagebox.h"
 #include "platform/reason.h"
@@ -46,11 +47,17 @@ bool SaveTable(QWidget* owner, TDataFile& dataFile, TMlb2& table, const TCountry
             TMessageBox::Show(owner, Text(texts::kDataWriteError).arg(SystemReason(saved.reason)),
                               Text(texts::kFileErrorTitle), TMessageBox::TKind::Stop);
             break;
-        case TDataFile::TSaveState::KeptAside:
-            TMessageBox::Show(owner,
-                              Text(texts::kDataKeptAside).arg(QString::fromStdString(saved.copy)),
-                              Text(texts::kFileErrorTitle), TMessageBox::TKind::Stop);
+        case TDataFile::TSaveState::KeptAside: {
+            // A file a spreadsheet rewrote is said as start would say it, with its line.
+            const QString copy = QString::fromStdString(saved.copy);
+            const QString text =
+                saved.check.problem == TTableCheck::TProblem::None
+                    ? Text(texts::kDataKeptAside).arg(copy)
+                    : TableProblemText(QString::fromLatin1(TDataFile::kDataFile), saved.check) +
+                          Text(texts::kDataKeptAsideCopy).arg(copy);
+            TMessageBox::Show(owner, text, Text(texts::kFileErrorTitle), TMessageBox::TKind::Stop);
             break;
+        }
         case TDataFile::TSaveState::Saved:
         case TDataFile::TSaveState::Changed:
             break;

@@ -73,6 +73,28 @@ inline constexpr TText kAboutHint{QT_TRANSLATE_NOOP("Kelmorin", "Boite a propos.
 inline constexpr TText kBackupWriteError{
     QT_TRANSLATE_NOOP("Kelmorin", "Impossible d'écrire la copie de sauvegarde Kelmorin.bak : %1")};
 
+// Start-up read a table that looks like less than the backup holds. The first text says
+// what was found (%1 the rows, %2 the backup's), the second where the backup went (%1).
+inline constexpr TText kThinTitle{QT_TRANSLATE_NOOP("Kelmorin", "Table à vérifier")};
+inline constexpr TText kThinFewer{QT_TRANSLATE_NOOP(
+    "Kelmorin",
+    "Le fichier Kelmorin.csv ne contient que %1 destinations, contre %2 dans la copie de "
+    "sauvegarde Kelmorin.bak.")};
+inline constexpr TText kThinCut{QT_TRANSLATE_NOOP(
+    "Kelmorin",
+    "La dernière ligne du fichier Kelmorin.csv n'a pas de fin de ligne : le fichier a peut-être "
+    "été coupé lors d'un enregistrement.")};
+// %1 the line, %2 its values, %3 the names of the first line.
+inline constexpr TText kThinShort{QT_TRANSLATE_NOOP(
+    "Kelmorin",
+    "La ligne %1 du fichier Kelmorin.csv n'a que %2 valeurs alors que la première ligne nomme "
+    "%3 champs : ses derniers champs sont lus vides. Vérifiez cette ligne ; elle a peut-être "
+    "été coupée.")};
+inline constexpr TText kThinBackupKept{QT_TRANSLATE_NOOP(
+    "Kelmorin",
+    "\nLa copie de sauvegarde précédente est gardée sous le nom %1. Si la table n'est pas "
+    "celle que vous attendiez, quittez Kelmorin et remplacez Kelmorin.csv par cette copie.")};
+
 // The commands' message boxes, blanks included.
 inline constexpr TText kNoOtherName{
     QT_TRANSLATE_NOOP("Kelmorin", "Pas d'autre nom identique sur la Table ! ")};
@@ -188,6 +210,12 @@ inline constexpr TText kDataKeptAside{QT_TRANSLATE_NOOP(
     "Le fichier Kelmorin.csv a été modifié depuis son ouverture et ne peut plus être lu : il "
     "n'est pas remplacé. La table de cette fenêtre, avec la modification, est enregistrée "
     "sous le nom %1.")};
+// The file changed on disk into one that start would refuse: after the refusal's words
+// (texts::kTableRefused), %1 the dated file that holds the window's table.
+inline constexpr TText kDataKeptAsideCopy{QT_TRANSLATE_NOOP(
+    "Kelmorin",
+    "\n\nLe fichier Kelmorin.csv a été modifié depuis son ouverture. La table de cette "
+    "fenêtre, avec la modification, est enregistrée sous le nom %1.")};
 inline constexpr TText kUpdateDiskChanged{QT_TRANSLATE_NOOP(
     "Kelmorin",
     "Le fichier Kelmorin.csv a été modifié depuis son ouverture : la mise à jour de la table "

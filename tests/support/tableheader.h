@@ -15,6 +15,9 @@ inline constexpr char kNineFieldsHeader[] =
 inline constexpr char kLaterFields[] = "ENCEPHTIQ;CHOLERA;PALU;PALU_ZONES;PALU_MEDIC";
 // What a row without them gives the later fields: an empty value each.
 inline constexpr char kLaterEmpty[] = ";;;;;";
+// The fields of a table from before the later advice fields: rows of twelve values.
+inline constexpr char kTwelveFieldsHeader[] =
+    "PAYS;FIEVREJ;DTPOLIO;HVA;HVB;TYPHIM;RAGE;MENINGOAC;ENCEPHALJ;MAJ;SOURCES;NOTE\r\n";
 inline constexpr char kHeader[] =
     "PAYS;FIEVREJ;DTPOLIO;HVA;HVB;TYPHIM;RAGE;MENINGOAC;ENCEPHALJ;MAJ;SOURCES;NOTE;ENCEPHTIQ;"
     "CHOLERA;PALU;PALU_ZONES;PALU_MEDIC\r\n";

@@ -28,7 +28,7 @@ using fixture::Read;
 using fixture::Write;
 
 const QByteArray kTable =
-    QByteArray(support::kHeader) +
+    QByteArray(support::kTwelveFieldsHeader) +
     "BRESIL;Recommand\xE9"
     "e;\xC0 jour;Recommand\xE9"
     "e;Recommand\xE9"

@@ -12,7 +12,7 @@ namespace {
 
 using fixture::Write;
 
-const QByteArray kTable = QByteArray(support::kHeader) +
+const QByteArray kTable = QByteArray(support::kTwelveFieldsHeader) +
                           "BRESIL;a;b;c;d;e;f;g;h;2026-12-01;S;\r\n"
                           "FRANCE;a;b;c;d;e;f;g;h;2026-12-01;S;\r\n";
 

@@ -157,8 +157,10 @@ private slots:
                                  later);
         QCOMPARE(messages_.size(), std::size_t{2});
         QVERIFY2(messages_[1].text.contains(copy), qPrintable(messages_[1].text));
-        QVERIFY2(messages_[1].text.contains(QStringLiteral("ne peut plus \u00EAtre lu")),
-                 qPrintable(messages_[1].text));
+        // Said as a start would say it.
+        QVERIFY2(
+            messages_[1].text.contains(QStringLiteral("n'est pas lu : sa premi\u00E8re ligne")),
+            qPrintable(messages_[1].text));
     }
 
     void temporaryFilesOfKilledSavesGoAtStart() {
