@@ -151,7 +151,16 @@ std::vector<TTableChange> ExpectedChanges(const TTableData& base, const TTableDa
     for (std::size_t row = 0; row < shipped.rows.size(); ++row) {
         const std::string pays = shipped.Value(row, "PAYS");
         if (!Has(mine, pays)) {
-            if (!Has(base, pays)) changes.push_back({TKind::AddRow, pays, {}, {}, {}, {}});
+            if (!Has(base, pays)) {
+                changes.push_back({TKind::AddRow, pays, {}, {}, {}, {}});
+                continue;
+            }
+            // Removed by the practitioner: a conflict when the release changed the row.
+            bool changed = false;
+            for (const std::string& field : BothFields(base, shipped)) {
+                changed = changed || Cell(base, pays, field) != shipped.Value(row, field);
+            }
+            if (changed) changes.push_back({TKind::Conflict, pays, {}, {}, {}, {}, true});
             continue;
         }
         for (const std::string& field : shipped.fields) {
@@ -179,7 +188,7 @@ std::vector<TTableChange> ExpectedChanges(const TTableData& base, const TTableDa
 
 bool SameChange(const TTableChange& a, const TTableChange& b) {
     return a.kind == b.kind && a.pays == b.pays && a.field == b.field && a.base == b.base &&
-           a.mine == b.mine && a.shipped == b.shipped;
+           a.mine == b.mine && a.shipped == b.shipped && a.mineRemoved == b.mineRemoved;
 }
 
 // The index of the change about pays and field, -1 when there is none.
@@ -220,8 +229,10 @@ public:
             const TTableChange& change = changes_[i];
             const bool applied =
                 change.kind != TKind::Conflict || taken.count(static_cast<int>(i)) != 0;
-            if (change.kind == TKind::AddRow) ++added;
-            if (applied && change.kind != TKind::AddRow && change.field.empty()) ++removed;
+            if (change.kind == TKind::AddRow || (applied && change.mineRemoved)) ++added;
+            if (applied && change.kind != TKind::AddRow && !change.mineRemoved &&
+                change.field.empty())
+                ++removed;
         }
         if (result.rows.size() != mine_.rows.size() + added - removed) std::abort();
     }
@@ -235,8 +246,8 @@ public:
             if (!seen.insert(pays).second) std::abort();
             if (Has(mine_, pays)) {
                 order.push_back(pays);
-            } else if (Has(base_, pays) || !Has(shipped_, pays)) {
-                std::abort();  // neither the practitioner's nor new
+            } else if ((Has(base_, pays) && !Restored(pays, taken)) || !Has(shipped_, pays)) {
+                std::abort();  // neither the practitioner's, nor new, nor brought back
             } else {
                 ExpectInPlace(result, row);
             }
@@ -260,6 +271,13 @@ private:
             std::abort();  // the diff was checked to hold this conflict
         }
         return taken.count(index) != 0;
+    }
+
+    // Whether a row the practitioner removed and the release changed comes back.
+    bool Restored(const std::string& pays, const std::set<int>& taken) const {
+        const int index = ChangeIndex(changes_, pays, {});
+        return index >= 0 && changes_[static_cast<std::size_t>(index)].mineRemoved &&
+               taken.count(index) != 0;
     }
 
     // Whether the practitioner's row of pays goes: the release removed it, and the
@@ -380,8 +398,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // With nothing taken, every conflict keeps the practitioner's value or row.
     for (const TTableChange& change : changes) {
         if (change.kind != TKind::Conflict) continue;
-        if (change.field.empty() ? !Has(untaken, change.pays)
-                                 : Cell(untaken, change.pays, change.field) != change.mine) {
+        if (change.mineRemoved     ? Has(untaken, change.pays)
+            : change.field.empty() ? !Has(untaken, change.pays)
+                                   : Cell(untaken, change.pays, change.field) != change.mine) {
             std::abort();
         }
     }

@@ -71,6 +71,12 @@ TTableUpdate::TState TTableUpdate::Check(TMlb2& mine, const std::string& shipped
         std::erase_if(changes_, [](const TTableChange& change) {
             return change.kind == TTableChange::TKind::RemoveRow;
         });
+        // Nor can a value the release corrects be told from one the practitioner typed: it
+        // is theirs until they choose the shipped one.
+        for (TTableChange& change : changes_) {
+            if (change.kind == TTableChange::TKind::Field)
+                change.kind = TTableChange::TKind::Conflict;
+        }
     }
     if (changes_.empty()) {
         // Already as shipped: the base only has to follow.

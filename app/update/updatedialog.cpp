@@ -110,10 +110,11 @@ std::optional<std::set<int>> TUpdateDialog::Ask(QWidget* owner,
         item->setText(1, Bytes(change.pays));
         item->setText(2, FieldCaption(table, change.field));
         item->setText(3, Bytes(change.base));
-        item->setText(4, Bytes(change.shipped));
+        item->setText(4, change.mineRemoved ? Text(texts::kUpdateTheirRow) : Bytes(change.shipped));
         if (change.kind == TKind::Conflict) {
-            item->setText(5,
-                          change.field.empty() ? Text(texts::kUpdateYourRow) : Bytes(change.mine));
+            item->setText(5, change.mineRemoved     ? Text(texts::kUpdateYourRemoval)
+                             : change.field.empty() ? Text(texts::kUpdateYourRow)
+                                                    : Bytes(change.mine));
             // Unchecked: the practitioner's value stays unless they choose the shipped one.
             item->setCheckState(0, Qt::Unchecked);
             QFont bold = item->font(0);

@@ -32,6 +32,10 @@ inline constexpr TText kUpdateChanged{QT_TRANSLATE_NOOP("Kelmorin", "Valeur corr
 inline constexpr TText kUpdateConflict{QT_TRANSLATE_NOOP("Kelmorin", "Conflit")};
 inline constexpr TText kUpdateYourRow{
     QT_TRANSLATE_NOOP("Kelmorin", "(destination modifiée par vous)")};
+// A destination removed on one side and changed on the other: what each side did.
+inline constexpr TText kUpdateYourRemoval{
+    QT_TRANSLATE_NOOP("Kelmorin", "(destination retirée par vous)")};
+inline constexpr TText kUpdateTheirRow{QT_TRANSLATE_NOOP("Kelmorin", "(destination modifiée)")};
 inline constexpr TText kUpdateApply{QT_TRANSLATE_NOOP("Kelmorin", "&Appliquer")};
 inline constexpr TText kUpdateLater{QT_TRANSLATE_NOOP("Kelmorin", "&Pas maintenant")};
 inline constexpr TText kUpdateNothing{QT_TRANSLATE_NOOP(

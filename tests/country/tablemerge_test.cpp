@@ -80,9 +80,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, MergeTest, testing::Values(
                {TKind::Conflict},
                {{"FRANCE", "Non", "Non", "Ma note"}, {"MALI", "Obligatoire", "Oui", ""}}},
     TMergeCase{"RemovedByThePractitionerStaysRemoved", kBase,
-               Table({{"MALI", "Obligatoire", "Oui"}}),
-               Table({{"FRANCE", "Oui", "Oui"}, {"MALI", "Obligatoire", "Oui"}}), {},
+               Table({{"MALI", "Obligatoire", "Oui"}}), kBase, {},
                {{"MALI", "Obligatoire", "Oui"}}},
+    TMergeCase{"RemovedByThePractitionerChangedByTheReleaseAsks", kBase,
+               Table({{"MALI", "Obligatoire", "Oui"}}),
+               Table({{"FRANCE", "Oui", "Oui"}, {"MALI", "Obligatoire", "Oui"}}),
+               {TKind::Conflict},
+               {{"MALI", "Obligatoire", "Oui"}}},
+    TMergeCase{"ANameTwiceKeepsBothRows", Table({{"FRANCE", "Non", "Non"}, {"FRANCE", "x", "y"}}),
+               Table({{"FRANCE", "Non", "Non"}, {"FRANCE", "x", "y"}}),
+               Table({{"FRANCE", "Non", "Rare"}, {"FRANCE", "x", "y"}}),
+               {TKind::Field},
+               {{"FRANCE", "Non", "Rare"}, {"FRANCE", "x", "y"}}},
     TMergeCase{"AddedOnBothSidesDifferently", Table({}),
                Table({{"PEROU", "Non", "Oui"}}), Table({{"PEROU", "Recommandée", "Oui"}}),
                {TKind::Conflict}, {{"PEROU", "Non", "Oui"}}},
@@ -107,6 +116,19 @@ TEST(Merge, ATakenConflictGoesTheShippedWay) {
     EXPECT_EQ(changes[1].pays, "FRANCE");
     EXPECT_EQ(ApplyChanges(mine, shipped, changes, {1}).rows,
               (TRows{{"MALI", "Recommandée", "Oui"}}));
+}
+
+// A row removed on one side and changed on the other, taken the other side's way, comes
+// back as that side has it, in its place.
+TEST(Merge, ATakenRemovalConflictBringsTheRowBack) {
+    const TTableData mine = Table({{"MALI", "Obligatoire", "Oui"}});
+    const TTableData shipped = Table({{"FRANCE", "Oui", "Oui"}, {"MALI", "Obligatoire", "Oui"}});
+    const std::vector<TTableChange> changes = DiffTables(kBase, mine, shipped);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].kind, TKind::Conflict);
+    EXPECT_TRUE(changes[0].mineRemoved);
+    EXPECT_EQ(ApplyChanges(mine, shipped, changes, {0}).rows,
+              (TRows{{"FRANCE", "Oui", "Oui"}, {"MALI", "Obligatoire", "Oui"}}));
 }
 
 }  // namespace

@@ -249,9 +249,16 @@ private slots:
         QCOMPARE(Read(QStringLiteral("Kelmorin.csv")), kHeader + kFrance + kMali);
     }
 
-    // A folder from before updates has no base: the table as it stands stands for it, so
-    // every shipped change is offered as a correction, but no destination is removed.
-    void withoutABaseNothingIsRemoved() {
+    // A folder from before updates has no base: the table as it stands stands for it. A
+    // value that differs from the release's may be the practitioner's own, so it is offered
+    // as a conflict that keeps theirs unless taken; no destination is removed.
+    void withoutABaseDifferencesAreThePractitioners_data() {
+        QTest::addColumn<bool>("take");
+        QTest::newRow("kept") << false;
+        QTest::newRow("taken") << true;
+    }
+    void withoutABaseDifferencesAreThePractitioners() {
+        QFETCH(bool, take);
         const QByteArray mine = QByteArray("ZOO;a;b;c;d;e;f;g;h;2026-01-01;Saisie locale;") +
                                 support::kLaterEmpty + "\r\n";
         Write(QStringLiteral("Kelmorin.csv"), kHeader + kFrance + kMali + mine);
@@ -260,11 +267,13 @@ private slots:
                           "Recommand\xE9"
                           "e");
         Ship(kHeader + kFrance + corrected);
+        if (take) answer_ = std::set<int>{0};
         Start();
         QCOMPARE(asked_.size(), std::size_t{1});
         QCOMPARE(asked_[0].size(), std::size_t{1});
-        QVERIFY(asked_[0][0].kind == TTableChange::TKind::Field);
-        QCOMPARE(Read(QStringLiteral("Kelmorin.csv")), kHeader + kFrance + corrected + mine);
+        QVERIFY(asked_[0][0].kind == TTableChange::TKind::Conflict);
+        QCOMPARE(Read(QStringLiteral("Kelmorin.csv")),
+                 kHeader + kFrance + (take ? corrected : kMali) + mine);
     }
 
     // A shipped table or a base that cannot serve skips the update with one message.
