@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "app/shell/datafile.h"
@@ -98,6 +99,25 @@ TTableData Marked(const TTableData& base, TTableData imported, const TCountryTab
     return imported;
 }
 
+// Returns imported with the columns of base it lacks, their values kept; says which, and
+// returns nothing when the user does not want it imported that way.
+std::optional<TTableData> WithMissingFields(QWidget* owner, const QString& file,
+                                            const TTableData& base, const TTableData& imported) {
+    std::vector<std::string> missing;
+    TTableData kept = KeepMissingFields(base, imported, missing);
+    if (missing.empty()) return kept;
+    QStringList names;
+    for (const std::string& field : missing) names << win1252::ToUnicode(field);
+    if (TMessageBox::Ask(owner,
+                         Text(texts::kImportKeepsColumns)
+                             .arg(file, names.join(QStringLiteral(", "))),
+                         Text(texts::kSpreadsheetImportTitle), Text(texts::kImportOfferYes),
+                         Text(texts::kImportOfferNo)) != TMessageBox::TAnswer::Yes) {
+        return std::nullopt;
+    }
+    return kept;
+}
+
 // Shows what imported changes from base; returns whether the user wants it imported.
 bool Preview(QWidget* owner, const TTableData& base, const TTableData& imported,
              const TCountryTable& model) {
@@ -120,6 +140,17 @@ bool IsTableFile(const QString& path) {
         }
     }
     return false;
+}
+
+// Whether path names a file already in the data folder, or leads to one through a link:
+// the table's side files, its dated copies and its backup are the practitioner's, and an
+// export never replaces them.
+bool IsDataFolderFile(const QString& path) {
+    const QFileInfo chosen(path);
+    if (!chosen.exists() && !chosen.isSymLink()) return false;
+    const QString data = QDir::current().canonicalPath();
+    if (QFileInfo(chosen.absolutePath()).canonicalFilePath() == data) return true;
+    return chosen.exists() && QFileInfo(chosen.canonicalFilePath()).absolutePath() == data;
 }
 
 }  // namespace
@@ -151,7 +182,11 @@ bool OfferImportAtStart(QWidget* owner, TDataFile& dataFile, TMlb2& table,
     if (!backupRead.reason && backupRead.check.problem == TTableCheck::TProblem::None) {
         base = ReadTable(backup);
     }
-    const TTableData imported = Marked(base, read.table, model);
+    // A column the file lost keeps the backup's values: nothing goes unseen.
+    const std::optional<TTableData> whole =
+        WithMissingFields(owner, QString::fromLatin1(kDataFile), base, read.table);
+    if (!whole) return false;
+    const TTableData imported = Marked(base, *whole, model);
     if (!Preview(owner, base, imported, model)) return false;
     return Import(owner, dataFile, table, imported);
 }
@@ -180,12 +215,14 @@ bool ImportTable(QWidget* owner, TDataFile& dataFile, TMlb2& table, const TCount
         return false;
     }
     const TTableData base = ReadTable(table);
-    if (base.fields == read.table.fields && base.rows == read.table.rows && !dataFile.Unread()) {
+    const std::optional<TTableData> whole = WithMissingFields(owner, FileName(path), base, read.table);
+    if (!whole) return false;
+    if (base.fields == whole->fields && base.rows == whole->rows && !dataFile.Unread()) {
         TMessageBox::Show(owner, Text(texts::kImportNothing).arg(FileName(path)), title,
                           TMessageBox::TKind::Information);
         return false;
     }
-    const TTableData imported = Marked(base, read.table, model);
+    const TTableData imported = Marked(base, *whole, model);
     if (!Preview(owner, base, imported, model)) return false;
     return Import(owner, dataFile, table, imported);
 }
@@ -197,9 +234,11 @@ void ExportTable(QWidget* owner, TMlb2& table) {
         Text(texts::kExportFilter));
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
-    if (IsTableFile(path)) {
-        TMessageBox::Show(owner, Text(texts::kExportOwnFile).arg(FileName(path)), title,
-                          TMessageBox::TKind::Stop);
+    if (IsTableFile(path) || IsDataFolderFile(path)) {
+        TMessageBox::Show(owner,
+                          Text(IsTableFile(path) ? texts::kExportOwnFile : texts::kExportDataFolder)
+                              .arg(FileName(path)),
+                          title, TMessageBox::TKind::Stop);
         return;
     }
     const std::string bytes = WriteSpreadsheet(ReadTable(table));

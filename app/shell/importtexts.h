@@ -72,6 +72,11 @@ inline constexpr TText kImportControl{QT_TRANSLATE_NOOP(
 // %1 is the field's name.
 inline constexpr TText kImportMissingField{
     QT_TRANSLATE_NOOP("Kelmorin", "il n'a pas la colonne %1.")};
+// A file without some columns of the table: %1 the file, %2 the columns.
+inline constexpr TText kImportKeepsColumns{QT_TRANSLATE_NOOP(
+    "Kelmorin",
+    "Le fichier %1 n'a pas les colonnes %2 de la table. Leurs valeurs sont gardées telles que "
+    "la table les a ; les autres colonnes sont importées.")};
 // %1 is the system's reason.
 inline constexpr TText kImportReadError{
     QT_TRANSLATE_NOOP("Kelmorin", "Impossible de lire le fichier %1 : %2")};
@@ -102,6 +107,10 @@ inline constexpr TText kExportDone{QT_TRANSLATE_NOOP(
 inline constexpr TText kExportOwnFile{QT_TRANSLATE_NOOP(
     "Kelmorin",
     "Le fichier %1 est une table de Kelmorin : choisissez un autre nom pour l'export.")};
+inline constexpr TText kExportDataFolder{QT_TRANSLATE_NOOP(
+    "Kelmorin",
+    "Le fichier %1 est un fichier du dossier des données de Kelmorin : l'export ne le "
+    "remplace pas. Choisissez un autre nom ou un autre dossier.")};
 // %1 is the file's name, %2 the system's reason.
 inline constexpr TText kExportWriteError{
     QT_TRANSLATE_NOOP("Kelmorin", "Impossible d'écrire le fichier %1 : %2.")};
