@@ -3,6 +3,7 @@
 #include <QTextStream>
 #include <system_error>
 
+#include "app/alerttext.h"
 #include "app/search/destinationsearch.h"
 #include "app/sheet/profilefiles.h"
 #include "app/sheet/sheet.h"
@@ -47,6 +48,10 @@ int RunSheetCommand(const QStringList& names, const QString& pdfFile, QTextStrea
         err << TableProblemText(QString::fromLatin1(kDataFile), read.check) << Qt::endl;
         return 1;
     }
+    if (table.RowCount() == 0) {
+        err << Text(texts::kTableEmpty) << Qt::endl;
+        return 1;
+    }
     const TCountryTable& model = TCountryTable::Standard();
     const std::vector<TCountryRow> rows = model.ReadRows(table);
     TDestinationSearch search([&rows] {
@@ -63,8 +68,14 @@ int RunSheetCommand(const QStringList& names, const QString& pdfFile, QTextStrea
     content.consultation = QDate::currentDate();
     content.language = language;
     if (language == QLocale::English) content.englishNames = ReadEnglishNames();
-    std::error_code ignored;  // the window says what the alerts file lacks
-    content.alerts = LoadAlertsFile(kAlertsFile, ignored);
+    // A sheet without the outbreaks the file holds would send the traveller off unwarned.
+    std::error_code alertsReason;
+    content.alerts = LoadAlertsFile(kAlertsFile, alertsReason);
+    if (const QString message = AlertsMessage(content.alerts, alertsReason, {});
+        !message.isEmpty()) {
+        err << message << Qt::endl;
+        return 1;
+    }
     bool unknown = false;
     for (const QString& name : names) {
         const TDestinationSearch::TLookup lookup = search.Lookup(TypedBytes(name));
