@@ -20,10 +20,12 @@ bool HasRequiredFields(const TTableData& data) {
     });
 }
 
-// Reads file into data; false when it cannot be read whole or lacks a field.
+// Reads file into data as a start reads the table; false when it cannot be read whole, a
+// start would refuse it, or it lacks a field.
 bool ReadChecked(const std::string& file, TTableData& data) {
     TMlb2 table;
-    if (LoadTableFile(table, file)) return false;
+    const TTableRead read = ReadTableFile(table, file);
+    if (read.reason || read.check.problem != TTableCheck::TProblem::None) return false;
     data = ReadTable(table);
     return HasRequiredFields(data);
 }

@@ -284,6 +284,11 @@ private slots:
             << QByteArray("NOM;PRIX\r\nA;1\r\n") << QByteArray();
         QTest::newRow("shipped missing") << QByteArray() << QByteArray();
         QTest::newRow("base without the nine fields") << kHeader + kMali << QByteArray("X\r\n");
+        // Read as a start reads the table: a file it would refuse is no base to compare with.
+        QByteArray bare = kHeader + kMali;
+        bare.replace("MALI;", "MALI;Zone; nord;");
+        QTest::newRow("base with a bare semicolon") << kHeader + kMali << bare;
+        QTest::newRow("shipped in UTF-8") << "\xEF\xBB\xBF" + kHeader + kMali << QByteArray();
     }
     void badFilesSkipTheUpdate() {
         QFETCH(QByteArray, shipped);
