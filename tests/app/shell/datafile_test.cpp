@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -301,3 +302,69 @@ TEST_F(DataFileTest, TheShippedTableIsKelmorinsOwn) {
     EXPECT_EQ(data.Save(table).copy, "");
     EXPECT_EQ(Read(TDataFile::kDataFile), shipped);
 }
+
+namespace {
+
+// What copies the data file aside before writing over it.
+enum class TCopying { Merge, Import };
+
+class FullDiskTest : public testing::TestWithParam<TCopying> {
+protected:
+    support::TWorkingFolder folder_;
+};
+
+std::string BigTable() {
+    std::string bytes = kHeader;
+    for (int i = 0; i < 2000; ++i)
+        bytes += "DESTINATION " + std::to_string(i) + ";a;b;c;d;e;f;g;h\r\n";
+    return bytes;
+}
+
+}  // namespace
+
+// The disk fills while the file as found is copied aside (here a file size limit, as a full
+// disk would): the step fails with the system's reason, and neither a half copy nor a
+// temporary file is left; the table file is as it was.
+TEST_P(FullDiskTest, LeavesNoHalfDatedCopy) {
+    const std::string big = BigTable();
+    TMlb2 table;
+    TDataFile data;
+    TDataFile::TSaveResult result;
+    const auto limited = [&result](const std::function<TDataFile::TSaveResult()>& step) {
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit before{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+        rlimit limit = before;
+        limit.rlim_cur = 4096;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        result = step();
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+    };
+    if (GetParam() == TCopying::Merge) {
+        support::WriteFile(TDataFile::kDataFile, kFrance);
+        ASSERT_EQ(data.Load(table).state, TDataFile::TLoadState::Loaded);
+        table.AddRow();
+        table.SetData("PAYS", "MALI");
+        support::WriteFile(TDataFile::kDataFile, big);
+        ASSERT_EQ(data.Save(table).state, TDataFile::TSaveState::Changed);
+        limited([&] { return data.SaveMerged(table, {}); });
+    } else {
+        support::WriteFile(TDataFile::kDataFile, big);
+        ASSERT_EQ(data.Load(table).state, TDataFile::TLoadState::Loaded);
+        TMlb2 small;
+        support::LoadFromBytes(small, support::TFormat::CSV, kPerou);
+        limited([&] { return data.Import(table, ReadTable(small)); });
+    }
+    EXPECT_EQ(result.state, TDataFile::TSaveState::Failed);
+    EXPECT_EQ(result.reason, std::errc::file_too_large) << result.reason.message();
+    EXPECT_EQ(support::ReadFile(TDataFile::kDataFile), big);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(".")) names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{TDataFile::kDataFile});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FullDiskTest, testing::Values(TCopying::Merge, TCopying::Import),
+                         [](const testing::TestParamInfo<TCopying>& test) {
+                             return test.param == TCopying::Merge ? "Merge" : "Import";
+                         });
