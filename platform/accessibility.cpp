@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTextBoundaryFinder>
+#include <algorithm>
+#include <vector>
 
 namespace accessibility {
 
@@ -18,14 +21,73 @@ constexpr char kNotice[] = "kelmorinNotice";
 // Set while an announcement stands in a control's description: the description to give back.
 constexpr char kKeptDescription[] = "kelmorinKeptDescription";
 
-// A line edit that shows a value. Qt's own interface calls every line edit editable, read
-// only or not; this one says which it is. It gives the text, its caret and its selection to
-// a screen reader, and no editing through the reader: typing goes through the keyboard,
-// where the field checks what it accepts.
+// The starts of text's items for boundary, 0 first, then the end of the text: each step of
+// the finder moves forward, so there are at most as many as characters.
+std::vector<int> Starts(const QString& text, QAccessible::TextBoundaryType boundary) {
+    const int size = static_cast<int>(text.size());
+    std::vector<int> starts{0};
+    const auto take = [&](QTextBoundaryFinder::BoundaryType type, bool startsOnly) {
+        QTextBoundaryFinder finder(type, text);
+        for (int position = finder.toNextBoundary(); position > 0 && position < size;
+             position = finder.toNextBoundary()) {
+            if (!startsOnly || (finder.boundaryReasons() & QTextBoundaryFinder::StartOfItem))
+                starts.push_back(position);
+        }
+    };
+    switch (boundary) {
+        case QAccessible::CharBoundary:
+            take(QTextBoundaryFinder::Grapheme, false);
+            break;
+        case QAccessible::WordBoundary:
+            take(QTextBoundaryFinder::Word, true);
+            break;
+        case QAccessible::SentenceBoundary:
+            take(QTextBoundaryFinder::Sentence, false);
+            break;
+        case QAccessible::LineBoundary:
+        case QAccessible::ParagraphBoundary:
+            for (int i = 0; i + 1 < size; ++i) {
+                if (text.at(i) == u'\n') starts.push_back(i + 1);
+            }
+            break;
+        case QAccessible::NoBoundary:
+            break;
+    }
+    starts.push_back(size);
+    return starts;
+}
+
+TTextSpan At(const std::vector<int>& starts, int offset, bool character) {
+    const int size = starts.back();
+    // A character at the end is none; any other item there is the last one.
+    if (character && offset >= size) return {size, size};
+    const int inside = std::min(offset, size - 1);
+    std::size_t item = 0;
+    while (item + 2 < starts.size() && starts[item + 1] <= inside) ++item;
+    return {starts[item], starts[item + 1]};
+}
+
+// A line edit. Qt's own interface calls every line edit editable, read only or not; this
+// one says which it is. It gives the text, its caret and its selection to a screen reader,
+// and no editing through the reader: typing goes through the keyboard, where the field
+// checks what it accepts.
 class TValueFieldAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit TValueFieldAccessible(QLineEdit* edit)
         : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                         int* end) const override {
+        return Piece(offset, boundary, TSide::At, start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                             int* end) const override {
+        return Piece(offset, boundary, TSide::Before, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                            int* end) const override {
+        return Piece(offset, boundary, TSide::After, start, end);
+    }
 
     QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
 
@@ -92,6 +154,16 @@ public:
         if (offset < 0 || offset > characterCount()) *start = *end = -1;
         return {};
     }
+
+private:
+    QString Piece(int offset, QAccessible::TextBoundaryType boundary, TSide side, int* start,
+                  int* end) const {
+        const QString value = Edit()->text();
+        const TTextSpan span = TextAround(value, offset, boundary, side);
+        *start = span.start;
+        *end = span.end;
+        return span.start < 0 ? QString() : value.mid(span.start, span.end - span.start);
+    }
 };
 
 // A top-level widget that is a window of its own: named by its title.
@@ -116,8 +188,7 @@ public:
 QAccessibleInterface* Factory(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr) return nullptr;
-    if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && edit->property(kValueField).toBool())
-        return new TValueFieldAccessible(edit);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) return new TValueFieldAccessible(edit);
     if (auto* notice = qobject_cast<QLabel*>(widget); notice && notice->property(kNotice).toBool())
         return new TNoticeAccessible(notice);
     if (widget->isWindow() && widget->property(kWindow).toBool())
@@ -154,6 +225,27 @@ void Forget(QWidget* widget) {
 }
 
 }  // namespace
+
+TTextSpan TextAround(const QString& text, int offset, QAccessible::TextBoundaryType boundary,
+                     TSide side) {
+    const int size = static_cast<int>(text.size());
+    if (size == 0) return {};
+    if (offset < 0 || offset > size) offset = size;
+    const std::vector<int> starts = Starts(text, boundary);
+    const bool character = boundary == QAccessible::CharBoundary;
+    const TTextSpan at = At(starts, offset, character);
+    switch (side) {
+        case TSide::At:
+            return at;
+        case TSide::Before:
+            if (at.start <= 0) return {};
+            return At(starts, at.start - 1, character);
+        case TSide::After:
+            if (at.end >= size) return {};
+            return At(starts, at.end, character);
+    }
+    return {};
+}
 
 void Install() {
     static const bool installed = [] {

@@ -9,8 +9,11 @@
 // Install() also makes two kinds of widget say what they are: a value field (a QLineEdit
 // marked with MarkValueField) is read only or editable, never both as Qt's own line edit
 // says; a top-level widget marked with MarkWindow is a window with its title, not a filler.
+// Every line edit gets an interface of ours: Qt 6.4's own answers a screen reader's word at
+// the end of the text by looping for ever, and reads a plain field one character short.
 #pragma once
 
+#include <QAccessible>
 #include <QString>
 
 class QLabel;
@@ -18,6 +21,21 @@ class QLineEdit;
 class QWidget;
 
 namespace accessibility {
+
+// Where a piece of text lies: [start, end), both -1 when there is none.
+struct TTextSpan {
+    int start = -1;
+    int end = -1;
+    bool operator==(const TTextSpan&) const = default;
+};
+enum class TSide { At, Before, After };
+
+// Returns the character, word, sentence, line or paragraph of text at, before or after
+// offset, as a screen reader asks for them; an offset of -1 or past the end is the end.
+// A word runs from its first letter to the next word's; at the end of the text, the last
+// one. Every question is answered in steps bounded by the text's length.
+TTextSpan TextAround(const QString& text, int offset, QAccessible::TextBoundaryType boundary,
+                     TSide side);
 
 // Installs the factory for marked widgets; once per application, later calls do nothing.
 void Install();

@@ -107,6 +107,41 @@ def since(mark):
     return events[mark:]
 
 
+BOUNDARIES = ("TEXT_BOUNDARY_CHAR", "TEXT_BOUNDARY_WORD_START", "TEXT_BOUNDARY_WORD_END",
+              "TEXT_BOUNDARY_SENTENCE_START", "TEXT_BOUNDARY_SENTENCE_END",
+              "TEXT_BOUNDARY_LINE_START", "TEXT_BOUNDARY_LINE_END")
+
+
+def answers(node, label):
+    """Asks node's text at, before and after each offset, by every boundary, as a screen
+    reader moving by character, word, sentence and line does; a question left unanswered
+    for long is a program that hangs (the time only tells a hang: this is no timed test).
+    Returns the whole text, or None after a hang."""
+    text = node.queryText()
+    count = text.characterCount
+    whole = text.getText(0, -1)
+    for name in BOUNDARIES:
+        boundary = getattr(pyatspi, name)
+        for offset in range(-1, count + 2):
+            for ask in (text.getTextAtOffset, text.getTextBeforeOffset,
+                        text.getTextAfterOffset):
+                result = {}
+
+                def question():
+                    try:
+                        result["answer"] = ask(offset, boundary)
+                    except Exception as error:  # an error is an answer, not a hang
+                        result["answer"] = error
+
+                thread = threading.Thread(target=question, daemon=True)
+                thread.start()
+                thread.join(20)
+                if "answer" not in result:
+                    faults.append(f"{label}: {ask.__name__}({offset}, {name}) never answered")
+                    return None
+    return whole
+
+
 def drive(app, tree_file):
     global unfocused
     try:
@@ -162,6 +197,19 @@ def drive(app, tree_file):
         focused = find(window, "text", "Rechercher")
         check(focused is not None and "focused" in states(focused),
               "the focus left the search field after the search")
+
+        # Every question a reader asks of a field's text is answered, and a field is read
+        # whole, not a character short.
+        whole = answers(search, "the search field")
+        if whole is None:
+            return
+        check(whole.lower() == "perou", f"the search field reads {whole!r}, not perou")
+        rabies = find(window, "text", "Rage")
+        if rabies is not None:
+            value = answers(rabies, "the field Rage")
+            if value is None:
+                return
+            check(len(value) > 0, "the field Rage reads empty")
 
         # A move from the menu is said too.
         mark = len(events)
