@@ -5,9 +5,10 @@
 // A lock whose process is gone (killed, a power cut) is taken over without a question:
 // QLockFile knows it on this machine, where the process no longer runs, runs another
 // program under that number, or the machine started again since. A lock from another
-// machine (a shared folder) is never taken over: only its owner, or a person who knows that
-// machine is off, can say it is free. Never stale by age: a window may stay open for days.
-// The lock is released when the object goes. User-interface thread only.
+// machine (a shared folder), or one whose file names nobody (empty, damaged), is taken over
+// only when a person says so: only they can know that machine is off. Never stale by age:
+// a window may stay open for days. The lock is released when the object goes.
+// User-interface thread only.
 #pragma once
 
 #include <QLockFile>
@@ -18,9 +19,11 @@ public:
     static constexpr char kLockFile[] = "Kelmorin.lock";
 
     enum class TState {
-        Held,         // ours: the table may be changed
-        HeldByOther,  // another running Kelmorin has it: HeldMessage() says which
-        Failed,       // no lock file can be made here (a folder that takes no file)
+        Held,           // ours: the table may be changed
+        HeldByOther,    // another running Kelmorin has it: HeldMessage() says which
+        HeldElsewhere,  // a Kelmorin on another machine has it, as far as this one can tell
+        Unreadable,     // the lock file is there but names nobody
+        Failed,         // no lock file can be made here (a folder that takes no file)
     };
 
     // Who holds a lock, as far as its file says.
@@ -34,8 +37,14 @@ public:
 
     // Takes the lock, taking over one whose process is gone. Returns what became of it.
     TState Acquire();
-    // Returns the message that says who holds the lock (French), for HeldByOther.
+    // Returns the message that says who holds the lock (French), for HeldByOther and after
+    // a take-over was declined.
     QString HeldMessage() const;
+    // Returns the question whether to take the lock over (French), for HeldElsewhere and
+    // Unreadable: it names the machine and the user, or says the file names nobody.
+    QString TakeOverQuestion() const;
+    // Removes the lock file another holds and takes the lock. Returns whether it is ours.
+    bool TakeOver();
 
 private:
     QLockFile lock_;

@@ -236,6 +236,15 @@ void TfrmKelmoran::AcquireLock() {
     switch (lock_.Acquire()) {
         case TDataLock::TState::Held:
             return;
+        case TDataLock::TState::HeldElsewhere:
+        case TDataLock::TState::Unreadable:
+            if (TMessageBox::Ask(this, lock_.TakeOverQuestion(), Text(texts::kLockTitle),
+                                 Text(texts::kLockTakeOver),
+                                 Text(texts::kLockLeave)) == TMessageBox::TAnswer::Yes &&
+                lock_.TakeOver()) {
+                return;
+            }
+            [[fallthrough]];
         case TDataLock::TState::HeldByOther:
             if (TMessageBox::Ask(this, lock_.HeldMessage(), Text(texts::kLockTitle),
                                  Text(texts::kLockReadOnly),

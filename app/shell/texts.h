@@ -232,6 +232,21 @@ inline constexpr TText kLockHeld{QT_TRANSLATE_NOOP(
 inline constexpr TText kLockUser{QT_TRANSLATE_NOOP("Kelmorin", "par %1")};
 inline constexpr TText kLockMachine{QT_TRANSLATE_NOOP("Kelmorin", "sur la machine %1")};
 inline constexpr TText kLockProcess{QT_TRANSLATE_NOOP("Kelmorin", "processus %1")};
+// A lock that may be stale, which only the user can tell: %1 the machine, %2 the user.
+inline constexpr TText kLockElsewhere{QT_TRANSLATE_NOOP(
+    "Kelmorin",
+    "La table est ouverte par %2 sur une autre machine, %1, d'après le verrou Kelmorin.lock. "
+    "Si Kelmorin n'est plus ouvert sur cette machine (elle a été éteinte ou a perdu le "
+    "réseau), vous pouvez prendre la table ; sinon, les modifications des deux fenêtres "
+    "se mêleraient.\n\nPrendre la table ?")};
+inline constexpr TText kLockNobody{QT_TRANSLATE_NOOP("Kelmorin", "un utilisateur inconnu")};
+inline constexpr TText kLockUnreadable{QT_TRANSLATE_NOOP(
+    "Kelmorin",
+    "Le verrou Kelmorin.lock du dossier des données ne peut pas être lu (il est vide ou "
+    "abîmé) : il ne dit pas qui a ouvert la table. Si aucun autre Kelmorin n'est ouvert sur "
+    "cette table, vous pouvez la prendre.\n\nPrendre la table ?")};
+inline constexpr TText kLockTakeOver{QT_TRANSLATE_NOOP("Kelmorin", "&Prendre la table")};
+inline constexpr TText kLockLeave{QT_TRANSLATE_NOOP("Kelmorin", "&Ne pas la prendre")};
 inline constexpr TText kLockReadOnly{QT_TRANSLATE_NOOP("Kelmorin", "Ouvrir en &lecture seule")};
 inline constexpr TText kLockQuit{QT_TRANSLATE_NOOP("Kelmorin", "&Quitter")};
 inline constexpr TText kLockFailed{QT_TRANSLATE_NOOP(

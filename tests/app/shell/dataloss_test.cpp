@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <QDate>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include "app/sheet/sheetcommand.h"
@@ -319,6 +320,42 @@ private slots:
             RunSheetCommand({QStringLiteral("MALI")}, QStringLiteral("fiche.pdf"), out, err);
         if (said) QVERIFY(exit != 0);
         QVERIFY2(errText.contains(reason) == said, qPrintable(errText));
+    }
+
+    // A lock this machine cannot judge: another machine's, or a file that names nobody. The
+    // question says so, naming the machine and the user; taken over, the table is ours,
+    // declined, the usual choice between reading only and quitting follows.
+    void aLockThisMachineCannotJudgeIsOfferedForTakeOver_data() {
+        QTest::addColumn<QByteArray>("lock");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<bool>("take");
+        const QByteArray elsewhere = "4242\nkelmorin\nposte-accueil\n";
+        const QString machine = QStringLiteral("une autre machine, poste-accueil");
+        QTest::newRow("another machine's, taken") << elsewhere << machine << true;
+        QTest::newRow("another machine's, left") << elsewhere << machine << false;
+        const QString unreadable = QStringLiteral("ne peut pas \u00EAtre lu");
+        QTest::newRow("an empty lock file") << QByteArray() << unreadable << true;
+        QTest::newRow("a lock file of garbage") << QByteArray("\x01\x02zz") << unreadable << false;
+    }
+    void aLockThisMachineCannotJudgeIsOfferedForTakeOver() {
+        QFETCH(QByteArray, lock);
+        QFETCH(QString, said);
+        QFETCH(bool, take);
+        Write(QStringLiteral("Kelmorin.csv"), kTable);
+        Write(QStringLiteral("Kelmorin.lock"), lock);
+        const QString owner = QFileInfo(QStringLiteral("Kelmorin.lock")).owner();
+        answers_ = {take ? TMessageBox::TAnswer::Yes : TMessageBox::TAnswer::No,
+                    TMessageBox::TAnswer::Yes};
+        Start();
+        QVERIFY(!messages_.empty());
+        QVERIFY2(messages_[0].text.contains(said), qPrintable(messages_[0].text));
+        // The user is the lock file's owner only when the file names a Kelmorin at all.
+        QCOMPARE(messages_[0].text.contains(QStringLiteral("par ") + owner),
+                 !lock.isEmpty() && lock.startsWith("4242"));
+        QCOMPARE(messages_[0].yes, QStringLiteral("&Prendre la table"));
+        QCOMPARE(window_->ReadOnly(), !take);
+        QCOMPARE(messages_.size(), std::size_t{take ? 1u : 2u});
+        QCOMPARE(Read(QStringLiteral("Kelmorin.lock")) == lock, !take);
     }
 
 private:
