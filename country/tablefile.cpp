@@ -29,6 +29,17 @@ std::error_code RegularOrAbsent(const std::string& file) {
     return {};
 }
 
+std::error_code ProtectedFile(const std::string& file) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (error || !fs::is_regular_file(status)) return {};
+    const fs::perms write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if ((status.permissions() & write) == fs::perms::none)
+        return std::make_error_code(std::errc::permission_denied);
+    return {};
+}
+
 std::error_code CopyFileWhole(const std::string& from, const std::string& to) {
     std::string bytes;
     if (const std::error_code error = ReadBytesFile(from, bytes)) return error;

@@ -17,6 +17,11 @@ class TMlb2;
 inline constexpr char kDataFile[] = "Kelmorin.csv";
 inline constexpr char kBackupFile[] = "Kelmorin.bak";
 
+// Returns permission_denied when file is a regular file that nobody may write (the
+// practitioner protected it): no save replaces it, whoever runs the program. Empty
+// otherwise.
+std::error_code ProtectedFile(const std::string& file);
+
 // Returns invalid_argument when file is there but is no regular file once links are
 // followed (a pipe, a device), is_a_directory for a folder; empty for a regular file or
 // none. What the table and the files beside it are read from must be a regular file.

@@ -25,7 +25,9 @@
 //   conflicts taken, and writes the result. A changed file that can no longer be read, that
 //   start would refuse (country/tablecheck.h), or that lacks a field of the table's model
 //   it had, is never replaced: the table goes to a dated file beside it.
-// - Every dated copy is written whole or not at all, as the table is.
+// - Every dated copy is written whole or not at all, as the table is. A data file nobody
+//   may write is never replaced: the save fails with permission denied, as it would for a
+//   user who may not write it.
 // User-interface thread only; owns nothing but its state.
 #pragma once
 
@@ -112,6 +114,11 @@ public:
     void Adopt(TMlb2& table);
     // Returns whether the data file is no longer the one loaded or last saved.
     bool ChangedOnDisk() const;
+    // Returns whether the table holds a change that no file has: the last save failed, was
+    // refused or was put off.
+    bool Unsaved() const { return unsaved_; }
+    // The window says the table is as saved, or not (a save put off by the user).
+    void SetUnsaved(bool unsaved) { unsaved_ = unsaved; }
 
     // The data file is there but could not be read, or was refused, by the last Load.
     bool Unread() const { return unread_; }
@@ -129,6 +136,7 @@ private:
     bool loaded_ = false;
     bool unread_ = false;
     TThin thin_ = TThin::None;
+    bool unsaved_ = false;
     std::string backupCopy_;
     // The data file as loaded or last saved: its signature and its content.
     TFileSignature signature_;

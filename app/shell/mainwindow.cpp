@@ -526,7 +526,15 @@ void TfrmKelmoran::tlbtnHelpClick() {
 }
 
 void TfrmKelmoran::tlbtnQuitterClick() {
+    if (!LeaveUnsaved()) return;
     QCoreApplication::quit();
+}
+
+bool TfrmKelmoran::LeaveUnsaved() {
+    if (!dataFile_.Unsaved()) return true;
+    return TMessageBox::Ask(this, Text(texts::kQuitUnsaved), Text(texts::kFileErrorTitle),
+                            Text(texts::kQuitUnsavedYes),
+                            Text(texts::kQuitUnsavedNo)) == TMessageBox::TAnswer::Yes;
 }
 
 void TfrmKelmoran::Aproposde1Click() {
@@ -534,6 +542,10 @@ void TfrmKelmoran::Aproposde1Click() {
 }
 
 void TfrmKelmoran::closeEvent(QCloseEvent* event) {
+    if (!LeaveUnsaved()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
     // The help and the list are windows of their own: without this they would keep the
     // application running once this window is gone.

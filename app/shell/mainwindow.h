@@ -125,6 +125,9 @@ private:
     void RunCommand(void (TfrmKelmoran::*handler)());
     // Asks question with Yes and No; returns whether the answer is Yes.
     bool Confirm(TText question);
+    // Returns whether the window may go: no change is only in memory, or the user says to
+    // leave it.
+    bool LeaveUnsaved();
     // Writes the table to the data file, merging what changed on disk meanwhile, and tells
     // the user when it could not.
     void SaveData();

@@ -27,6 +27,7 @@ bool SaveTable(QWidget* owner, TDataFile& dataFile, TMlb2& table, const TCountry
         if (!taken) {
             TMessageBox::Show(owner, Text(texts::kDiskNotSaved), Text(texts::kFileErrorTitle),
                               TMessageBox::TKind::Stop);
+            dataFile.SetUnsaved(true);
             return false;
         }
         saved = dataFile.SaveMerged(table, *taken);
@@ -37,6 +38,9 @@ bool SaveTable(QWidget* owner, TDataFile& dataFile, TMlb2& table, const TCountry
                               Text(texts::kDiskMergedTitle), TMessageBox::TKind::Information);
         }
     }
+    // Only in memory: quitting would lose it, so the window asks first.
+    dataFile.SetUnsaved(saved.state == TDataFile::TSaveState::Kept ||
+                        saved.state == TDataFile::TSaveState::Failed);
     switch (saved.state) {
         case TDataFile::TSaveState::Kept:
             TMessageBox::Show(owner, Text(texts::kDataKept), Text(texts::kFileErrorTitle),

@@ -117,6 +117,14 @@ inline constexpr TText kDataKept{QT_TRANSLATE_NOOP(
     "son contenu ne soit pas perdu.\nLa modification est gardée en mémoire mais n'est pas "
     "enregistrée.")};
 
+// Quitting with a change that no file holds (the table file could not be written).
+inline constexpr TText kQuitUnsaved{QT_TRANSLATE_NOOP(
+    "Kelmorin",
+    "Des modifications de la table ne sont pas enregistrées dans Kelmorin.csv : elles "
+    "seront perdues en quittant.\n\nQuitter quand même ?")};
+inline constexpr TText kQuitUnsavedYes{QT_TRANSLATE_NOOP("Kelmorin", "&Quitter sans enregistrer")};
+inline constexpr TText kQuitUnsavedNo{QT_TRANSLATE_NOOP("Kelmorin", "&Rester")};
+
 // An error raised by a command; %1 is the system's reason.
 inline constexpr TText kCommandErrorTitle{QT_TRANSLATE_NOOP("Kelmorin", "Erreur")};
 inline constexpr TText kCommandError{

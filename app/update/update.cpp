@@ -98,6 +98,7 @@ std::error_code TTableUpdate::Apply(TMlb2& mine, const std::set<int>& taken,
     const std::string day =
         QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
     copyName = DatedCopyName(day);
+    if (std::error_code error = ProtectedFile(kDataFile)) return error;
     std::error_code ignored;
     if (std::error_code error = Save(mine_, copyName)) return error;
     const TTableData merged = ApplyChanges(mine_, shipped_, changes_, taken);

@@ -358,6 +358,47 @@ private slots:
         QCOMPARE(Read(QStringLiteral("Kelmorin.lock")) == lock, !take);
     }
 
+    // A change the table file cannot take (protected by its owner, or unread at start) is
+    // said at once, and again before the window closes on it; staying keeps the window.
+    void aChangeOnlyInMemoryIsAskedAboutBeforeClosing_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<bool>("leave");
+        QTest::newRow("a protected file, stay")
+            << QStringLiteral("protected") << QStringLiteral("permission refus\u00E9e") << false;
+        QTest::newRow("a protected file, leave")
+            << QStringLiteral("protected") << QStringLiteral("permission refus\u00E9e") << true;
+        QTest::newRow("unread at start")
+            << QStringLiteral("folder") << QStringLiteral("n'a pas pu \u00EAtre lu") << false;
+    }
+    void aChangeOnlyInMemoryIsAskedAboutBeforeClosing() {
+        QFETCH(QString, file);
+        QFETCH(QString, said);
+        QFETCH(bool, leave);
+        if (file == QLatin1String("protected")) {
+            Write(QStringLiteral("Kelmorin.csv"), kTable);
+            QVERIFY(QFile::setPermissions(QStringLiteral("Kelmorin.csv"),
+                                          QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        } else {
+            QVERIFY(QDir().mkdir(QStringLiteral("Kelmorin.csv")));
+        }
+        Start();
+        QVERIFY(window_->close());  // nothing changed yet: no question
+        window_->show();
+        Run("tlbtnEditer");
+        Find<QLineEdit>("edPays")->setText(QStringLiteral("CHILI"));
+        messages_.clear();
+        Run("tlbtnAjouter");
+        QCOMPARE(messages_.size(), std::size_t{2});  // the add's question, then the failure
+        QVERIFY2(messages_[1].text.contains(said), qPrintable(messages_[1].text));
+        answers_ = {leave ? TMessageBox::TAnswer::Yes : TMessageBox::TAnswer::No};
+        QCOMPARE(window_->close(), leave);
+        QCOMPARE(messages_.size(), std::size_t{3});
+        QCOMPARE(messages_[2].yes, QStringLiteral("&Quitter sans enregistrer"));
+        if (file == QLatin1String("protected"))
+            QCOMPARE(Read(QStringLiteral("Kelmorin.csv")), kTable);
+    }
+
 private:
     std::vector<std::vector<TTableChange>> previews_;
     std::set<int> taken_;
