@@ -378,6 +378,13 @@ TOtherNames LoadOtherNamesFile(const std::string& file, std::error_code& reason)
         std::filesystem::file_type::not_found) {
         return {};
     }
+    // A pipe or a device would hold the start for ever: it is said as no file.
+    if (const auto status = std::filesystem::status(file, ignored);
+        std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+        !std::filesystem::is_directory(status)) {
+        reason = std::make_error_code(std::errc::invalid_argument);
+        return {};
+    }
     TFileSource source;
     if (!source.Open(file, reason)) return {};
     std::string bytes;

@@ -301,8 +301,9 @@ private slots:
             QVERIFY(
                 QFile::link(QStringLiteral("ailleurs/table.csv"), QStringLiteral("Kelmorin.csv")));
         }
-        // Not a regular backup either: the start must not wait on it.
+        // Nor are the backup and the other names: the start must not wait on them.
         QCOMPARE(::mkfifo("Kelmorin.bak", 0600), 0);
+        QCOMPARE(::mkfifo("Kelmorin-noms.csv", 0600), 0);
         Start();
         QCOMPARE(Counter(), counter);
         const QString reason = QStringLiteral("ce n'est pas un fichier ordinaire");
@@ -319,7 +320,10 @@ private slots:
         const int exit =
             RunSheetCommand({QStringLiteral("MALI")}, QStringLiteral("fiche.pdf"), out, err);
         if (said) QVERIFY(exit != 0);
-        QVERIFY2(errText.contains(reason) == said, qPrintable(errText));
+        QVERIFY2(errText.contains(QStringLiteral("Kelmorin.csv : ") + reason) == said,
+                 qPrintable(errText));
+        QVERIFY2(errText.contains(QStringLiteral("Kelmorin-noms.csv")) != said,
+                 qPrintable(errText));
     }
 
     // A lock this machine cannot judge: another machine's, or a file that names nobody. The
