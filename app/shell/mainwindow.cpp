@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QToolButton>
 #include <array>
+#include <unordered_set>
 
 #include "about/about.h"
 #include "app/alerttext.h"
@@ -194,12 +195,12 @@ void TfrmKelmoran::ReadAlerts() {
     alerts_ = LoadAlertsFile(kAlertsFile, reason);
     std::vector<int> unknown;
     const int column = FieldColumn(*table_, TCountryTable::kPays);
+    // One pass over the rows, whatever the number of alerts: a table may be very long.
+    std::unordered_set<std::string> pays;
+    for (int row = 1; column != 0 && !alerts_.alerts.empty() && row <= table_->RowCount(); ++row)
+        pays.insert(table_->GetDataByIndex(column, row));
     for (const TAlert& alert : alerts_.alerts) {
-        bool known = false;
-        for (int row = 1; column != 0 && row <= table_->RowCount() && !known; ++row) {
-            known = table_->GetDataByIndex(column, row) == alert.pays;
-        }
-        if (!known) unknown.push_back(alert.line);
+        if (pays.count(alert.pays) == 0) unknown.push_back(alert.line);
     }
     if (const QString message = AlertsMessage(alerts_, reason, unknown); !message.isEmpty()) {
         TMessageBox::Show(this, message, Text(texts::kAlertsTitle), TMessageBox::TKind::Stop);
