@@ -47,6 +47,45 @@ TEST(TableCheck, NamesWhatSpreadsheetsWrite) {
     }
 }
 
+// A line's values against the names of the first line, counted as the table's reader
+// splits: more is refused (a bare ";" of a value would shift the row), fewer is named but
+// read (missing values are empty), blank lines and escaped separators do not count.
+TEST(TableCheck, CountsEachLinesValues) {
+    struct TCase {
+        std::string bytes;
+        TProblem problem;
+        int line, values, shortLine, shortValues;
+    };
+    const TCase cases[] = {
+        {"PAYS;A;B\r\nPEROU;1;2\r\n\r\n   \r\nMALI;a\\;b;c\r\n", TProblem::None, 0, 0, 0, 0},
+        {"PAYS;A;B\r\nPEROU;1;2\r\nMALI;Zone; nord;3\r\n", TProblem::FieldCount, 3, 4, 0, 0},
+        {"PAYS;A;B\r\nPEROU;1\r\nMALI;a;b\r\n", TProblem::None, 0, 0, 2, 2},
+        // The first short line is named, a longer one after it still refused.
+        {"PAYS;A;B\r\nPEROU;1\r\nMALI;a;b;c\r\n", TProblem::FieldCount, 3, 4, 0, 0},
+        // What follows a Ctrl-Z at a line's start is no row.
+        {"PAYS;A;B\r\nPEROU;1;2\r\n\x1A;;;;;\r\n", TProblem::None, 0, 0, 0, 0},
+    };
+    for (const TCase& c : cases) {
+        const TTableCheck check = CheckTableBytes(c.bytes);
+        EXPECT_EQ(check.problem, c.problem) << c.bytes;
+        EXPECT_EQ(check.line, c.line) << c.bytes;
+        EXPECT_EQ(check.values, c.values) << c.bytes;
+        if (c.problem == TProblem::FieldCount) {
+            EXPECT_EQ(check.names, 3) << c.bytes;
+        }
+        EXPECT_EQ(check.shortLine, c.shortLine) << c.bytes;
+        EXPECT_EQ(check.shortValues, c.shortValues) << c.bytes;
+    }
+}
+
+TEST(TableCheck, EndsMidLineWhenTheLastLineHasNoEnd) {
+    EXPECT_FALSE(EndsMidLine(""));
+    EXPECT_FALSE(EndsMidLine("PAYS\r\nPEROU\r\n"));
+    EXPECT_FALSE(EndsMidLine("PAYS\nPEROU\n"));
+    EXPECT_TRUE(EndsMidLine("PAYS\r\nPER"));
+    EXPECT_TRUE(EndsMidLine("PAYS\r\nPEROU\r"));
+}
+
 // Quotes count only in bytes the table's own writer would not have written; the shape of
 // the file always counts.
 TEST(TableCheck, TrustsWhatKelmorinWrote) {

@@ -131,4 +131,22 @@ TEST(Merge, ATakenRemovalConflictBringsTheRowBack) {
               (TRows{{"FRANCE", "Oui", "Oui"}, {"MALI", "Obligatoire", "Oui"}}));
 }
 
+// A file without some of the table's columns keeps their values by destination, in the
+// table's order, its own new columns after; a destination the table lacks gets them empty.
+TEST(Merge, KeepsTheColumnsAFileLacks) {
+    const TTableData table = Table({{"FRANCE", "Non", "Rage F"}, {"MALI", "Oui", "Rage M"}});
+    const TTableData file = Table({{"MALI", "Obligatoire", "x"}, {"PEROU", "Non", "y"}},
+                                  {"PAYS", "FIEVREJ", "NOUVELLE"});
+    std::vector<std::string> missing;
+    const TTableData kept = KeepMissingFields(table, file, missing);
+    EXPECT_EQ(missing, std::vector<std::string>{"RAGE"});
+    EXPECT_EQ(kept.fields, (std::vector<std::string>{"PAYS", "FIEVREJ", "RAGE", "NOUVELLE"}));
+    EXPECT_EQ(kept.rows,
+              (TRows{{"MALI", "Obligatoire", "Rage M", "x"}, {"PEROU", "Non", "", "y"}}));
+
+    const TTableData whole = KeepMissingFields(table, table, missing);
+    EXPECT_TRUE(missing.empty());
+    EXPECT_EQ(whole.rows, table.rows);
+}
+
 }  // namespace
