@@ -34,7 +34,8 @@ std::error_code ProtectedFile(const std::string& file) {
     std::error_code error;
     const fs::file_status status = fs::status(file, error);
     if (error || !fs::is_regular_file(status)) return {};
-    const fs::perms write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    const fs::perms write =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     if ((status.permissions() & write) == fs::perms::none)
         return std::make_error_code(std::errc::permission_denied);
     return {};

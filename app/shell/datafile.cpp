@@ -152,7 +152,8 @@ TDataFile::TSaveResult TDataFile::SaveMerged(TMlb2& table, const std::set<int>& 
 }
 
 TDataFile::TSaveResult TDataFile::Import(TMlb2& table, const TTableData& imported) {
-    if (const std::error_code error = ProtectedFile(kDataFile)) return {TSaveState::Failed, error, {}, {}};
+    if (const std::error_code error = ProtectedFile(kDataFile))
+        return {TSaveState::Failed, error, {}, {}};
     // The import replaces the file whole, whoever wrote it: keep it as it is.
     std::string copy;
     if (SignFile(kDataFile).exists) {
@@ -190,7 +191,8 @@ std::error_code TDataFile::KeepAsFound() {
 
 TDataFile::TSaveResult TDataFile::Write(TMlb2& table) {
     // The writer would replace a protected file all the same when it may (as root).
-    if (const std::error_code error = ProtectedFile(kDataFile)) return {TSaveState::Failed, error, {}, {}};
+    if (const std::error_code error = ProtectedFile(kDataFile))
+        return {TSaveState::Failed, error, {}, {}};
     if (const std::error_code error = KeepAsFound()) return {TSaveState::Failed, error, {}, {}};
     const std::string copy = copy_;
     if (const std::error_code error = SaveTableFile(table, kDataFile)) {

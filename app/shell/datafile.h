@@ -14,8 +14,8 @@
 // - WriteBackup copies the table to the backup, except for a reader, and when the data
 //   file was not loaded and a backup exists: that backup may be the only copy left. A
 //   table that looks like less than the backup (empty, under half its rows, cut in the
-//   middle of its last line, or a line short of values) is said by Load, and the backup it replaces is kept first as
-//   a dated copy.
+//   middle of its last line, or a line short of values) is said by Load, and the backup it
+//   replaces is kept first as a dated copy.
 // - Save writes the table to the data file after a change, except when the data file is
 //   there but could not be read at start: it is never replaced by what little the table
 //   holds. Nor is a file that changed on disk since it was loaded or last saved (another

@@ -108,11 +108,10 @@ std::optional<TTableData> WithMissingFields(QWidget* owner, const QString& file,
     if (missing.empty()) return kept;
     QStringList names;
     for (const std::string& field : missing) names << win1252::ToUnicode(field);
-    if (TMessageBox::Ask(owner,
-                         Text(texts::kImportKeepsColumns)
-                             .arg(file, names.join(QStringLiteral(", "))),
-                         Text(texts::kSpreadsheetImportTitle), Text(texts::kImportOfferYes),
-                         Text(texts::kImportOfferNo)) != TMessageBox::TAnswer::Yes) {
+    if (TMessageBox::Ask(
+            owner, Text(texts::kImportKeepsColumns).arg(file, names.join(QStringLiteral(", "))),
+            Text(texts::kSpreadsheetImportTitle), Text(texts::kImportOfferYes),
+            Text(texts::kImportOfferNo)) != TMessageBox::TAnswer::Yes) {
         return std::nullopt;
     }
     return kept;
@@ -215,7 +214,8 @@ bool ImportTable(QWidget* owner, TDataFile& dataFile, TMlb2& table, const TCount
         return false;
     }
     const TTableData base = ReadTable(table);
-    const std::optional<TTableData> whole = WithMissingFields(owner, FileName(path), base, read.table);
+    const std::optional<TTableData> whole =
+        WithMissingFields(owner, FileName(path), base, read.table);
     if (!whole) return false;
     if (base.fields == whole->fields && base.rows == whole->rows && !dataFile.Unread()) {
         TMessageBox::Show(owner, Text(texts::kImportNothing).arg(FileName(path)), title,
