@@ -180,6 +180,9 @@ TfrmItinerary::TfrmItinerary(QWidget* owner, TDestinationSearch& search, TTableA
     edMisesEnGarde_->setAccessibleName(Text(texts::kProfileWarningsName));
     edMisesEnGarde_->setReadOnly(true);
     edMisesEnGarde_->setTabChangesFocus(true);
+    // A caret, so that the arrows read it line by line.
+    edMisesEnGarde_->setTextInteractionFlags(Qt::TextSelectableByKeyboard |
+                                             Qt::TextSelectableByMouse);
     auto* profileLayout = new QVBoxLayout(profile);
     profileLayout->addLayout(form);
     profileLayout->addWidget(edMisesEnGarde_, 1);
@@ -444,6 +447,25 @@ void TfrmItinerary::RefreshWarnings() {
         }
     }
     edMisesEnGarde_->setPlainText(lines.join(QLatin1Char('\n')));
+
+    // A day that does not read says so where it is typed.
+    for (QLineEdit* edit : {edNaissance_, edDepart_}) {
+        TDayProblem why{};
+        const QString typed = edit->text().trimmed();
+        const bool bad =
+            !typed.isEmpty() &&
+            !ParseProfileDay(win1252::FromUnicode(typed).value_or(std::string()), why);
+        accessibility::SetDescription(
+            edit, bad ? typed + Text(TText{DayProblemText(why)}) : QString());
+    }
+    // A change to the warnings is silent in an unfocused box: what is new is announced, in
+    // the window's language, once the window is there to be heard.
+    QStringList added;
+    for (const QString& line : lines) {
+        if (!shownWarnings_.contains(line)) added << line;
+    }
+    shownWarnings_ = lines;
+    if (isVisible() && !added.isEmpty()) accessibility::Announce(this, added.join(u'\n'));
 }
 
 void TfrmItinerary::ClearProfile() {
@@ -637,6 +659,7 @@ bool TfrmItinerary::SavePdf(const QString& path) {
                           Text(texts::kFileErrorTitle), TMessageBox::TKind::Stop);
         return false;
     }
+    accessibility::Announce(this, Text(texts::kSheetPdfSaved).arg(QDir::toNativeSeparators(path)));
     return true;
 }
 

@@ -16,6 +16,7 @@
 // the table changes (TableChanged).
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -103,6 +104,8 @@ private:
     TTableAccess access_;
     // The traveller's rules as last read: read once for the warnings, again for each sheet.
     std::optional<TProfileFiles> files_;
+    // The warnings as last shown, to announce only what changed.
+    QStringList shownWarnings_;
     std::vector<std::string> stops_;
 
     QLineEdit* edEtape_ = nullptr;

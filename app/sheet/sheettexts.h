@@ -436,6 +436,8 @@ inline constexpr TText kProfileOriginDescription{QT_TRANSLATE_NOOP(
     "Kelmorin",
     "Le pays d'où part le voyage, France métropolitaine si rien n'est indiqué : il compte pour "
     "le certificat de fièvre jaune.")};
+// %1 the file's path.
+inline constexpr TText kSheetPdfSaved{QT_TRANSLATE_NOOP("Kelmorin", "Fiche enregistrée : %1")};
 inline constexpr TText kSheetOriginDefault{QT_TRANSLATE_NOOP("Kelmorin", "France métropolitaine")};
 inline constexpr TText kProfileOriginUnknown{
     QT_TRANSLATE_NOOP("Kelmorin", "Pays de départ : destination inconnue « %1 ».")};

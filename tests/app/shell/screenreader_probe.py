@@ -225,6 +225,28 @@ def drive(app, tree_file):
         titles = [(w.getRoleName(), w.name) for w in windows(app) if w is not None]
         check(("frame", "Liste des destinations") in titles,
               f"the list is not a window named by its title: {titles}")
+        # The traveller's sheet: ticking pregnancy announces the decisions that changed,
+        # and the decisions' box can be read line by line.
+        keys("Escape", "alt+o", "f")
+        sheet = next((w for w in windows(app) if w is not None
+                      and w.name == "Fiche du voyageur"), None)
+        check(sheet is not None, "the traveller's sheet window did not open")
+        if sheet is not None:
+            type_text("mali")
+            keys("Return", "alt+g")
+            type_text("30")
+            mark = len(events)
+            keys("alt+o", "space")
+            shown = [e["name"] for e in since(mark)
+                     if e["type"].startswith("object:state-changed:showing")
+                     and e["role"] == "notification" and e["detail"] == 1]
+            check(any("Contre-indiqu" in name for name in shown),
+                  f"ticking pregnancy announced no contraindication: {shown}")
+            box = find(sheet, "text", "Mises en garde pour ce voyageur")
+            check(box is not None and "focusable" in states(box),
+                  "the decisions' box cannot take the focus")
+            if box is not None and answers(box, "the decisions' box") is None:
+                return
         if tree_file:
             with open(tree_file, "w", encoding="utf-8") as out:
                 for w in windows(app):
