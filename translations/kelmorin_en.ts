@@ -447,7 +447,7 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../app/shell/importtexts.h" line="+107"/>
+        <location filename="../app/shell/importtexts.h" line="+116"/>
         <source>Impossible d&apos;écrire le fichier %1 : %2.</source>
         <translation>Cannot write the file %1: %2.</translation>
     </message>
@@ -798,7 +798,12 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
         <translation>The country the journey starts from, mainland France when none is given: it counts for the yellow-fever certificate.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
+        <source>Fiche enregistrée : %1</source>
+        <translation>Sheet saved: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>France métropolitaine</source>
         <translation>Mainland France</translation>
     </message>
@@ -884,12 +889,12 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../app/sheet/sheettexts.h" line="-268"/>
+        <location filename="../app/sheet/sheettexts.h" line="-270"/>
         <location line="+78"/>
         <location line="+22"/>
         <location line="+3"/>
         <location filename="../app/update/updatetexts.h" line="+23"/>
-        <location line="+49"/>
+        <location line="+53"/>
         <location line="+22"/>
         <source>Destination</source>
         <translation>Destination</translation>
@@ -1020,6 +1025,11 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
         <translation>too many open files</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>ce n&apos;est pas un fichier ordinaire (un tube ou un périphérique)</source>
+        <translation>it is not a regular file (a pipe or a device)</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source> : date attendue sous la forme AAAA-MM-JJ</source>
         <translation>: date expected as YYYY-MM-DD</translation>
@@ -1040,7 +1050,7 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
         <translation>Alert</translation>
     </message>
     <message>
-        <location filename="../app/librarytexts.h" line="-36"/>
+        <location filename="../app/librarytexts.h" line="-37"/>
         <location filename="../app/sheet/sheettexts.h" line="+1"/>
         <location line="+99"/>
         <location line="+7"/>
@@ -1055,7 +1065,7 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../app/texts.h" line="+79"/>
+        <location filename="../app/texts.h" line="+90"/>
         <source>%1 : %2 — à revérifier (alerte du %3)</source>
         <translation>%1: %2 — to be rechecked (alert dated %3)</translation>
     </message>
@@ -1401,7 +1411,7 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
         <translation>Sheet saved: %1 (%2 pages).</translation>
     </message>
     <message>
-        <location filename="../app/shell/importtexts.h" line="-99"/>
+        <location filename="../app/shell/importtexts.h" line="-108"/>
         <source>&amp;Importer d&apos;un tableur...</source>
         <translation>&amp;Import from a spreadsheet...</translation>
     </message>
@@ -1543,7 +1553,12 @@ The table is not modified.</translation>
         <translation>it does not have the %1 column.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
+        <source>Le fichier %1 n&apos;a pas les colonnes %2 de la table. Leurs valeurs sont gardées telles que la table les a ; les autres colonnes sont importées.</source>
+        <translation>The file %1 lacks the table&apos;s columns %2. Their values are kept as the table has them; the other columns are imported.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Impossible de lire le fichier %1 : %2</source>
         <translation>Could not read the file %1: %2</translation>
     </message>
@@ -1583,6 +1598,11 @@ The table is not modified.</translation>
         <location line="+5"/>
         <source>Le fichier %1 est une table de Kelmorin : choisissez un autre nom pour l&apos;export.</source>
         <translation>The file %1 is a Kelmorin table: choose another name for the export.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Le fichier %1 est un fichier du dossier des données de Kelmorin : l&apos;export ne le remplace pas. Choisissez un autre nom ou un autre dossier.</source>
+        <translation>The file %1 is a file of Kelmorin&apos;s data folder: the export does not replace it. Choose another name or another folder.</translation>
     </message>
     <message>
         <location filename="../app/shell/texts.h" line="+8"/>
@@ -1671,12 +1691,12 @@ The table is not modified.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+163"/>
+        <location line="+214"/>
         <source>&amp;Quitter</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location line="-162"/>
+        <location line="-213"/>
         <source>E&amp;crire sur la table</source>
         <translation>&amp;Write to the table</translation>
     </message>
@@ -1787,6 +1807,33 @@ The table is not modified.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>Table à vérifier</source>
+        <translation>Table to check</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Le fichier Kelmorin.csv ne contient que %1 destinations, contre %2 dans la copie de sauvegarde Kelmorin.bak.</source>
+        <translation>The file Kelmorin.csv holds only %1 destinations, against %2 in the backup copy Kelmorin.bak.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>La dernière ligne du fichier Kelmorin.csv n&apos;a pas de fin de ligne : le fichier a peut-être été coupé lors d&apos;un enregistrement.</source>
+        <translation>The last line of the file Kelmorin.csv has no line end: the file may have been cut short while it was saved.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>La ligne %1 du fichier Kelmorin.csv n&apos;a que %2 valeurs alors que la première ligne nomme %3 champs : ses derniers champs sont lus vides. Vérifiez cette ligne ; elle a peut-être été coupée.</source>
+        <translation>Line %1 of the file Kelmorin.csv has only %2 values while the first line names %3 fields: its last fields are read as empty. Check this line; it may have been cut.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>
+La copie de sauvegarde précédente est gardée sous le nom %1. Si la table n&apos;est pas celle que vous attendiez, quittez Kelmorin et remplacez Kelmorin.csv par cette copie.</source>
+        <translation>
+The previous backup copy is kept as %1. If the table is not the one you expected, quit Kelmorin and replace Kelmorin.csv with this copy.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Pas d&apos;autre nom identique sur la Table ! </source>
         <translation>No other identical name in the table! </translation>
     </message>
@@ -1821,6 +1868,25 @@ The change is kept in memory but is not saved.</translation>
     </message>
     <message>
         <location line="+7"/>
+        <source>Des modifications de la table ne sont pas enregistrées dans Kelmorin.csv : elles seront perdues en quittant.
+
+Quitter quand même ?</source>
+        <translation>Changes to the table are not saved in Kelmorin.csv: they will be lost on quitting.
+
+Quit anyway?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Quitter sans enregistrer</source>
+        <translation>&amp;Quit without saving</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Rester</source>
+        <translation>&amp;Stay</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Erreur</source>
         <translation>Error</translation>
     </message>
@@ -2027,7 +2093,16 @@ The change is kept in memory but is not saved.</translation>
         <translation>The file Kelmorin.csv has been modified since it was opened and can no longer be read: it is not replaced. This window&apos;s table, with the change, is saved under the name %1.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
+        <source>
+
+Le fichier Kelmorin.csv a été modifié depuis son ouverture. La table de cette fenêtre, avec la modification, est enregistrée sous le nom %1.</source>
+        <translation>
+
+The file Kelmorin.csv was changed since it was opened. This window&apos;s table, with the change, is saved as %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Le fichier Kelmorin.csv a été modifié depuis son ouverture : la mise à jour de la table n&apos;est pas faite, pour ne pas écrire par-dessus ces changements. Relancez Kelmorin pour relire la table, puis reprenez la mise à jour.</source>
         <translation>The file Kelmorin.csv has been modified since it was opened: the table update is not done, so as not to overwrite these changes. Restart Kelmorin to read the table again, then run the update again.</translation>
     </message>
@@ -2061,6 +2136,39 @@ You can open it read-only: the search, the list of destinations, the provenance,
         <translation>process %1</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>La table est ouverte par %2 sur une autre machine, %1, d&apos;après le verrou Kelmorin.lock. Si Kelmorin n&apos;est plus ouvert sur cette machine (elle a été éteinte ou a perdu le réseau), vous pouvez prendre la table ; sinon, les modifications des deux fenêtres se mêleraient.
+
+Prendre la table ?</source>
+        <translation>The table is open by %2 on another machine, %1, according to the lock Kelmorin.lock. If Kelmorin is no longer open on that machine (it was switched off or lost the network), you can take the table; otherwise the changes of both windows would get mixed.
+
+Take the table?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>un utilisateur inconnu</source>
+        <translation>an unknown user</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Le verrou Kelmorin.lock du dossier des données ne peut pas être lu (il est vide ou abîmé) : il ne dit pas qui a ouvert la table. Si aucun autre Kelmorin n&apos;est ouvert sur cette table, vous pouvez la prendre.
+
+Prendre la table ?</source>
+        <translation>The lock Kelmorin.lock in the data folder cannot be read (it is empty or damaged): it does not say who opened the table. If no other Kelmorin has this table open, you can take it.
+
+Take the table?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Prendre la table</source>
+        <translation>&amp;Take the table</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Ne pas la prendre</source>
+        <translation>&amp;Leave it</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Ouvrir en &amp;lecture seule</source>
         <translation>Open &amp;read-only</translation>
@@ -2088,7 +2196,7 @@ You can open it read-only: the search, the list of destinations, the provenance,
 </translation>
     </message>
     <message>
-        <location filename="../app/texts.h" line="-69"/>
+        <location filename="../app/texts.h" line="-80"/>
         <source>Erreur de fichier</source>
         <translation>File error</translation>
     </message>
@@ -2347,6 +2455,16 @@ It is not modified. In the spreadsheet, save it in the “Text CSV” format wit
     </message>
     <message>
         <location line="+6"/>
+        <source>la ligne %1 a %2 valeurs alors que la première ligne nomme %3 champs : un « ; » écrit tel quel dans une valeur décalerait les suivantes.</source>
+        <translation>line %1 has %2 values while the first line names %3 fields: a “;” written as it is in a value would shift the ones after it.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Le fichier Kelmorin.csv ne contient aucune destination.</source>
+        <translation>The file Kelmorin.csv holds no destination.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Alertes des destinations</source>
         <translation>Destination alerts</translation>
     </message>
@@ -2391,7 +2509,7 @@ It is not modified. In the spreadsheet, save it in the “Text CSV” format wit
         <translation>No alerts</translation>
     </message>
     <message>
-        <location filename="../app/update/updatetexts.h" line="-49"/>
+        <location filename="../app/update/updatetexts.h" line="-53"/>
         <source>Mise à jour de la table des vaccinations</source>
         <translation>Vaccination table update</translation>
     </message>
@@ -2414,20 +2532,20 @@ Before applying, a copy of your table is made under the name Kelmorin-YYYY-MM-DD
     </message>
     <message>
         <location line="+2"/>
-        <location line="+50"/>
+        <location line="+54"/>
         <location line="+21"/>
         <source>Changement</source>
         <translation>Change</translation>
     </message>
     <message>
-        <location line="-69"/>
-        <location line="+49"/>
+        <location line="-73"/>
+        <location line="+53"/>
         <location line="+22"/>
         <source>Champ</source>
         <translation>Field</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-74"/>
         <source>Avant (livrée)</source>
         <translation>Before (shipped)</translation>
     </message>
@@ -2438,12 +2556,12 @@ Before applying, a copy of your table is made under the name Kelmorin-YYYY-MM-DD
     </message>
     <message>
         <location line="+1"/>
-        <location line="+47"/>
+        <location line="+51"/>
         <source>Votre valeur</source>
         <translation>Your value</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-49"/>
         <source>Destination ajoutée</source>
         <translation>Destination added</translation>
     </message>
@@ -2466,6 +2584,16 @@ Before applying, a copy of your table is made under the name Kelmorin-YYYY-MM-DD
         <location line="+2"/>
         <source>(destination modifiée par vous)</source>
         <translation>(destination changed by you)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>(destination retirée par vous)</source>
+        <translation>(destination removed by you)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(destination modifiée)</source>
+        <translation>(destination changed)</translation>
     </message>
     <message>
         <location line="+1"/>
