@@ -620,6 +620,8 @@ void TfrmKelmoran::RefreshProvenance(const TProvenance& provenance) {
                     ProvenanceLine(provenance, model_, QStringLiteral("\n")).text)
               : QString());
     accessibility::SetDescription(lblProvenance_, line.text);
+    lblProvenance_->setAccessibleName(shown ? Text(texts::kProvenanceSpoken).arg(line.text)
+                                            : Text(texts::kProvenanceName));
     QPalette palette = lblProvenance_->palette();
     palette.setColor(QPalette::WindowText,
                      line.marked ? MarkColor() : this->palette().color(QPalette::WindowText));

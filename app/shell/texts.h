@@ -173,6 +173,8 @@ inline constexpr TText kAboutKelmorinHint{
 
 // Provenance of the shown row, under the results.
 inline constexpr TText kProvenanceName{QT_TRANSLATE_NOOP("Kelmorin", "Provenance")};
+// What a screen reader says of the line when Tab reaches it: a label's description is not read.
+inline constexpr TText kProvenanceSpoken{QT_TRANSLATE_NOOP("Kelmorin", "Provenance : %1")};
 inline constexpr TText kCheckedOn{QT_TRANSLATE_NOOP("Kelmorin", "Vérifiée le %1")};
 inline constexpr TText kSourcesLabel{QT_TRANSLATE_NOOP("Kelmorin", "Sources : %1")};
 inline constexpr TText kNoteLabel{QT_TRANSLATE_NOOP("Kelmorin", "Note : %1")};

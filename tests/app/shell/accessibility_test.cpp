@@ -126,6 +126,23 @@ private slots:
         QVERIFY(provenance->accessibleDescription().size() >= provenance->text().size());
     }
 
+    // Tab on the provenance line says its text, marks first: a label's description is not
+    // read, its name is. No row shown, the line is only named.
+    void provenanceIsReadWhole() {
+        auto* provenance = Find<QLabel>("lblProvenance");
+        const auto name = [provenance] {
+            return QAccessible::queryAccessibleInterface(provenance)->text(QAccessible::Name);
+        };
+        QCOMPARE(name(), QStringLiteral("Provenance : ") + provenance->accessibleDescription());
+        Run("Enregistrementsuivant1");
+        QVERIFY2(name().startsWith(QStringLiteral("Provenance : \u00C0 CONFIRMER \u2013 ")),
+                 qPrintable(name()));
+        QCOMPARE(name(), QStringLiteral("Provenance : ") + provenance->accessibleDescription());
+        QVERIFY(name().contains(QStringLiteral("RAGE")));
+        // The window still shows the line itself.
+        QVERIFY(provenance->text().startsWith(QStringLiteral("\u00C0 CONFIRMER")));
+    }
+
     // Read only or editable, never both; the state follows edit mode.
     void fieldsAreReadOnlyOrEditable() {
         for (const char* name : {"edPays", "edRage", "edAlertes"}) {
