@@ -894,7 +894,7 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
         <location line="+22"/>
         <location line="+3"/>
         <location filename="../app/update/updatetexts.h" line="+23"/>
-        <location line="+53"/>
+        <location line="+55"/>
         <location line="+22"/>
         <source>Destination</source>
         <translation>Destination</translation>
@@ -1691,12 +1691,12 @@ The table is not modified.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+214"/>
+        <location line="+216"/>
         <source>&amp;Quitter</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-215"/>
         <source>E&amp;crire sur la table</source>
         <translation>&amp;Write to the table</translation>
     </message>
@@ -1996,6 +1996,11 @@ Destinations with similar names: choose one, or Cancel to keep the displayed des
         <location line="+3"/>
         <source>Provenance</source>
         <translation>Provenance</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Provenance : %1</source>
+        <translation>Provenance: %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2509,7 +2514,7 @@ It is not modified. In the spreadsheet, save it in the “Text CSV” format wit
         <translation>No alerts</translation>
     </message>
     <message>
-        <location filename="../app/update/updatetexts.h" line="-53"/>
+        <location filename="../app/update/updatetexts.h" line="-55"/>
         <source>Mise à jour de la table des vaccinations</source>
         <translation>Vaccination table update</translation>
     </message>
@@ -2532,20 +2537,20 @@ Before applying, a copy of your table is made under the name Kelmorin-YYYY-MM-DD
     </message>
     <message>
         <location line="+2"/>
-        <location line="+54"/>
+        <location line="+56"/>
         <location line="+21"/>
         <source>Changement</source>
         <translation>Change</translation>
     </message>
     <message>
-        <location line="-73"/>
-        <location line="+53"/>
+        <location line="-75"/>
+        <location line="+55"/>
         <location line="+22"/>
         <source>Champ</source>
         <translation>Field</translation>
     </message>
     <message>
-        <location line="-74"/>
+        <location line="-76"/>
         <source>Avant (livrée)</source>
         <translation>Before (shipped)</translation>
     </message>
@@ -2556,12 +2561,17 @@ Before applying, a copy of your table is made under the name Kelmorin-YYYY-MM-DD
     </message>
     <message>
         <location line="+1"/>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>Votre valeur</source>
         <translation>Your value</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-50"/>
+        <source>vide</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Destination ajoutée</source>
         <translation>Destination added</translation>
     </message>

@@ -1,5 +1,6 @@
 #include "app/update/updatedialog.h"
 
+#include <QAccessible>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -121,8 +122,33 @@ std::optional<std::set<int>> TUpdateDialog::Ask(QWidget* owner,
             bold.setBold(true);
             for (int column = 0; column < 6; ++column) item->setFont(column, bold);
             conflicts[i] = item;
+        } else {
+            // Only a conflict has a box: a screen reader would say "not checked" of the rest.
+            item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+        }
+        // A cell is read with its column, and an empty one says so: the columns never
+        // seem to shift by one when a value is missing.
+        for (int column = 0; column < headers.size(); ++column) {
+            item->setData(column, Qt::AccessibleDescriptionRole, headers[column]);
+            if (item->text(column).isEmpty()) {
+                item->setData(column, Qt::AccessibleTextRole, Text(texts::kUpdateEmptyCell));
+            }
         }
     }
+    // Qt says nothing when Space ticks a box: the cell tells a screen reader it changed.
+    QObject::connect(
+        list, &QTreeWidget::itemChanged, list, [list](QTreeWidgetItem* item, int column) {
+            if (column != 0 || !(item->flags() & Qt::ItemIsUserCheckable)) return;
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(list);
+            QAccessibleTableInterface* cells = face != nullptr ? face->tableInterface() : nullptr;
+            if (cells == nullptr) return;
+            QAccessibleInterface* cell = cells->cellAt(list->indexOfTopLevelItem(item), 0);
+            if (cell == nullptr) return;
+            QAccessible::State changed;
+            changed.checked = true;
+            QAccessibleStateChangeEvent event(cell, changed);
+            QAccessible::updateAccessibility(&event);
+        });
     // A long value (a note) would push the next columns out of sight: the column stays
     // readable and the cell's tooltip holds the whole text.
     constexpr int kWidestValue = 260;

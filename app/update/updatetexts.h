@@ -26,6 +26,8 @@ inline constexpr TText kUpdateColumns[] = {
     QT_TRANSLATE_NOOP("Kelmorin", "Nouvelle (livrée)"),
     QT_TRANSLATE_NOOP("Kelmorin", "Votre valeur"),
 };
+// What a screen reader says of an empty cell, so that no column seems to shift.
+inline constexpr TText kUpdateEmptyCell{QT_TRANSLATE_NOOP("Kelmorin", "vide")};
 inline constexpr TText kUpdateAdded{QT_TRANSLATE_NOOP("Kelmorin", "Destination ajoutée")};
 inline constexpr TText kUpdateRemoved{QT_TRANSLATE_NOOP("Kelmorin", "Destination retirée")};
 inline constexpr TText kUpdateChanged{QT_TRANSLATE_NOOP("Kelmorin", "Valeur corrigée")};

@@ -1,8 +1,11 @@
 // Updates of the table through the window: a new release's corrections are offered at
 // start, keep the practitioner's edits, leave a dated copy of the table before, and can be
 // put off until the next release.
+#include <QAccessible>
 #include <QDate>
+#include <QDialog>
 #include <QDir>
+#include <QTreeWidget>
 
 #include "app/shell/application.h"
 #include "app/update/updatedialog.h"
@@ -303,6 +306,61 @@ private slots:
             QStringLiteral("La mise \u00E0 jour de la table est impossible")));
         QCOMPARE(Read(QStringLiteral("Kelmorin.csv")), kHeader + kFrance);
         QCOMPARE(Counter(), QStringLiteral("Enr : 1/1"));
+    }
+
+    // Read by a screen reader: a conflict's box says checked or not, also once Space ticks
+    // it; the other rows have no box; each cell is read with its column's name, and an
+    // empty one as empty.
+    void dialogReadsAsATable() {
+        TUpdateDialog::SetHook({});
+        const std::vector<TTableChange> changes{
+            {TTableChange::TKind::Conflict, "MALI", "RAGE", "", "Mien", "Livr\xE9"},
+            {TTableChange::TKind::Field, "TOGO", "HVA", "Oui", "", "Non"},
+        };
+        std::optional<std::set<int>> taken;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            // A failure must not leave the dialog waiting.
+            const auto close = qScopeGuard([dialog] {
+                if (dialog->isVisible()) dialog->reject();
+            });
+            auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("updateChanges"));
+            QAccessibleTableInterface* table =
+                QAccessible::queryAccessibleInterface(list)->tableInterface();
+            QVERIFY(table != nullptr);
+            const auto cell = [&](int row, int column) { return table->cellAt(row, column); };
+            QVERIFY(cell(0, 0)->state().checkable && !cell(0, 0)->state().checked);
+            QVERIFY(!cell(1, 0)->state().checkable);
+            const struct {
+                int row, column;
+                const char16_t* name;
+                const char16_t* description;
+            } cases[] = {
+                {0, 1, u"MALI", u"Destination"},
+                {0, 3, u"vide", u"Avant (livr\u00E9e)"},
+                {0, 4, u"Livr\u00E9", u"Nouvelle (livr\u00E9e)"},
+                {0, 5, u"Mien", u"Votre valeur"},
+                {1, 3, u"Oui", u"Avant (livr\u00E9e)"},
+                {1, 5, u"vide", u"Votre valeur"},
+            };
+            for (const auto& c : cases) {
+                QCOMPARE(cell(c.row, c.column)->text(QAccessible::Name),
+                         QString::fromUtf16(c.name));
+                QCOMPARE(cell(c.row, c.column)->text(QAccessible::Description),
+                         QString::fromUtf16(c.description));
+            }
+            list->setCurrentItem(list->topLevelItem(0));
+            QTest::keyClick(list, Qt::Key_Space);
+            QVERIFY(cell(0, 0)->state().checked);
+            QTest::keyClick(list, Qt::Key_Space);
+            QVERIFY(!cell(0, 0)->state().checked);
+            QTest::keyClick(list, Qt::Key_Space);
+            dialog->accept();
+        });
+        taken = TUpdateDialog::Ask(nullptr, changes);
+        QVERIFY(taken.has_value());
+        QCOMPARE(*taken, std::set<int>{0});
     }
 
 private:
