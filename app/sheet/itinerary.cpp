@@ -1,5 +1,6 @@
 #include "app/sheet/itinerary.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -199,6 +201,16 @@ TfrmItinerary::TfrmItinerary(QWidget* owner, TDestinationSearch& search, TTableA
     cbLangue_->addItem(QStringLiteral("English"), QLocale::English);
     // Until the practitioner says otherwise, the traveller reads the window's language.
     cbLangue_->setCurrentIndex(SpokenLanguage() == QLocale::English ? 1 : 0);
+    // A screen reader takes a combo's value from its list's selected item, which Qt selects
+    // only while the list is open: the chosen language stays selected in it (not current:
+    // a current item would take a screen reader's focus).
+    const auto selectChosen = [this] {
+        cbLangue_->view()->selectionModel()->select(
+            cbLangue_->model()->index(cbLangue_->currentIndex(), cbLangue_->modelColumn()),
+            QItemSelectionModel::ClearAndSelect);
+    };
+    connect(cbLangue_, &QComboBox::currentIndexChanged, this, selectChosen);
+    selectChosen();
     languageLabel->setBuddy(cbLangue_);
 
     btnApercu_ =

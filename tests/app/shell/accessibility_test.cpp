@@ -4,6 +4,7 @@
 // windows are windows with their titles.
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QMenu>
 #include <QTableView>
 
@@ -181,6 +182,30 @@ private slots:
         auto* itinerary = window_->findChild<TfrmItinerary*>();
         QVERIFY(itinerary != nullptr);
         QCOMPARE(QAccessible::queryAccessibleInterface(itinerary)->role(), QAccessible::Window);
+    }
+
+    // The sheet's language says its value: as the combo's name and value, and as the
+    // selected item of its list, where a screen reader looks for it, also once changed.
+    void sheetLanguageSaysItsValue() {
+        Run("Ficheduvoyageur1");
+        auto* itinerary = window_->findChild<TfrmItinerary*>();
+        QVERIFY(itinerary != nullptr);
+        auto* language = itinerary->findChild<QComboBox*>(QStringLiteral("cbLangue"));
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(language);
+        for (const QString& chosen : {QStringLiteral("Fran\u00E7ais"), QStringLiteral("English"),
+                                      QStringLiteral("Fran\u00E7ais")}) {
+            language->setCurrentText(chosen);
+            QCOMPARE(face->text(QAccessible::Value), chosen);
+            QCOMPARE(face->text(QAccessible::Name), chosen);
+            QAccessibleInterface* list = face->child(0);
+            QVERIFY(list != nullptr && list->role() == QAccessible::List);
+            QStringList selected;
+            for (int i = 0; i < list->childCount(); ++i) {
+                if (list->child(i)->state().selected)
+                    selected << list->child(i)->text(QAccessible::Name);
+            }
+            QCOMPARE(selected, QStringList{chosen});
+        }
     }
 
     // The About box without the help: an item of its own after the tools.

@@ -57,13 +57,16 @@ def windows(app):
 
 
 def find(root, role, name=None):
-    """The first object of role (and name) under root, depth first."""
+    """The first object of role (and name, or a name it starts with when name ends with
+    "...") under root, depth first."""
     found = []
 
     def walk(node, depth):
         if node is None or depth > 30 or found:
             return
-        if node.getRoleName() == role and (name is None or node.name == name):
+        if node.getRoleName() == role and (
+                name is None or node.name == name
+                or (name.endswith("...") and node.name.startswith(name[:-3]))):
             found.append(node)
             return
         for i in range(node.childCount):
@@ -75,6 +78,15 @@ def find(root, role, name=None):
 
 def states(node):
     return {pyatspi.stateToString(s) for s in node.getState().getStates()}
+
+
+def selected_items(combo):
+    """The names of the selected items of a combo box's list."""
+    items = combo.getChildAtIndex(0) if combo.childCount else None
+    if items is None:
+        return []
+    return [item.name for item in (items.getChildAtIndex(i) for i in range(items.childCount))
+            if item is not None and "selected" in states(item)]
 
 
 def dump(node, out, depth=0):
@@ -176,9 +188,13 @@ def drive(app, tree_file):
                   f"the field {name} is not read only alone: {field and states(field)}")
         check(search is not None and "editable" in states(search),
               "the search field is not editable")
-        provenance = find(window, "label", "Provenance")
+        # It is named by its text, which a screen reader reads on Tab (never its
+        # description).
+        provenance = find(window, "label", "Provenance : ...")
         check(provenance is not None and "focusable" in states(provenance),
               "the provenance line cannot take the focus")
+        check(provenance is not None and len(provenance.name) > len("Provenance : "),
+              f"the provenance line does not say its text: {provenance and provenance.name!r}")
 
         # A search: the focus stays in the field, which says what is shown, and the
         # window's notice says it wherever the focus is.
@@ -247,6 +263,23 @@ def drive(app, tree_file):
                   "the decisions' box cannot take the focus")
             if box is not None and answers(box, "the decisions' box") is None:
                 return
+            # The sheet's language says its value when reached, as the selected item of
+            # its list where a screen reader looks for it, and when it changes.
+            keys("alt+h")
+            combo = find(sheet, "combo box")
+            check(combo is not None and "focused" in states(combo),
+                  "alt+h did not reach the sheet's language")
+            if combo is not None:
+                check(combo.name == "Fran\u00e7ais" and selected_items(combo) == ["Fran\u00e7ais"],
+                      f"the sheet's language says {combo.name!r}, {selected_items(combo)}")
+                mark = len(events)
+                keys("Down")
+                told = [e["name"] for e in since(mark)
+                        if e["type"] == "object:property-change:accessible-name"
+                        and e["role"] == "combo box" and e["focused"]]
+                check("English" in told and selected_items(combo) == ["English"],
+                      f"the sheet's language did not say English: {told}, "
+                      f"{selected_items(combo)}")
         if tree_file:
             with open(tree_file, "w", encoding="utf-8") as out:
                 for w in windows(app):
@@ -271,9 +304,11 @@ def main():
         return 77
     time.sleep(1)
     # Names too, as a screen reader does: the bus keeps its copy of a name current by them.
+    # Values and selections as well: without a listener, Qt tells no combo box's change.
     for kind in ("object:state-changed:showing", "object:state-changed:focused",
                  "object:property-change:accessible-name",
-                 "object:property-change:accessible-description", "window:activate"):
+                 "object:property-change:accessible-description", "window:activate",
+                 "object:property-change:accessible-value", "object:selection-changed"):
         pyatspi.Registry.registerEventListener(on_event, kind)
     threading.Thread(target=drive, args=(app, tree_file), daemon=True).start()
     pyatspi.Registry.start()
