@@ -315,6 +315,8 @@ private slots:
     // hold, each with its authority, and what is too late; it writes nothing but the sheet.
     // Without the rules beside the table, no sheet: it would be silent about them.
     void commandWithATraveller() {
+        // The fallback below makes a sheet without the traveller: only the PDF says it.
+        if (!HasPdfText()) QSKIP("pdftotext is not installed (poppler-utils)");
         for (const char* file : {"Kelmorin-regles.csv", "Kelmorin-schemas.csv"}) {
             QVERIFY(QFile::copy(QStringLiteral(KELMORIN_DATA_DIR "/") + QLatin1String(file),
                                 QLatin1String(file)));
@@ -379,6 +381,8 @@ private slots:
     // An alert for chikungunya names the vaccines and who may receive them, each rule with
     // its authority and date, the French first; without the alert, nothing of it.
     void outbreakVaccinesFollowTheAlerts() {
+        // The fallback below makes a sheet without the alerts: only the PDF says them.
+        if (!HasPdfText()) QSKIP("pdftotext is not installed (poppler-utils)");
         for (const char* file : {"Kelmorin-regles.csv", "Kelmorin-schemas.csv"}) {
             QVERIFY(QFile::copy(QStringLiteral(KELMORIN_DATA_DIR "/") + QLatin1String(file),
                                 QLatin1String(file)));
@@ -703,7 +707,12 @@ private:
         return Command(names, QLatin1String(file), profile);
     }
 
-    // The text of the PDF file, or without pdftotext that of the same sheet.
+    static bool HasPdfText() {
+        return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+    }
+
+    // The text of the PDF file, or without pdftotext that of the same sheet when it has
+    // neither a traveller nor alerts (the tests with them skip without pdftotext).
     QString PdfText(const char* file, const std::vector<std::string>& itinerary) {
         const QString text =
             Run("pdftotext", {QStringLiteral("-layout"), QStringLiteral("-enc"),
