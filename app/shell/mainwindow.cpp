@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
 #include <array>
 #include <unordered_set>
@@ -523,7 +525,29 @@ void TfrmKelmoran::ShowLast(const std::string& pays) {
 
 void TfrmKelmoran::tlbtnHelpClick() {
     // The desktop owns the help window, so that it stays open beside this one.
-    if (htmlHelp_ != nullptr) htmlHelp_(nullptr, kHelpFile, HH_DISPLAY_TOPIC, 0);
+    if (htmlHelp_ == nullptr) return;
+    QWidget* help = htmlHelp_(nullptr, kHelpFile, HH_DISPLAY_TOPIC, 0);
+    // The menu bar holds the focus only while it is used from the keyboard.
+    if (focusWidget() != menuBar()) focusBeforeHelp_ = focusWidget();
+    if (help == nullptr || help == help_) return;
+    help_ = help;
+    // Closed, the help gives the keyboard back here, not to whatever window the desktop
+    // picks: a screen reader follows the keyboard only within the window it is told of.
+    connect(help, &QObject::destroyed, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            QWidget* back = QApplication::activeModalWidget();
+            if (back == nullptr) back = this;
+            if (!back->isVisible()) return;
+            // Left from the help menu, the menu bar keeps a focus no reader can tell of.
+            if (back == this && (focusWidget() == nullptr || focusWidget() == menuBar())) {
+                QWidget* before =
+                    focusBeforeHelp_ != nullptr ? focusBeforeHelp_.data() : edRechercher_;
+                before->setFocus(Qt::OtherFocusReason);
+            }
+            back->raise();
+            back->activateWindow();
+        });
+    });
 }
 
 void TfrmKelmoran::tlbtnQuitterClick() {

@@ -21,6 +21,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 #include <optional>
 #include <string>
@@ -209,6 +210,10 @@ private:
     TAboutBox* AboutBox1_ = nullptr;
     // The help viewer's entry point, looked up once; null when there is no viewer.
     THtmlHelpEntry htmlHelp_ = nullptr;
+    // The help window this window opened, while it is open.
+    QPointer<QWidget> help_;
+    // The control that had the focus when the help opened, to give it back.
+    QPointer<QWidget> focusBeforeHelp_;
     bool centred_ = false;
 
     TDestinationSearch search_;

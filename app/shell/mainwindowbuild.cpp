@@ -146,8 +146,10 @@ void TfrmKelmoran::createMenus() {
     aide->addAction(Rubriquesdelaide1_);
     addSeparator(aide, "N4");
     aide->addAction(Aproposde1_);
-    // Opening the menu is the help command; its first item adds nothing to that.
-    connect(aide, &QMenu::aboutToShow, this, [this] { RunCommand(&TfrmKelmoran::tlbtnHelpClick); });
+    // Opening the menu is the help command; its first item adds nothing to that. The help
+    // comes as the menu goes: opened under the menu, it took the keyboard from the desktop
+    // while a screen reader stayed in the menu. An item's box comes over it.
+    connect(aide, &QMenu::aboutToHide, this, [this] { RunCommand(&TfrmKelmoran::tlbtnHelpClick); });
 
     // Our own commands come after the original menus, which keep their places.
     QMenu* outils = addMenu("Outils1", texts::kToolsMenu);

@@ -31,12 +31,24 @@ def on_event(event):
         name = source.name
         description = source.description
         focused = source.getState().contains(pyatspi.STATE_FOCUSED)
+        window = top_level(source) if event.type.endswith(":focused") else None
     except Exception:  # the object may be gone already
         role = name = description = ""
         focused = False
+        window = None
     events.append({"type": event.type, "role": role, "name": name,
                    "description": description, "focused": focused,
-                   "detail": event.detail1})
+                   "detail": event.detail1, "window": window})
+
+
+def top_level(node):
+    """The title of the window node is in."""
+    for _ in range(40):
+        parent = node.parent
+        if parent is None or parent.getRoleName() == "application":
+            return node.name
+        node = parent
+    return None
 
 
 def application():
@@ -78,6 +90,21 @@ def find(root, role, name=None):
 
 def states(node):
     return {pyatspi.stateToString(s) for s in node.getState().getStates()}
+
+
+def active_title():
+    """The title of the window that has the keyboard, as the display says."""
+    done = subprocess.run(["xdotool", "getactivewindow", "getwindowname"], check=False,
+                          capture_output=True, text=True)
+    return done.stdout.strip()
+
+
+def reader_window():
+    """The title of the window a screen reader's focus is in: that of the last object
+    said to take the focus, as a reader follows it."""
+    taken = [e for e in events if e["type"] == "object:state-changed:focused"
+             and e["detail"] == 1]
+    return taken[-1]["window"] if taken else None
 
 
 def selected_items(combo):
@@ -235,6 +262,30 @@ def drive(app, tree_file):
                  and e["role"] == "notification" and e["detail"] == 1]
         check(any("sur" in name and "PEROU" not in name for name in shown),
               f"no notification after the next record: {shown}")
+
+        # The help menu opens the help: once the menu is closed, the keyboard and the
+        # screen reader's focus are in the same window; closing the help gives both back
+        # to the main window.
+        keys("alt+a", "Escape")
+        together = (active_title(), reader_window())
+        check(together == ("Aide de Kelmorin", "Aide de Kelmorin"),
+              f"after the help menu, the keyboard and the reader are in {together}")
+        keys("Escape")
+        together = (active_title(), reader_window())
+        check(together == (TITLE, TITLE),
+              f"once the help closed, the keyboard and the reader are in {together}")
+        focused = find(window, "text", "Rechercher")
+        check(focused is not None and "focused" in states(focused),
+              "closing the help did not give the search field its focus back")
+        # Its About item opens the box over the help, with the keyboard and the reader.
+        keys("alt+a", "p")
+        together = (active_title(), reader_window())
+        check(together == ("A propos de...", "A propos de..."),
+              f"the About box has not the keyboard and the reader: {together}")
+        keys("Escape", "Escape")
+        together = (active_title(), reader_window())
+        check(together == (TITLE, TITLE),
+              f"after the About box and the help, the keyboard and the reader are in {together}")
 
         # The list of destinations is a window with its title.
         keys("alt+o", "l")
