@@ -14,6 +14,7 @@
 #include <QSpinBox>
 
 #include "app/sheet/itinerary.h"
+#include "platform/accessibility.h"
 #include "app/sheet/sheet.h"
 #include "app/sheet/sheetcommand.h"
 #include "app/shell/application.h"
@@ -287,6 +288,12 @@ private slots:
 
         // The window's sheet is the command's.
         QVERIFY(itinerary->SavePdf(QStringLiteral("window.pdf")));
+        // A screen reader is told where the sheet went.
+        if (itinerary->isVisible()) {
+            QVERIFY2(accessibility::Notice(itinerary)->text().startsWith(
+                         QStringLiteral("Fiche enregistr\u00E9e : ")),
+                     qPrintable(accessibility::Notice(itinerary)->text()));
+        }
         TProfile profile;
         profile.ageYears = 70;
         profile.departure = TDay{departure.year(), departure.month(), departure.day()};
