@@ -12,13 +12,13 @@ constexpr std::string_view kYellowFeverCaseByCase = "Au cas par cas";
 // The values that ask every traveller of a stop for the vaccination; any other value above
 // its field's least strict makes it depend on the stay (rural areas, risky stays, pilgrims,
 // the dry season), for the practitioner and the traveller to decide.
-constexpr std::string_view kRecommended = "Recommand\xE9"
-                                          "e";
+constexpr std::string_view kRecommended =
+    "Recommand\xE9"
+    "e";
 constexpr std::pair<std::string_view, std::string_view> kToDoValues[] = {
-    {"FIEVREJ", "Obligatoire"},     {"FIEVREJ", kRecommended},
-    {"DTPOLIO", "Rappel polio"},    {"DTPOLIO", "Polio au d\xE9part"},
-    {"HVA", kRecommended},          {"HVB", kRecommended},
-    {"TYPHIM", kRecommended},       {"ENCEPHTIQ", kRecommended},
+    {"FIEVREJ", "Obligatoire"},        {"FIEVREJ", kRecommended},   {"DTPOLIO", "Rappel polio"},
+    {"DTPOLIO", "Polio au d\xE9part"}, {"HVA", kRecommended},       {"HVB", kRecommended},
+    {"TYPHIM", kRecommended},          {"ENCEPHTIQ", kRecommended},
 };
 bool AsksEveryone(std::string_view field, std::string_view value) {
     return std::find(std::begin(kToDoValues), std::end(kToDoValues),
@@ -91,14 +91,12 @@ bool SpeaksOfSame(const TTravelRule& applied, const TTravelRule& other) {
     }
     return Overlap(applied.ageMinMonths, applied.ageMaxMonths, other.ageMinMonths,
                    other.ageMaxMonths) &&
-           Overlap(applied.weightMinKg, applied.weightMaxKg, other.weightMinKg,
-                   other.weightMaxKg);
+           Overlap(applied.weightMinKg, applied.weightMaxKg, other.weightMinKg, other.weightMaxKg);
 }
 
 bool Within(const std::optional<int>& min, const std::optional<int>& max,
             const std::optional<int>& outerMin, const std::optional<int>& outerMax) {
-    return min.value_or(0) >= outerMin.value_or(0) &&
-           (!outerMax || (max && *max <= *outerMax));
+    return min.value_or(0) >= outerMin.value_or(0) && (!outerMax || (max && *max <= *outerMax));
 }
 
 // Whether applied says all that other says: the same thing, the same consequence, for
@@ -214,10 +212,9 @@ public:
             seen.push_back(rule.key);
             return false;
         });
-        std::stable_sort(result_.vaccinations.begin(), result_.vaccinations.end(),
-                         [this](const TDecision& a, const TDecision& b) {
-                             return Order(a.key) < Order(b.key);
-                         });
+        std::stable_sort(
+            result_.vaccinations.begin(), result_.vaccinations.end(),
+            [this](const TDecision& a, const TDecision& b) { return Order(a.key) < Order(b.key); });
         return std::move(result_);
     }
 
@@ -399,9 +396,9 @@ private:
         }
         if (rule.bornBefore) {
             // Known only when every year the traveller may be born in is before it.
-            if (births_.empty() ||
-                std::any_of(births_.begin(), births_.end(),
-                            [&](int year) { return year >= *rule.bornBefore; })) {
+            if (births_.empty() || std::any_of(births_.begin(), births_.end(), [&](int year) {
+                    return year >= *rule.bornBefore;
+                })) {
                 return false;
             }
         }
@@ -439,15 +436,14 @@ private:
             const bool own = rule.vaccine == subject;
             // A rule about live vaccines and a state of the traveller holds for each live
             // vaccine that has no applied rule of its own about that state.
-            const bool forLive = live && rule.vaccine == kLiveVaccines &&
-                                 rule.condition != TCondition::None &&
-                                 rule.effect != TConsequence::Interval &&
-                                 std::none_of(rules_.rules.begin(), rules_.rules.end(),
-                                              [&](const TTravelRule& other) {
-                                                  return other.source.applied &&
-                                                         other.vaccine == subject &&
-                                                         other.condition == rule.condition;
-                                              });
+            const bool forLive =
+                live && rule.vaccine == kLiveVaccines && rule.condition != TCondition::None &&
+                rule.effect != TConsequence::Interval &&
+                std::none_of(rules_.rules.begin(), rules_.rules.end(),
+                             [&](const TTravelRule& other) {
+                                 return other.source.applied && other.vaccine == subject &&
+                                        other.condition == rule.condition;
+                             });
             if ((!own && !forLive) || !Holds(rule)) continue;
             if (rule.source.applied) {
                 deciding.push_back({TReasonKind::Rule, {}, {}, {}, {}, rule});
@@ -581,13 +577,12 @@ private:
             decision.cautions.push_back(reason);
         }
         if (allowed.empty()) {
-            const bool contraindicated = std::any_of(
-                exclusions.begin(), exclusions.end(), [](const TReason* reason) {
+            const bool contraindicated =
+                std::any_of(exclusions.begin(), exclusions.end(), [](const TReason* reason) {
                     return reason->rule->effect == TConsequence::Contraindicated;
                 });
             if (!exclusions.empty()) {
-                decision.verdict =
-                    contraindicated ? TVerdict::Contraindicated : TVerdict::Discuss;
+                decision.verdict = contraindicated ? TVerdict::Contraindicated : TVerdict::Discuss;
                 std::vector<TReason> first;
                 for (const TReason* reason : exclusions) first.push_back(*reason);
                 decision.reasons.insert(decision.reasons.begin(), first.begin(), first.end());

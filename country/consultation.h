@@ -26,32 +26,32 @@
 inline constexpr char kMainlandFrance[] = "FRANCE";
 
 struct TConsultation {
-    std::vector<std::string> route;       // PAYS texts, in the order of the journey
+    std::vector<std::string> route;        // PAYS texts, in the order of the journey
     std::string origin = kMainlandFrance;  // PAYS the journey starts from
-    std::optional<TProfile> traveller;    // nothing: a healthy adult, age unknown
-    TDay today;                           // the consultation day: every "today" of a sheet
+    std::optional<TProfile> traveller;     // nothing: a healthy adult, age unknown
+    TDay today;                            // the consultation day: every "today" of a sheet
 };
 
 enum class TVerdict { ToDo, Discuss, Contraindicated, NotNeeded };
 
 // Why a decision is what it is. Each names what it rests on in the fields of TReason.
 enum class TReasonKind {
-    Route,                  // a stop's value asks for it (pays, value)
-    RouteCaseByCase,        // a stop's value makes it depend on the stay (pays, value)
-    RouteUnknownValue,      // a value outside the vocabulary: nobody checked it (pays, value)
-    EveryJourney,           // measles: every journey checks it
-    Outbreak,               // an outbreak alert of a stop (pays)
-    CertificateRequired,    // pays asks every traveller for the yellow-fever certificate
-    CertificateFromRisk,    // pays asks it of travellers arriving from a risk country: from
-    CertificateMayBeAsked,  // the same, from a stop where the table cannot tell (from)
-    CertificateNotNeeded,   // pays asks it only of arrivals from a risk country: none before
-    Rule,                   // a rule of the traveller's (rule)
-    AgeUnknown,             // the schedule or the rules need an age the profile lacks
-    NoScheduleForAge,       // no schedule of the vaccine is allowed at this age
-    WeightUnknown,          // a child's malaria medicine depends on weight
-    TooLate,                // the schedule cannot end before departure (day: 1st dose latest)
-    Deferred,               // a live vaccine spaced from another: not before day (rule)
-    CertificateNotYetValid, // the certificate is valid only from day, after departure
+    Route,                   // a stop's value asks for it (pays, value)
+    RouteCaseByCase,         // a stop's value makes it depend on the stay (pays, value)
+    RouteUnknownValue,       // a value outside the vocabulary: nobody checked it (pays, value)
+    EveryJourney,            // measles: every journey checks it
+    Outbreak,                // an outbreak alert of a stop (pays)
+    CertificateRequired,     // pays asks every traveller for the yellow-fever certificate
+    CertificateFromRisk,     // pays asks it of travellers arriving from a risk country: from
+    CertificateMayBeAsked,   // the same, from a stop where the table cannot tell (from)
+    CertificateNotNeeded,    // pays asks it only of arrivals from a risk country: none before
+    Rule,                    // a rule of the traveller's (rule)
+    AgeUnknown,              // the schedule or the rules need an age the profile lacks
+    NoScheduleForAge,        // no schedule of the vaccine is allowed at this age
+    WeightUnknown,           // a child's malaria medicine depends on weight
+    TooLate,                 // the schedule cannot end before departure (day: 1st dose latest)
+    Deferred,                // a live vaccine spaced from another: not before day (rule)
+    CertificateNotYetValid,  // the certificate is valid only from day, after departure
 };
 
 struct TReason {
@@ -86,9 +86,9 @@ struct TDecision {
     TSubject subject = TSubject::Vaccination;
     std::string key;  // a vaccination (IsVaccination) or a medicine's code
     TVerdict verdict = TVerdict::ToDo;
-    std::vector<TReason> reasons;   // the one that decided first, then the others
-    std::vector<TReason> cautions;  // said beside a date (precautions, a second dose)
-    std::vector<TDose> doses;       // only for ToDo, in date order per schedule
+    std::vector<TReason> reasons;     // the one that decided first, then the others
+    std::vector<TReason> cautions;    // said beside a date (precautions, a second dose)
+    std::vector<TDose> doses;         // only for ToDo, in date order per schedule
     std::vector<TReason> otherViews;  // other authorities that disagree with the applied rule
     // Yellow fever contraindicated where a stop requires the certificate: the traveller
     // carries a certificate of contraindication, which a border may still refuse.
@@ -108,8 +108,8 @@ enum class TTravellerKind { Unknown, Infant, Child, Pregnant, Adult };
 struct TDecisions {
     std::optional<int> ageMonths;
     TTravellerKind traveller = TTravellerKind::Unknown;
-    std::vector<TDecision> vaccinations;  // in the table's field order, then the others'
-    std::vector<TDecision> medicines;     // in the order the stops name them
+    std::vector<TDecision> vaccinations;         // in the table's field order, then the others'
+    std::vector<TDecision> medicines;            // in the order the stops name them
     std::vector<TCertificateNeed> certificates;  // in route order
     // Rules on a malaria-risk stay as a whole (pregnancy: postpone), that hold.
     std::vector<TReason> malariaStay;

@@ -78,8 +78,8 @@ bool AgeBounds(const std::optional<int>& min, const std::optional<int>& max) {
 struct TRuleColumns {
     int key = -1, vaccine = -1, product = -1, ageMin = -1, ageMax = -1, weightMin = -1,
         weightMax = -1, bornBefore = -1, condition = -1, stayMin = -1, stayMax = -1,
-        departureMax = -1, interval = -1, sameDay = -1, consequence = -1, text = -1,
-        textEn = -1, authority = -1, applied = -1, date = -1, reference = -1, address = -1;
+        departureMax = -1, interval = -1, sameDay = -1, consequence = -1, text = -1, textEn = -1,
+        authority = -1, applied = -1, date = -1, reference = -1, address = -1;
     std::size_t count = 0;
 };
 

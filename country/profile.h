@@ -43,9 +43,8 @@ inline constexpr char kMalariaRules[] = "PALU";
 
 // The vaccinations a rule or a schedule may name beyond the table's advice fields: measles
 // (every journey), the vaccines an outbreak alert brings, and those of pregnancy.
-inline constexpr const char* kOtherVaccines[] = {"DENGUE",     "CHIKUNGUNYA", "ROUGEOLE",
-                                                 "COQUELUCHE", "GRIPPE",      "COVID19",
-                                                 "VRS"};
+inline constexpr const char* kOtherVaccines[] = {"DENGUE", "CHIKUNGUNYA", "ROUGEOLE", "COQUELUCHE",
+                                                 "GRIPPE", "COVID19",     "VRS"};
 
 // Returns whether key is a vaccination: an advice field of the standard table other than
 // malaria, or one of kOtherVaccines.
@@ -94,7 +93,7 @@ struct TTravelRule {
     bool sameDayAllowed = true;           // for VIVANTS: MEME_JOUR
     std::string consequence;              // CONSEQUENCE, one of kConsequences
     TConsequence effect = TConsequence::Discuss;
-    std::string text;                     // TEXTE, French
+    std::string text;    // TEXTE, French
     std::string textEn;  // TEXTE_EN, English; empty in a file without it (say the French then)
     TRuleSource source;
     int line = 0;

@@ -79,10 +79,14 @@ QString TDecisionWords::Vaccination(std::string_view key) const {
         return Utf8(English() && *field.titleEn != u8'\0' ? field.titleEn : field.title);
     }
     static constexpr std::pair<std::string_view, TText> kOthers[] = {
-        {"DENGUE", texts::kSheetDengue},         {"CHIKUNGUNYA", texts::kSheetChikungunya},
-        {"ROUGEOLE", texts::kSheetMeaslesName},  {"COQUELUCHE", texts::kSheetWhoopingCough},
-        {"GRIPPE", texts::kSheetInfluenza},      {"COVID19", texts::kSheetCovid},
-        {"VRS", texts::kSheetRsv},               {"VIVANTS", texts::kSheetLiveVaccines},
+        {"DENGUE", texts::kSheetDengue},
+        {"CHIKUNGUNYA", texts::kSheetChikungunya},
+        {"ROUGEOLE", texts::kSheetMeaslesName},
+        {"COQUELUCHE", texts::kSheetWhoopingCough},
+        {"GRIPPE", texts::kSheetInfluenza},
+        {"COVID19", texts::kSheetCovid},
+        {"VRS", texts::kSheetRsv},
+        {"VIVANTS", texts::kSheetLiveVaccines},
     };
     for (const auto& [name, text] : kOthers) {
         if (name == key) return say_.Say(text);
@@ -104,14 +108,14 @@ QString TDecisionWords::RuleText(const TTravelRule& rule) const {
 }
 
 QString TDecisionWords::RuleSource(const TRuleSource& source, bool inPlaceOfApplied) const {
-    const TText form = source.applied   ? texts::kSheetRuleApplied
+    const TText form = source.applied     ? texts::kSheetRuleApplied
                        : inPlaceOfApplied ? texts::kSheetRuleInPlace
                                           : texts::kSheetRuleOther;
     return say_.Say(form).arg(Bytes(source.authority), Bytes(source.date), Bytes(source.reference));
 }
 
 QString TDecisionWords::RuleSourceShort(const TRuleSource& source, bool inPlaceOfApplied) const {
-    const TText form = source.applied   ? texts::kProfileApplied
+    const TText form = source.applied     ? texts::kProfileApplied
                        : inPlaceOfApplied ? texts::kProfileInPlace
                                           : texts::kProfileOther;
     return say_.Say(form).arg(Bytes(source.authority), Bytes(source.date));
@@ -134,7 +138,8 @@ QString TDecisionWords::Reason(const TReason& reason) const {
     switch (reason.kind) {
         case TReasonKind::Route:
         case TReasonKind::RouteCaseByCase:
-            return say_.Say(texts::kReasonRoute).arg(Place(reason.pays), Value(reason.field, reason.value));
+            return say_.Say(texts::kReasonRoute)
+                .arg(Place(reason.pays), Value(reason.field, reason.value));
         case TReasonKind::RouteUnknownValue:
             return say_.Say(texts::kReasonUnknownValue)
                 .arg(Place(reason.pays), Value(reason.field, reason.value));
@@ -177,8 +182,7 @@ QStringList TDecisionWords::Reasons(const TDecision& decision) const {
     return said;
 }
 
-std::vector<std::pair<QString, bool>> TDecisionWords::ReasonParts(
-    const TDecision& decision) const {
+std::vector<std::pair<QString, bool>> TDecisionWords::ReasonParts(const TDecision& decision) const {
     // Stops sharing a value are named together: "KENYA, MALI : Recommandée".
     struct TRouteKey {
         TReasonKind kind;
@@ -224,7 +228,8 @@ std::vector<std::pair<QString, bool>> TDecisionWords::ReasonParts(
                 .arg(routes[i].second.join(QStringLiteral(", ")), Value(key.field, key.value));
     }
     std::vector<std::pair<QString, bool>> parts;
-    for (qsizetype i = 0; i < said.size(); ++i) parts.emplace_back(said[i], ours[static_cast<std::size_t>(i)]);
+    for (qsizetype i = 0; i < said.size(); ++i)
+        parts.emplace_back(said[i], ours[static_cast<std::size_t>(i)]);
     return parts;
 }
 
@@ -266,8 +271,8 @@ QStringList TDecisionWords::Doses(const TDecision& decision) const {
                            : dose.afterDepartureAllowed ? texts::kSheetDoseAfter
                                                         : texts::kSheetDose;
         QString what = Bytes(dose.product);
-        const std::string& schema = English() && !dose.schemaEn.empty() ? dose.schemaEn
-                                                                          : dose.schema;
+        const std::string& schema =
+            English() && !dose.schemaEn.empty() ? dose.schemaEn : dose.schema;
         if (!schema.empty()) what += QStringLiteral(", ") + Bytes(schema);
         QString line = say_.Say(form).arg(name, what, QString::number(dose.number), Day(dose.day));
         if (dose.certificateValidFrom)
@@ -317,7 +322,8 @@ QStringList DecisionLines(const TDecisions& decisions, const TDecisionWords& wor
             for (const TDecision& decision : *list) {
                 if (decision.verdict != verdict) continue;
                 group << QStringLiteral("- ") + words.Why(decision) + sources(decision);
-                for (const QString& dose : words.Doses(decision)) group << QStringLiteral("  ") + dose;
+                for (const QString& dose : words.Doses(decision))
+                    group << QStringLiteral("  ") + dose;
                 for (const QString& caution : words.Cautions(decision))
                     group << QStringLiteral("  ") + caution;
                 for (const TReason& other : decision.otherViews)

@@ -173,8 +173,8 @@ TfrmItinerary::TfrmItinerary(QWidget* owner, TDestinationSearch& search, TTableA
     form->addRow(Text(texts::kProfileDepartureLabel), edDepart_);
     form->addRow(Text(texts::kProfileOriginLabel), edDepuis_);
     // The labels the form made carry the access keys: they give the focus to their field.
-    for (QWidget* field : std::initializer_list<QWidget*>{edNaissance_, spAge_, spPoids_,
-                                                          spDuree_, edDepart_, edDepuis_}) {
+    for (QWidget* field : std::initializer_list<QWidget*>{edNaissance_, spAge_, spPoids_, spDuree_,
+                                                          edDepart_, edDepuis_}) {
         if (auto* label = qobject_cast<QLabel*>(form->labelForField(field))) label->setBuddy(field);
     }
     edMisesEnGarde_ = new QPlainTextEdit(profile);
@@ -464,11 +464,10 @@ void TfrmItinerary::RefreshWarnings() {
     for (QLineEdit* edit : {edNaissance_, edDepart_}) {
         TDayProblem why{};
         const QString typed = edit->text().trimmed();
-        const bool bad =
-            !typed.isEmpty() &&
-            !ParseProfileDay(win1252::FromUnicode(typed).value_or(std::string()), why);
-        accessibility::SetDescription(
-            edit, bad ? typed + Text(TText{DayProblemText(why)}) : QString());
+        const bool bad = !typed.isEmpty() &&
+                         !ParseProfileDay(win1252::FromUnicode(typed).value_or(std::string()), why);
+        accessibility::SetDescription(edit,
+                                      bad ? typed + Text(TText{DayProblemText(why)}) : QString());
     }
     // A change to the warnings is silent in an unfocused box: what is new is announced, in
     // the window's language, once the window is there to be heard.

@@ -384,7 +384,8 @@ public:
         const QString subject = words_.Subject(decision);
         const QString why = words_.Why(decision);
         QString html = Element("b", Escaped(subject)) + Escaped(why.mid(subject.size()));
-        for (const QString& dose : words_.Doses(decision)) html += QStringLiteral("<br/>") + Escaped(dose);
+        for (const QString& dose : words_.Doses(decision))
+            html += QStringLiteral("<br/>") + Escaped(dose);
         for (const QString& caution : words_.Cautions(decision))
             html += QStringLiteral("<br/>") + Element("i", Escaped(caution));
         QStringList sources;
@@ -434,8 +435,8 @@ public:
         html += Element("p", Own(texts::kSheetProfileNotKept), " class=\"small\"");
 
         bool any = false;
-        for (const TVerdict verdict : {TVerdict::ToDo, TVerdict::Discuss,
-                                       TVerdict::Contraindicated, TVerdict::NotNeeded}) {
+        for (const TVerdict verdict :
+             {TVerdict::ToDo, TVerdict::Discuss, TVerdict::Contraindicated, TVerdict::NotNeeded}) {
             QString lines;
             for (const auto* list : {&decisions.vaccinations, &decisions.medicines}) {
                 for (const TDecision& decision : *list) {
@@ -444,12 +445,11 @@ public:
             }
             if (verdict == TVerdict::Discuss) {
                 for (const TReason& reason : decisions.malariaStay) {
-                    lines += Element("p", Element("b", Own(texts::kDecisionMalariaStay)) +
-                                              QStringLiteral(" \u2013 ") +
-                                              Escaped(words_.Reason(reason)) +
-                                              QStringLiteral("<br/>") +
-                                              RuleSource(reason.rule->source,
-                                                         reason.inPlaceOfApplied));
+                    lines +=
+                        Element("p", Element("b", Own(texts::kDecisionMalariaStay)) +
+                                         QStringLiteral(" \u2013 ") +
+                                         Escaped(words_.Reason(reason)) + QStringLiteral("<br/>") +
+                                         RuleSource(reason.rule->source, reason.inPlaceOfApplied));
                 }
             }
             if (lines.isEmpty()) continue;

@@ -166,17 +166,21 @@ TEST(ProfileFiles, TheLaterColumnsAreReadByName) {
         // DEPART_MAX;INTERVALLE;MEME_JOUR
         return middle + ";" + consequence + ";Texte;Text;HCSP;Oui;2025;R;u\r\n";
     };
-    const TRules read = ParseRules(
-        header + "\r\n" + rule("A;PALU;AP;;;;5;;;;;;;", "Non recommand\xE9") +
-        rule("B;ROUGEOLE;;;;;;1980;;;;;;", "Non n\xE9" "cessaire") +
-        rule("C;VIVANTS;FIEVREJ+ROUGEOLE;;24;;;;;;;;28;Non", "D\xE9lai") +
-        rule("D;VIVANTS;;;;;;;GROSSESSE;;;;;", "Contre-indiqu\xE9") +
-        rule("E;COQUELUCHE;;;;;;;GROSSESSE;;;;;", "Recommand\xE9") +
-        rule("F;PALU;DOXY;;;30;20;;;;;;;", "Contre-indiqu\xE9") +        // weights reversed
-        rule("G;FIEVREJ;;;;;;;;;;;;Oui", "Pr\xE9" "caution") +              // same day, not live
-        rule("H;VIVANTS;FIEVREJ+PALU;;;;;;;;;;28;Non", "D\xE9lai") +       // not two vaccines
-        rule("I;VIVANTS;;;;;;;;;;;;Oui", "D\xE9lai") +                     // no interval
-        rule("J;FIEVREJ;;;;;;;;;;;;", "Seconde dose"));
+    const TRules read =
+        ParseRules(header + "\r\n" + rule("A;PALU;AP;;;;5;;;;;;;", "Non recommand\xE9") +
+                   rule("B;ROUGEOLE;;;;;;1980;;;;;;",
+                        "Non n\xE9"
+                        "cessaire") +
+                   rule("C;VIVANTS;FIEVREJ+ROUGEOLE;;24;;;;;;;;28;Non", "D\xE9lai") +
+                   rule("D;VIVANTS;;;;;;;GROSSESSE;;;;;", "Contre-indiqu\xE9") +
+                   rule("E;COQUELUCHE;;;;;;;GROSSESSE;;;;;", "Recommand\xE9") +
+                   rule("F;PALU;DOXY;;;30;20;;;;;;;", "Contre-indiqu\xE9") +  // weights reversed
+                   rule("G;FIEVREJ;;;;;;;;;;;;Oui",
+                        "Pr\xE9"
+                        "caution") +  // same day, not live
+                   rule("H;VIVANTS;FIEVREJ+PALU;;;;;;;;;;28;Non", "D\xE9lai") +  // not two vaccines
+                   rule("I;VIVANTS;;;;;;;;;;;;Oui", "D\xE9lai") +                // no interval
+                   rule("J;FIEVREJ;;;;;;;;;;;;", "Seconde dose"));
     EXPECT_EQ(read.damagedLines, (std::vector<int>{7, 8, 9, 10}));
     ASSERT_EQ(read.rules.size(), 6u);
     EXPECT_EQ(read.rules[0].weightMaxKg, 5);
@@ -224,7 +228,6 @@ TEST(ProfileFiles, TheShippedFilesHaveTheirEnglish) {
         EXPECT_FALSE(rule.textEn.empty()) << rule.key;
     for (const TScheduleDose& dose : ShippedSchedules().doses)
         EXPECT_FALSE(dose.schemaEn.empty()) << dose.key;
-
 }
 
 }  // namespace

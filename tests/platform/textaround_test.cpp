@@ -37,8 +37,7 @@ private slots:
 
     void piecesAreThoseAReaderExpects() {
         const QString text = QStringLiteral("mali kenya");
-        const auto piece = [&text](int offset, QAccessible::TextBoundaryType boundary,
-                                   TSide side) {
+        const auto piece = [&text](int offset, QAccessible::TextBoundaryType boundary, TSide side) {
             const TTextSpan span = TextAround(text, offset, boundary, side);
             return span.start < 0 ? QStringLiteral("<none>")
                                   : text.mid(span.start, span.end - span.start);
@@ -56,8 +55,7 @@ private slots:
         QCOMPARE(piece(10, QAccessible::CharBoundary, TSide::Before), QStringLiteral("a"));
         QCOMPARE(piece(4, QAccessible::LineBoundary, TSide::At), text);
         QCOMPARE(piece(4, QAccessible::NoBoundary, TSide::At), text);
-        QCOMPARE(TextAround(QStringLiteral("une\nautre"), 6, QAccessible::LineBoundary,
-                            TSide::At),
+        QCOMPARE(TextAround(QStringLiteral("une\nautre"), 6, QAccessible::LineBoundary, TSide::At),
                  (TTextSpan{4, 9}));
     }
 
