@@ -20,8 +20,9 @@ class QTextStream;
 //
 // Returns 0 when the file is written, with one line on out; 2 when no name is given or a
 // name leads to no destination, each unknown name said on err with up to five nearest
-// names, and no file written; 1 when the table cannot be read or the file cannot be
-// written, with the system's reason on err. A damaged
+// names, and no file written; 1 when the table cannot be read, is refused or holds no
+// destination, when the alerts file cannot be read or is damaged (a sheet without its
+// alerts would be wrong), or when the file cannot be written, with why on err. A damaged
 // Kelmorin-noms.csv is said on err and the table's own names still work.
 //
 // With a profile, the sheet applies the traveller's rules beside the table
