@@ -114,19 +114,6 @@ bool SpokenOfByApplied(const TTravelRule& rule, const TRules& rules) {
     });
 }
 
-std::vector<std::string> Codes(std::string_view text) {
-    std::vector<std::string> codes;
-    while (!text.empty()) {
-        const std::size_t comma = text.find(',');
-        std::string_view code = text.substr(0, comma);
-        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
-        while (!code.empty() && code.front() == ' ') code.remove_prefix(1);
-        while (!code.empty() && code.back() == ' ') code.remove_suffix(1);
-        if (!code.empty()) codes.emplace_back(code);
-    }
-    return codes;
-}
-
 // The applied schedules of vaccine, each its doses in dose order, schedules in file order.
 std::vector<std::vector<const TScheduleDose*>> SchedulesOf(const TSchedules& schedules,
                                                            std::string_view vaccine) {
@@ -736,7 +723,7 @@ private:
                            value, std::string(kMalaria)};
             if (rank == kUnknownRank) reason.kind = TReasonKind::RouteUnknownValue;
             if (medicinesDetail < 0) continue;
-            for (const std::string& code : Codes(row.Detail(field, medicinesDetail))) {
+            for (const std::string& code : MedicineCodes(row.Detail(field, medicinesDetail))) {
                 TDecision* decision = nullptr;
                 for (TDecision& known : result_.medicines) {
                     if (known.key == code) decision = &known;
@@ -758,13 +745,14 @@ private:
             }
         }
         if (!concerned) return;
-        for (const TReason& reason : Deciding(kMalariaRules, false)) {
+        const std::vector<TReason> deciding = Deciding(kMalariaRules, false);
+        for (const TReason& reason : deciding) {
             if (reason.rule->product.empty() && !reason.otherView)
                 result_.malariaStay.push_back(reason);
         }
         const bool child = age_ && *age_ < kAdultMonths;
         for (TDecision& decision : result_.medicines) {
-            for (const TReason& reason : Deciding(kMalariaRules, false)) {
+            for (const TReason& reason : deciding) {
                 const TTravelRule& rule = *reason.rule;
                 if (rule.product != decision.key) continue;
                 if (reason.otherView) {
@@ -816,6 +804,19 @@ TDecisions Decide(const TConsultation& consultation, const std::vector<TCountryR
                   const TMerge& merge, const TCountryTable& table, const TAlerts& alerts,
                   const TRules& rules, const TSchedules& schedules) {
     return TDecider(consultation, rows, merge, table, alerts, rules, schedules).Run();
+}
+
+std::vector<std::string> MedicineCodes(std::string_view text) {
+    std::vector<std::string> codes;
+    while (!text.empty()) {
+        const std::size_t comma = text.find(',');
+        std::string_view code = text.substr(0, comma);
+        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+        while (!code.empty() && code.front() == ' ') code.remove_prefix(1);
+        while (!code.empty() && code.back() == ' ') code.remove_suffix(1);
+        if (!code.empty()) codes.emplace_back(code);
+    }
+    return codes;
 }
 
 bool CoveredByApplied(const TTravelRule& rule, const TRules& rules) {

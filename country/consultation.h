@@ -132,5 +132,9 @@ TDecisions Decide(const TConsultation& consultation, const std::vector<TCountryR
 // otherwise is a disagreement, said beside the applied rule.
 bool CoveredByApplied(const TTravelRule& rule, const TRules& rules);
 
+// Returns the medicines' codes of a PALU_MEDIC text ("AP, DOXY"), in order, trimmed, the
+// empty ones left out.
+std::vector<std::string> MedicineCodes(std::string_view text);
+
 // Returns the decision about key in decisions; nullptr when the route does not concern it.
 const TDecision* FindDecision(const TDecisions& decisions, std::string_view key);

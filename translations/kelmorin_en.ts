@@ -55,7 +55,7 @@
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../app/sheet/sheettexts.h" line="+282"/>
+        <location filename="../app/sheet/sheettexts.h" line="+273"/>
         <location line="+4"/>
         <source>Destinations</source>
         <translation>Destinations</translation>
@@ -105,13 +105,13 @@ The search uses the names in the table.</translation>
         <translation>The file Kelmorin-noms.csv could not be read: %1</translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheettexts.h" line="-278"/>
-        <location line="+303"/>
+        <location filename="../app/sheet/sheettexts.h" line="-269"/>
+        <location line="+294"/>
         <source>Fiche du voyageur</source>
         <translation>Traveller&apos;s sheet</translation>
     </message>
     <message>
-        <location line="-302"/>
+        <location line="-293"/>
         <source>&amp;Destination :</source>
         <translation>&amp;Destination:</translation>
     </message>
@@ -212,12 +212,12 @@ The search uses the names in the table.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+95"/>
+        <location line="+92"/>
         <source>Notes sur le voyage</source>
         <translation>Trip notes</translation>
     </message>
     <message>
-        <location line="-94"/>
+        <location line="-91"/>
         <source>Texte libre imprimé sur la fiche. Rien n&apos;est enregistré sur le disque, sauf la fiche si vous l&apos;enregistrez.</source>
         <translation>Free text printed on the sheet. Nothing is saved to disk, except the sheet if you save it.</translation>
     </message>
@@ -298,19 +298,13 @@ The search uses the names in the table.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+122"/>
         <source>Mises en garde pour ce voyageur</source>
         <translation>Warnings for this traveller</translation>
     </message>
     <message>
-        <location line="-121"/>
+        <location line="+1"/>
         <source>Sans profil, la fiche vaut pour un adulte en bonne santé parti de France métropolitaine.</source>
         <translation>Without a profile, the sheet applies to a healthy adult departing from mainland France.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Aucune des règles connues de Kelmorin ne s&apos;applique à ce voyageur pour cet itinéraire.</source>
-        <translation>None of the rules known to Kelmorin applies to this traveller for this itinerary.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -483,31 +477,31 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+139"/>
+        <location line="+133"/>
         <source>Vaccination</source>
         <translation>Vaccination</translation>
     </message>
     <message>
-        <location line="-138"/>
-        <location line="+105"/>
-        <location line="+37"/>
+        <location line="-132"/>
+        <location line="+101"/>
+        <location line="+35"/>
         <source>Conseil</source>
         <translation>Advice</translation>
     </message>
     <message>
-        <location line="-141"/>
-        <location line="+105"/>
+        <location line="-135"/>
+        <location line="+101"/>
         <source>Ce que cela veut dire</source>
         <translation>What this means</translation>
     </message>
     <message>
-        <location line="-104"/>
-        <location line="+105"/>
+        <location line="-100"/>
+        <location line="+101"/>
         <source>Destinations concernées</source>
         <translation>Destinations concerned</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-99"/>
         <source>%1&#xa0;: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -562,7 +556,7 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
         <translation>Health alerts</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+172"/>
         <source>À faire avant le départ</source>
         <translation>To do before departure</translation>
     </message>
@@ -889,9 +883,9 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../app/sheet/sheettexts.h" line="-270"/>
-        <location line="+78"/>
-        <location line="+22"/>
+        <location filename="../app/sheet/sheettexts.h" line="-264"/>
+        <location line="+74"/>
+        <location line="+20"/>
         <location line="+3"/>
         <location filename="../app/update/updatetexts.h" line="+23"/>
         <location line="+55"/>
@@ -1045,21 +1039,21 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
         <translation>: this day does not exist</translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheettexts.h" line="-102"/>
+        <location filename="../app/sheet/sheettexts.h" line="-96"/>
         <source>Alerte</source>
         <translation>Alert</translation>
     </message>
     <message>
         <location filename="../app/librarytexts.h" line="-37"/>
         <location filename="../app/sheet/sheettexts.h" line="+1"/>
-        <location line="+99"/>
+        <location line="+93"/>
         <location line="+7"/>
         <location line="+4"/>
         <source>Sources</source>
         <translation>Sources</translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheettexts.h" line="-109"/>
+        <location filename="../app/sheet/sheettexts.h" line="-103"/>
         <source>%1 : %2, depuis le %3</source>
         <translation>%1: %2, since %3</translation>
     </message>
@@ -1116,7 +1110,7 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
         <translation>This information is kept nowhere but on this sheet.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Aucune des règles connues de Kelmorin ne s&apos;applique à ce voyageur pour cet itinéraire ; elles ne remplacent pas l&apos;examen du praticien.</source>
         <translation>None of the rules known to Kelmorin applies to this traveller for this itinerary; they do not replace the practitioner&apos;s examination.</translation>
     </message>
@@ -1129,11 +1123,6 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
         <location line="+2"/>
         <source>%1, %2 (autre autorité, pour information) : %3</source>
         <translation>%1, %2 (other authority, for information): %3</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Calendrier avant le départ</source>
-        <translation>Schedule before departure</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1154,11 +1143,6 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
         <location line="+2"/>
         <source> ; certificat international valable à partir du %1</source>
         <translation>; international certificate valid from %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Trop tard ou à revoir</source>
-        <translation>Too late or to be reviewed</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1223,12 +1207,12 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+89"/>
+        <location line="+87"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location line="-88"/>
+        <location line="-86"/>
         <source>Le choix du médicament relève d&apos;une prescription médicale : il dépend de votre santé (âge, grossesse, traitements en cours, contre-indications) et de votre séjour.</source>
         <translation>The choice of medicine is a matter for medical prescription: it depends on your health (age, pregnancy, current treatments, contraindications) and on your stay.</translation>
     </message>
@@ -1243,12 +1227,7 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
         <translation>Any fever within three months of your return requires seeing a doctor without delay and saying that you have travelled.</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Certificat exigé à l&apos;entrée en %1 : vous arrivez de %2.</source>
-        <translation>Certificate required on entry to %1: you are arriving from %2.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Origine des données</source>
         <translation>Origin of the data</translation>
     </message>
@@ -2401,7 +2380,7 @@ See also: man kelmorin
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheettexts.h" line="-208"/>
+        <location filename="../app/sheet/sheettexts.h" line="-202"/>
         <location filename="../app/texts.h" line="+1"/>
         <source> ; </source>
         <translation>; </translation>

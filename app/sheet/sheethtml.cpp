@@ -94,7 +94,6 @@ public:
     explicit TSheetWriter(const TSheetContent& content)
         : content_(content),
           say_(content.language),
-          names_(content.englishNames),
           words_(content.language, content.englishNames) {}
 
     QString Own(TText text) const { return Escaped(say_.Say(text)); }
@@ -106,13 +105,7 @@ public:
 
     // A destination as the sheet names it: its English name on an English sheet, where
     // the other names give one.
-    QString Name(const std::string& pays) const {
-        if (say_.English()) {
-            if (const auto english = names_.find(pays); english != names_.end())
-                return Bytes(english->second);
-        }
-        return Bytes(pays);
-    }
+    QString Name(const std::string& pays) const { return Escaped(words_.Place(pays)); }
 
     // The marks of one destination behind a value.
     QString Marks(const TBehind& behind, const TCountryRow* row) const {
@@ -237,15 +230,8 @@ public:
     // program does not know is shown as written.
     QString Medicines(const std::string& codes, std::set<std::string>& named) const {
         QStringList medicines;
-        std::string_view rest = codes;
-        while (!rest.empty()) {
-            const std::size_t comma = rest.find(',');
-            std::string_view code = rest.substr(0, comma);
-            rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
-            while (!code.empty() && code.front() == ' ') code.remove_prefix(1);
-            while (!code.empty() && code.back() == ' ') code.remove_suffix(1);
-            if (code.empty()) continue;
-            const std::string text(code);
+        for (const std::string& text : MedicineCodes(codes)) {
+            const std::string_view code = text;
             // The medicines' names come with the vocabulary, in both languages.
             const auto known =
                 std::find_if(std::begin(vocabulary::kMedicines), std::end(vocabulary::kMedicines),
@@ -693,7 +679,6 @@ public:
 private:
     const TSheetContent& content_;
     TTranslation say_;
-    const std::map<std::string, std::string>& names_;
     TDecisionWords words_;
 };
 

@@ -76,9 +76,6 @@ inline constexpr TText kProfileWarningsName{
 inline constexpr TText kProfileNone{QT_TRANSLATE_NOOP(
     "Kelmorin",
     "Sans profil, la fiche vaut pour un adulte en bonne santé parti de France métropolitaine.")};
-inline constexpr TText kProfileNoWarning{QT_TRANSLATE_NOOP(
-    "Kelmorin",
-    "Aucune des règles connues de Kelmorin ne s'applique à ce voyageur pour cet itinéraire.")};
 inline constexpr TText kProfileBirthError{QT_TRANSLATE_NOOP("Kelmorin", "Date de naissance : %1")};
 inline constexpr TText kProfileBirthFuture{
     QT_TRANSLATE_NOOP("Kelmorin", "Date de naissance : une naissance après aujourd'hui.")};
@@ -193,8 +190,6 @@ inline constexpr TText kSheetStay{QT_TRANSLATE_NOOP("Kelmorin", "séjour de %1 j
 inline constexpr TText kSheetDeparture{QT_TRANSLATE_NOOP("Kelmorin", "départ le %1")};
 inline constexpr TText kSheetProfileNotKept{QT_TRANSLATE_NOOP(
     "Kelmorin", "Ces informations ne sont gardées nulle part ailleurs que sur cette fiche.")};
-inline constexpr TText kSheetWarnings{
-    QT_TRANSLATE_NOOP("Kelmorin", "Mises en garde pour ce voyageur")};
 inline constexpr TText kSheetNoWarning{QT_TRANSLATE_NOOP(
     "Kelmorin",
     "Aucune des règles connues de Kelmorin ne s'applique à ce voyageur pour cet itinéraire ; "
@@ -204,7 +199,6 @@ inline constexpr TText kSheetRuleApplied{
     QT_TRANSLATE_NOOP("Kelmorin", "%1, %2 (règle appliquée) : %3")};
 inline constexpr TText kSheetRuleOther{
     QT_TRANSLATE_NOOP("Kelmorin", "%1, %2 (autre autorité, pour information) : %3")};
-inline constexpr TText kSheetSchedule{QT_TRANSLATE_NOOP("Kelmorin", "Calendrier avant le départ")};
 // %1 the vaccination, %2 the product and schedule, %3 the dose, %4 the day.
 inline constexpr TText kSheetDose{
     QT_TRANSLATE_NOOP("Kelmorin", "%1 (%2) : dose %3 au plus tard le %4")};
@@ -215,7 +209,6 @@ inline constexpr TText kSheetDoseAfter{
     QT_TRANSLATE_NOOP("Kelmorin", "%1 (%2) : dose %3 vers le %4 (elle peut suivre le départ)")};
 inline constexpr TText kSheetCertificateValid{
     QT_TRANSLATE_NOOP("Kelmorin", " ; certificat international valable à partir du %1")};
-inline constexpr TText kSheetTooLate{QT_TRANSLATE_NOOP("Kelmorin", "Trop tard ou à revoir")};
 inline constexpr TText kSheetLiveVaccines{QT_TRANSLATE_NOOP("Kelmorin", "Vaccins vivants")};
 inline constexpr TText kSheetDengue{QT_TRANSLATE_NOOP("Kelmorin", "Dengue")};
 inline constexpr TText kSheetChikungunya{QT_TRANSLATE_NOOP("Kelmorin", "Chikungunya")};
@@ -266,8 +259,6 @@ inline constexpr TText kSheetFeverAfterReturn{QT_TRANSLATE_NOOP(
     "en disant que vous avez voyagé.")};
 
 // %1 the destination that asks for the certificate, %2 the risk destination before it.
-inline constexpr TText kSheetCertificate{
-    QT_TRANSLATE_NOOP("Kelmorin", "Certificat exigé à l'entrée en %1 : vous arrivez de %2.")};
 inline constexpr TText kSheetSources{QT_TRANSLATE_NOOP("Kelmorin", "Origine des données")};
 inline constexpr TText kSheetSourcesColumns[] = {
     QT_TRANSLATE_NOOP("Kelmorin", "Destination"), QT_TRANSLATE_NOOP("Kelmorin", "Vérifiée le"),
