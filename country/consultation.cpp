@@ -530,8 +530,14 @@ private:
         return found;
     }
 
+    // The products the traveller's rules leave, and the dated doses of what is to do. A
+    // vaccination to discuss is weighed too: when its rules rule out every product, that
+    // is said, and contraindicated where one of them is.
     void Schedule(TDecision& decision) {
-        if (decision.verdict != TVerdict::ToDo) return;
+        if (decision.verdict == TVerdict::NotNeeded ||
+            decision.verdict == TVerdict::Contraindicated)
+            return;
+        const bool toDo = decision.verdict == TVerdict::ToDo;
         const auto candidates = SchedulesOf(schedules_, decision.key);
         if (candidates.empty()) return;
         std::vector<const std::vector<const TScheduleDose*>*> allowed;
@@ -569,14 +575,18 @@ private:
                     return reason->rule->effect == TConsequence::Contraindicated;
                 });
             if (!exclusions.empty()) {
-                decision.verdict = contraindicated ? TVerdict::Contraindicated : TVerdict::Discuss;
-                std::vector<TReason> first;
-                for (const TReason* reason : exclusions) first.push_back(*reason);
-                decision.reasons.insert(decision.reasons.begin(), first.begin(), first.end());
-            } else if (needAge) {
+                const TVerdict verdict =
+                    contraindicated ? TVerdict::Contraindicated : TVerdict::Discuss;
+                std::vector<TReason> why;
+                for (const TReason* reason : exclusions) why.push_back(*reason);
+                const bool raised = Strength(verdict) > Strength(decision.verdict) || toDo;
+                if (raised) decision.verdict = verdict;
+                decision.reasons.insert(raised ? decision.reasons.begin() : decision.reasons.end(),
+                                        why.begin(), why.end());
+            } else if (toDo && needAge) {
                 decision.verdict = TVerdict::Discuss;
                 decision.reasons.insert(decision.reasons.begin(), TReason{TReasonKind::AgeUnknown});
-            } else if (outOfAge) {
+            } else if (toDo && outOfAge) {
                 // No schedule is allowed at this age: nothing can be dated.
                 decision.verdict = TVerdict::Discuss;
                 decision.reasons.insert(decision.reasons.begin(),
@@ -585,7 +595,7 @@ private:
             return;
         }
         for (const TReason* reason : exclusions) decision.cautions.push_back(*reason);
-        if (!profile_.departure) return;
+        if (!toDo || !profile_.departure) return;
         const TDay& departure = *profile_.departure;
         const std::vector<const TScheduleDose*>* chosen = nullptr;
         for (const auto* doses : allowed) {

@@ -408,6 +408,112 @@ TEST(Consultation, TheCertificateFollowsTheRoute) {
     EXPECT_FALSE(FindDecision(DecideFor({"KENYA"}, weak), "FIEVREJ")->contraindicationCertificate);
 }
 
+bool Cites(const TDecisions& decisions, const std::string& key, const std::string& rule) {
+    const TDecision* decision = FindDecision(decisions, key);
+    if (decision == nullptr) return false;
+    for (const auto* list : {&decision->reasons, &decision->cautions}) {
+        for (const TReason& reason : *list) {
+            if (reason.rule && reason.rule->key == rule) return true;
+        }
+    }
+    return false;
+}
+
+// The rules that only some travellers meet, each beside a traveller who does not.
+TEST(Consultation, EachRuleHoldsOnlyForItsTravellers) {
+    const TAlerts dengue = ParseAlerts(
+        "PAYS;MALADIE;SITUATION;DEPUIS;A_REVOIR_LE;SOURCES;NOTE\r\n"
+        "PEROU;Dengue;\xE9pid\xE9mie;2026-11-01;2027-02-01;S (2026-11-01);\r\n");
+    struct TRuleCase {
+        const char* name;
+        std::vector<std::string> route;
+        TProfile who;
+        const char* key;
+        const char* rule;
+        bool cited;
+        TAnswer answer;
+    };
+    const TProfile pregnant = With(Adult(30), true);
+    const TRuleCase cases[] = {
+        // A second yellow-fever dose to plan: vaccinated before 2, in pregnancy, or with
+        // weakened immunity.
+        {"10 mois", {"KENYA"}, Months(10), "FIEVREJ", "FJ-2DOSE-MOINS2A-FR", true, TAnswer::ToDo},
+        {"30 mois", {"KENYA"}, Months(30), "FIEVREJ", "FJ-2DOSE-MOINS2A-FR", false, TAnswer::ToDo},
+        {"enceinte",
+         {"MALI"},
+         pregnant,
+         "FIEVREJ",
+         "FJ-2DOSE-GROSSESSE-FR",
+         true,
+         TAnswer::Discuss},
+        {"non enceinte",
+         {"MALI"},
+         Adult(30),
+         "FIEVREJ",
+         "FJ-2DOSE-GROSSESSE-FR",
+         false,
+         TAnswer::ToDo},
+        // Dengue: only after a previous infection; contraindicated in pregnancy.
+        {"dengue, 30 ans",
+         {"PEROU"},
+         Adult(30),
+         "DENGUE",
+         "DENGUE-ANTECEDENT-FR",
+         true,
+         TAnswer::Discuss},
+        {"dengue, 4 ans",
+         {"PEROU"},
+         Adult(4),
+         "DENGUE",
+         "DENGUE-ANTECEDENT-FR",
+         false,
+         TAnswer::Discuss},
+        {"dengue, enceinte",
+         {"PEROU"},
+         pregnant,
+         "DENGUE",
+         "DENGUE-GROSSESSE-FR",
+         true,
+         TAnswer::Contraindicated},
+        // Malaria medicines by weight and age, and the blood test before primaquine.
+        {"4 kg, atovaquone-proguanil",
+         {"KENYA"},
+         Weighing(Months(3), 4),
+         "AP",
+         "PALU-AP-MOINS5KG-FR",
+         true,
+         TAnswer::Discuss},
+        {"6 kg, atovaquone-proguanil",
+         {"KENYA"},
+         Weighing(Months(5), 6),
+         "AP",
+         "PALU-AP-MOINS5KG-FR",
+         false,
+         TAnswer::ToDo},
+        {"16 ans, tafénoquine",
+         {"MALI"},
+         Weighing(Adult(16), 60),
+         "TQ",
+         "PALU-TQ-MOINS18A-CDC",
+         true,
+         TAnswer::Discuss},
+        {"30 ans, tafénoquine",
+         {"MALI"},
+         Adult(30),
+         "TQ",
+         "PALU-TQ-MOINS18A-CDC",
+         false,
+         TAnswer::Discuss},
+    };
+    for (const TRuleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TDecisions decisions = DecideFor(c.route, c.who, kMainlandFrance, nullptr, dengue);
+        EXPECT_EQ(Cites(decisions, c.key, c.rule), c.cited);
+        EXPECT_EQ(Answer(decisions, c.key), c.answer);
+        EXPECT_FALSE(Dated(decisions, c.key) && c.answer != TAnswer::ToDo);
+    }
+}
+
 // A precaution of the applied rule goes beside the date, never in its place.
 TEST(Consultation, APrecautionIsSaidBesideTheDate) {
     const TDecisions nursing = DecideFor({"MALI"}, With(Adult(30), false, true));
