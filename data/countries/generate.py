@@ -176,6 +176,29 @@ class Source(NamedTuple):
     label: str  # what the window and the sheet show: publisher, kind of text
     covers: Cover  # the destinations it speaks of; fields says the diseases
     date_note: str = ""  # what the help adds to the date ("liste de 2017")
+    kind: str = ""  # one of KINDS
+    host: str = ""  # a copy's host, as its address names it; empty for the others
+
+
+# What a source is, as the register says it and the help explains it: the authority's own
+# text, a copy of it on another host (cited as the authority's, the host named), or a
+# secondary report (press, tourism office, forum, blog, a copy whose origin is not known).
+AUTHORITY, COPY, SECONDARY = "Autorité", "Copie", "Secondaire"
+KINDS = {
+    AUTHORITY: "texte de l'autorité elle-même (OMS, CDC, ECDC, HCSP, Santé publique France, "
+               "HAS, ANSM, UKHSA et NaTHNaC, Agence de la santé publique du Canada, ministère "
+               "de la Santé d'un pays, agence nationale de santé publique, résumé des "
+               "caractéristiques d'un produit)",
+    COPY: "copie du texte d'une autorité sur un autre site, citée comme le texte de cette "
+          "autorité ; l'hôte de la copie est nommé dans la référence",
+    SECONDARY: "rapport secondaire : presse, office de tourisme, forum, blog, clinique, copie "
+               "dont l'origine n'est pas établie. Une valeur qui ne repose que sur de tels "
+               "rapports est « À confirmer »",
+}
+# The practitioner's own entry is a kind of its own, never in the register.
+LOCAL_ENTRY = "Saisie locale"
+# Why a value that only secondary reports back is to confirm, before their references.
+SECONDARY_ONLY_REASON = "seules des sources secondaires le disent"
 
 
 # The register of the sources a row may cite is SOURCES_FILE, one line per short
@@ -183,8 +206,8 @@ class Source(NamedTuple):
 # it, so a reference used in the table is always defined there, once. Dates are those
 # of the text as read, never the day it was read; "non datée" where the page gives none.
 SOURCES_FILE = "sources.csv"
-SOURCES_HEADER = ["REFERENCE", "CHAMPS", "TITRE", "EDITEUR", "DATE", "PRECISION_DATE", "ADRESSE",
-                  "LIBELLE", "COUVRE", "COUVRE_NOMS", "COUVRE_DE", "COUVRE_A", "ORDRE",
+SOURCES_HEADER = ["REFERENCE", "NATURE", "CHAMPS", "TITRE", "EDITEUR", "DATE", "PRECISION_DATE",
+                  "ADRESSE", "HOTE", "LIBELLE", "COUVRE", "COUVRE_NOMS", "COUVRE_DE", "COUVRE_A", "ORDRE",
                   "COUVRE_NOTE"]
 # The values of the first eight advice columns, their sources and the row's note, one
 # line per destination, in the form of LATER_VALUES_FILE.
@@ -227,7 +250,8 @@ def read_sources():
         sources[ref] = Source(fields=tuple(cells["CHAMPS"].split(LIST_SEPARATOR)),
                               title=cells["TITRE"], publisher=cells["EDITEUR"],
                               date=cells["DATE"], url=cells["ADRESSE"], label=cells["LIBELLE"],
-                              covers=covers, date_note=cells["PRECISION_DATE"])
+                              covers=covers, date_note=cells["PRECISION_DATE"],
+                              kind=cells["NATURE"], host=cells["HOTE"])
     return sources
 
 
@@ -649,11 +673,23 @@ def parse_rows():
         if sorted(values) != sorted(advice):
             sys.exit(f"{path}: destinations differ from {ADVICE_FILE}: "
                      f"{sorted(set(values) ^ set(advice))}")
-    return [(name, row.guessed + later[name].guessed + malaria[name].guessed,
-             [row.values[col] for col in ADVICE_FIELDS[1:]]
-             + [later[name].values[col] for col in LATER_VALUES_FIELDS]
-             + [malaria[name].values[col] for col in MALARIA_FIELDS])
-            for name, row in advice.items()]
+    rows = []
+    for name, row in advice.items():
+        guessed = row.guessed + later[name].guessed + malaria[name].guessed
+        rows.append((name, guessed + [col for col in secondary_only(name) if col not in guessed],
+                     [row.values[col] for col in ADVICE_FIELDS[1:]]
+                     + [later[name].values[col] for col in LATER_VALUES_FIELDS]
+                     + [malaria[name].values[col] for col in MALARIA_FIELDS]))
+    return rows
+
+
+def secondary_only(name):
+    """Returns {field: [refs]} of the row's values that only secondary reports back."""
+    cited = {}
+    for col, ref in row_sources(name):
+        cited.setdefault(col, []).append(ref)
+    return {col: refs for col, refs in cited.items()
+            if all(SOURCES[ref].kind == SECONDARY for ref in refs)}
 
 
 class LaterRow(NamedTuple):
@@ -892,12 +928,17 @@ def provenance(name, guessed, values):
     note = advice.note
     refs = sources_field(row_sources(name))
     unconfirmed = []
+    secondary = secondary_only(name)
     for col in guessed:
-        if col in MALARIA_FIELDS:
+        if col in malaria.guessed:
             continue  # the malaria file words its own guesses
         value = values[VALUE_FIELDS.index(col)]
-        reason = advice.reasons.get(col) or later.reasons[col]
-        unconfirmed.append(f"{UNCONFIRMED} : {col} « {value} », {reason}.")
+        reason = advice.reasons.get(col) or later.reasons.get(col)
+        if not reason:
+            reason = f"{SECONDARY_ONLY_REASON} ({', '.join(secondary[col])})"
+        # The details are free text, too long to repeat.
+        said = f"{col}," if col in MALARIA_FIELDS[1:] else f"{col} « {value} »,"
+        unconfirmed.append(f"{UNCONFIRMED} : {said} {reason}.")
     # Like the other notes, the malaria one names its disease first.
     malaria_note = (f"Paludisme : {malaria.note[0].lower()}{malaria.note[1:]}"
                     if malaria.note else "")
@@ -1087,6 +1128,11 @@ def check_sources():
             sys.exit(f"{ref}: label {source.label!r} empty or longer than {MAX_LABEL_CHARS}")
         if not source.fields or any(col not in VALUE_FIELDS for col in source.fields):
             sys.exit(f"{ref}: fields {source.fields!r} are not advice fields")
+        if source.kind not in KINDS:
+            sys.exit(f"{ref}: NATURE {source.kind!r} is none of {', '.join(KINDS)}")
+        if (source.kind == COPY) != bool(source.host) or source.host not in source.url:
+            sys.exit(f"{ref}: a copy, and only a copy, names its host (HOTE), which its address "
+                     "holds")
         source.date.encode("cp1252")
 
 
@@ -1096,15 +1142,20 @@ def write_cpp_source_labels():
            "// The label the window and the sheet show for each reference the shipped SOURCES cite.",
            "#pragma once", "",
            "namespace sourcelabels {", "",
+           "// What a source is (data/countries/sources.md): the authority's own text, a copy of it",
+           "// on another host, or a secondary report (press, tourism office, forum, blog).",
+           "enum class TKind { Authority, Copy, Secondary };", "",
            "struct TSource {",
            "    const char* ref;        // the short reference as the SOURCES field holds it",
            "    const char8_t* label;   // what the window and the sheet show: publisher, short "
            "title (UTF-8)",
+           "    TKind kind;",
            "};", "",
            "// clang-format off",
            "inline constexpr TSource kSources[] = {"]
     for ref, source in SOURCES.items():
-        out.append(f'    {{"{ref}", {cpp_utf8(source.label, 0, 200)}}},')
+        kind = {AUTHORITY: "Authority", COPY: "Copy", SECONDARY: "Secondary"}[source.kind]
+        out.append(f'    {{"{ref}", {cpp_utf8(source.label, 0, 200)}, TKind::{kind}}},')
     out += ["};",
             "// clang-format on", "",
             "}  // namespace sourcelabels", ""]
@@ -1334,15 +1385,27 @@ def write_sources_page(ordered):
                   "ne la cite que pour celles-là. Une liste des pays à risque couvre toutes les "
                   "destinations (un pays absent n'est pas à risque selon elle) ; une copie lue "
                   "en partie ne couvre que la partie lue.</p>"),
+             wrap("<p>Chaque source dit ce qu'elle est (colonne « Nature ») :</p>"),
+             "<ul>"]
+    for kind, meaning in KINDS.items():
+        body.append(wrap(f"<li><b>{kind}</b> : {html.escape(meaning, quote=False)}.</li>"))
+    body += [wrap(f"<li><b>{LOCAL_ENTRY}</b> : la valeur saisie par le praticien lui-même ; "
+                  "elle ne figure pas dans ce tableau.</li>"),
+             "</ul>",
+             wrap("<p>Sur la fiche du voyageur, une source secondaire est nommée comme telle, "
+                  "jamais comme l'autorité dont elle parle, et la valeur qu'elle seule soutient "
+                  "est marquée « à confirmer ».</p>"),
              '<table class="sources">',
-             "<tr><th>Référence</th><th>Couvre</th><th>Titre</th><th>Éditeur</th>"
+             "<tr><th>Référence</th><th>Nature</th><th>Couvre</th><th>Titre</th><th>Éditeur</th>"
              "<th>Date</th><th>Adresse</th></tr>"]
     for ref, source in SOURCES.items():
         kind = covered_kind(source.fields)
         covers = f"{kind} : {source.covers.text()}"
         title, publisher, url = source.title, source.publisher, source.url
         date = source.date + (f" ({source.date_note})" if source.date_note else "")
+        kind = source.kind + (f" ({source.host})" if source.host else "")
         body.append(f'<tr id="src-{ref.lower()}"><td class="ref">{ref}</td>'
+                    f"<td>{html.escape(kind, quote=False)}</td>\n"
                     f"<td>{wrap(html.escape(covers, quote=False))}</td>\n"
                     f"<td>{wrap(html.escape(title, quote=False))}</td>\n"
                     f"<td>{html.escape(publisher, quote=False)}</td><td>{html.escape(date)}</td>\n"
@@ -1370,11 +1433,13 @@ def write_sources_md_references():
         sys.exit(f"{path}: the markers of the reference table are missing")
     head, rest = text.split(SOURCES_MD_BEGIN, 1)
     _, tail = rest.split(SOURCES_MD_END, 1)
-    table = ["", "| Reference | Publisher | Date | Covers: advice | Covers: destinations | Label |",
-             "|---|---|---|---|---|---|"]
+    table = ["", "| Reference | Kind | Publisher | Date | Covers: advice | Covers: destinations "
+                 "| Label |",
+             "|---|---|---|---|---|---|---|"]
     for ref, source in SOURCES.items():
         date = source.date + (f" ({source.date_note})" if source.date_note else "")
-        table.append(f"| `{ref}` | {source.publisher} | {date} | {', '.join(source.fields)} | "
+        kind = source.kind + (f" ({source.host})" if source.host else "")
+        table.append(f"| `{ref}` | {kind} | {source.publisher} | {date} | {', '.join(source.fields)} | "
                      f"{source.covers.text()} | {source.label} |")
     table.append("")
     write_bytes(path, head + SOURCES_MD_BEGIN + "\n".join(table) + SOURCES_MD_END + tail,
