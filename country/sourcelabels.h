@@ -59,6 +59,8 @@ inline constexpr TSource kSources[] = {
     {"CDC-RAGE-2023", u8"CDC, pays à haut risque de rage", TKind::Authority},
     {"AB-RAGE-2023", u8"Arabian Business, liste des CDC", TKind::Secondary},
     {"CDC-RAGE-2021", u8"CDC, liste rage 2021 (copie)", TKind::Copy},
+    {"CDC-RAGE-2021-11", u8"CDC, pays à haut risque de rage (2021)", TKind::Authority},
+    {"CDC-RAGE-2020", u8"CDC, pays à haut risque de rage (copie)", TKind::Copy},
     {"PETTRAVEL-RAGE", u8"PetTravel, liste des CDC", TKind::Secondary},
     {"PETTRAVEL-INDEMNES", u8"PetTravel, pays indemnes de rage", TKind::Secondary},
     {"UKHSA-RAGE-2025", u8"UKHSA, pays à haut risque de rage", TKind::Secondary},
@@ -80,6 +82,8 @@ inline constexpr TSource kSources[] = {
     {"ECDC-CHOL-2025-11", u8"ECDC, choléra dans le monde", TKind::Authority},
     {"ECDC-CHOL-2025-10", u8"ECDC, choléra dans le monde", TKind::Authority},
     {"ECDC-CHOL-2025-03", u8"ECDC, choléra dans le monde", TKind::Authority},
+    {"ECDC-CHOL-2024-05", u8"ECDC, choléra dans le monde", TKind::Authority},
+    {"OMS-SYRIE-CHOL-2025", u8"GAT Report, d'après l'OMS", TKind::Secondary},
     {"OMS-AFRO-CHOL-2025-04", u8"OMS Afrique, bulletin choléra", TKind::Authority},
     {"SPF-VIS-CHOL", u8"Vaccination Info Service pro, fiche", TKind::Authority},
     {"CDC-PALU-T3", u8"CDC, paludisme par pays", TKind::Authority},
@@ -122,6 +126,8 @@ inline constexpr TSource kSources[] = {
     {"AJTMH-AFGHANISTAN-2016", u8"Am J Trop Med Hyg, revue", TKind::Secondary},
     {"UNDERCURRENT-ROATAN-2008", u8"Undercurrent, d'après les CDC", TKind::Secondary},
     {"CDC-PALU-CR-2018", u8"CDC, mise à jour paludisme", TKind::Authority},
+    {"CDC-YB-RD", u8"CDC, Yellow Book (copie)", TKind::Copy},
+    {"CDC-CR-2023", u8"Q Costa Rica, d'après les CDC", TKind::Secondary},
 };
 // clang-format on
 
