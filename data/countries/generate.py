@@ -288,7 +288,7 @@ NEWEST_SOURCE = [
      "dans la copie lue. Non lus : le texte des recommandations sanitaires aux voyageurs de "
      "2024 et 2025, les rapports de l'ECDC postérieurs à 2020, la carte à jour de l'OFSP."),
     ("Choléra", "28 janvier 2026 (mise à jour mensuelle de l'ECDC, cas signalés jusqu'à "
-     "cette date). Non lues : les mises à jour de l'ECDC de janvier-février 2025, de mi-mars à "
+     "cette date) ; Syrie : communiqué de l'OMS de mai 2025, lu dans une reprise. Non lues : les mises à jour de l'ECDC de janvier-février 2025, de mi-mars à "
      "avril 2025, de décembre 2025 et de février à décembre 2026, la liste des pays de la "
      "page des CDC sur la transmission active. Une épidémie commencée après janvier 2026 "
      "n'est pas dans la table."),
@@ -297,7 +297,9 @@ NEWEST_SOURCE = [
      "datées) et le Yellow Book 2018. Non lus : le tableau du paludisme des recommandations "
      "sanitaires aux voyageurs 2024 et 2025 (HCSP, BEH), les pages par pays du Yellow Book 2026, "
      "les lettres A, C, D, H, J, K, M, O, R, U, Y et Z de la table des CDC, la liste par pays de "
-     "l'OMS. Les valeurs sans source propre au pays sont à confirmer (voir malaria.md)."),
+     "l'OMS. Les valeurs sans source propre au pays sont à confirmer (voir malaria.md). "
+     "Costa Rica : avis des CDC d'avril 2023, lu cité par la presse ; République "
+     "dominicaine : page du Yellow Book des CDC postérieure à juillet 2018 (copie)."),
 ]
 
 # Per column: (title for the help, English title, [(code, value, English value, meaning,
