@@ -11,6 +11,7 @@
 
 #include "app/sheet/decisionwords.h"
 #include "app/sheet/sheettexts.h"
+#include "country/sources.h"
 #include "country/vocabulary.h"
 #include "platform/language.h"
 #include "platform/win1252.h"
@@ -512,11 +513,16 @@ public:
     QString ValueSources(const TValueSources& value) const {
         QStringList sources;
         for (const TSourceEntry& entry : value.sources) {
-            const QString name = entry.label != nullptr ? Own(entry.label) : Bytes(entry.ref);
+            QString name = entry.label != nullptr ? Own(entry.label) : Bytes(entry.ref);
+            if (entry.sourceKind == TSourceKind::Secondary)
+                name = Own(texts::kSecondarySource).arg(name);
             const QString date = SourceDate(entry);
             sources << (date.isEmpty() ? name : Own(texts::kSourceDated).arg(name, date));
         }
-        return sources.join(Own(texts::kSourceSeparator)) + OldMark(value, false);
+        const QString secondary = OnlySecondary(value.sources)
+                                      ? u' ' + Element("i", Own(texts::kSecondaryOnlyMark))
+                                      : QString();
+        return sources.join(Own(texts::kSourceSeparator)) + OldMark(value, false) + secondary;
     }
 
     // The row's own entries and those no value could take, as written, cut at their separators
