@@ -52,10 +52,8 @@ inline constexpr const char* kOtherVaccines[] = {"DENGUE", "CHIKUNGUNYA", "ROUGE
 // malaria, or one of kOtherVaccines.
 bool IsVaccination(std::string_view key);
 
-// What a source is (NATURE): the authority's own text, a copy of it on another host, or a
-// secondary report (press, tourism office, forum), which never decides alone.
-enum class TSourceKind { Unsaid, Authority, Copy, Secondary };
-// NATURE as the files write it (Windows-1252), in the order of TSourceKind after Unsaid.
+// NATURE, what a rule's or a dose's source is (TSourceKind, country/table.h), as the files
+// write it (Windows-1252), in the order of TSourceKind after Unknown.
 inline constexpr std::string_view kSourceKinds[] = {"Autorit\xE9", "Copie", "Secondaire"};
 
 // Where a rule, a schedule row or a warning comes from.
@@ -65,7 +63,7 @@ struct TRuleSource {
     std::string reference;  // REFERENCE
     std::string address;    // ADRESSE
     bool applied = false;   // APPLIQUEE: the French rule, not another authority named
-    TSourceKind kind = TSourceKind::Unsaid;  // NATURE; Unsaid in a file from before it
+    TSourceKind kind = TSourceKind::Unknown;  // NATURE; Unknown in a file from before it
 };
 
 // A state of the traveller a rule may depend on.

@@ -1153,7 +1153,7 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../app/texts.h" line="+90"/>
+        <location filename="../app/texts.h" line="+95"/>
         <source>%1 : %2 — à revérifier (alerte du %3)</source>
         <translation>%1: %2 — to be rechecked (alert dated %3)</translation>
     </message>
@@ -2254,7 +2254,7 @@ Take the table?</translation>
 </translation>
     </message>
     <message>
-        <location filename="../app/texts.h" line="-80"/>
+        <location filename="../app/texts.h" line="-85"/>
         <source>Erreur de fichier</source>
         <translation>File error</translation>
     </message>
@@ -2474,6 +2474,16 @@ See also: man kelmorin
         <location line="+1"/>
         <source>(sources non datées)</source>
         <translation>(undated sources)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (rapport secondaire)</source>
+        <translation>%1 (secondary report)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(aucune autorité lue : à confirmer)</source>
+        <translation>(no authority read: to be confirmed)</translation>
     </message>
     <message>
         <location line="+4"/>

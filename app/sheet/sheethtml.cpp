@@ -12,6 +12,7 @@
 
 #include "app/sheet/decisionwords.h"
 #include "app/sheet/sheettexts.h"
+#include "country/sources.h"
 #include "country/vocabulary.h"
 #include "platform/language.h"
 #include "platform/win1252.h"
@@ -648,10 +649,12 @@ public:
         std::vector<std::pair<QString, QStringList>> sources;
         for (const TSourceEntry& entry : value.sources) {
             // The labels name their publisher: "OMS" is "WHO" on an English sheet.
-            const QString name = entry.label != nullptr
-                                     ? Escaped(words_.Authority(QString::fromUtf8(
-                                           reinterpret_cast<const char*>(entry.label))))
-                                     : Bytes(entry.ref);
+            QString name = entry.label != nullptr
+                               ? Escaped(words_.Authority(QString::fromUtf8(
+                                     reinterpret_cast<const char*>(entry.label))))
+                               : Bytes(entry.ref);
+            if (entry.sourceKind == TSourceKind::Secondary)
+                name = Own(texts::kSecondarySource).arg(name);
             auto same = std::find_if(sources.begin(), sources.end(),
                                      [&name](const auto& source) { return source.first == name; });
             if (same == sources.end()) {
@@ -665,7 +668,10 @@ public:
             said << (dates.isEmpty() ? name
                                      : Own(texts::kSourceDated).arg(name, dates.join(u", ")));
         }
-        return said.join(Own(texts::kSourceSeparator)) + OldMark(value, false);
+        const QString secondary = OnlySecondary(value.sources)
+                                      ? u' ' + Element("i", Own(texts::kSecondaryOnlyMark))
+                                      : QString();
+        return said.join(Own(texts::kSourceSeparator)) + OldMark(value, false) + secondary;
     }
 
     // The row's own entries and those no value could take, as written, cut at their separators

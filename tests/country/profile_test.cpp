@@ -165,7 +165,7 @@ TEST(ProfileFiles, TheCatchUpAndSourceKindColumnsAreRead) {
         {TWhenTooLate::Start, TSourceKind::Authority, "HVA"},
         {TWhenTooLate::Nothing, TSourceKind::Copy, "RAGE"},
         {TWhenTooLate::Nothing, TSourceKind::Secondary, "HVA+HVB"},
-        {TWhenTooLate::Start, TSourceKind::Unsaid, "TYPHIM"},
+        {TWhenTooLate::Start, TSourceKind::Unknown, "TYPHIM"},
     };
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_EQ(read.doses[i].whenTooLate, std::get<0>(expected[i])) << i;
