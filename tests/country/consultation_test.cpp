@@ -644,14 +644,14 @@ TEST(Consultation, WhenTooLateTheScheduleSaysWhatCanStillBeDone) {
     const std::vector<std::string> route = {"MALI"};
     const TMerge merge = MergeItinerary(route, data.rows, kToday);
 
-    struct TCase {
+    struct TLate {
         int daysToDeparture, years;
         const char* vaccine;
         TVerdict verdict;
         const char* schema;  // of the doses dated, "" for none
         bool late;           // the first dose today, too late to end in time
     };
-    const TCase cases[] = {
+    const TLate cases[] = {
         {60, 40, "HVB", TVerdict::ToDo, "Standard", false},  // far: the standard schedule
         {25, 40, "HVB", TVerdict::ToDo, "Rapide", false},    // near: the rapid one in time
         {25, 10, "HVB", TVerdict::Discuss, "", false},       // a child: no rapid one; nothing helps
@@ -659,7 +659,7 @@ TEST(Consultation, WhenTooLateTheScheduleSaysWhatCanStillBeDone) {
         {20, 40, "HVA", TVerdict::ToDo, "Standard", false},  // 14 days before: in time
         {10, 40, "HVA", TVerdict::ToDo, "Standard", true},   // too late, but a dose now helps
     };
-    for (const TCase& c : cases) {
+    for (const TLate& c : cases) {
         TProfile who = Adult(c.years);
         who.departure = AddDays(kToday, c.daysToDeparture);
         const TDecisions decisions = Decide({route, kMainlandFrance, who, kToday}, data.rows, merge,
@@ -687,8 +687,9 @@ TEST(Consultation, WhenTooLateTheScheduleSaysWhatCanStillBeDone) {
         // No dose the schedule wants before departure falls after it.
         for (const TDose& step : decision->doses) {
             EXPECT_EQ(step.afterFirstDays, DaysBetween(first, step.day)) << label;
-            if (!step.afterDepartureAllowed && !step.late)
+            if (!step.afterDepartureAllowed && !step.late) {
                 EXPECT_FALSE(*who.departure < step.day) << label;
+            }
         }
     }
 }
