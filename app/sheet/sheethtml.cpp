@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/sheet/decisionwords.h"
+#include "app/sheet/sheetfreetext.h"
 #include "app/sheet/sheettexts.h"
 #include "country/vocabulary.h"
 #include "platform/language.h"
@@ -106,6 +107,12 @@ public:
     // A destination as the sheet names it: its English name on an English sheet, where
     // the other names give one.
     QString Name(const std::string& pays) const { return Escaped(words_.Place(pays)); }
+
+    // A free text of pays's row (malaria areas, note) as the sheet prints it, escaped.
+    QString FreeText(const std::string& pays, const std::string& field,
+                     const std::string& text) const {
+        return SheetFreeText(pays, field, text, say_, content_.englishTexts);
+    }
 
     // The marks of one destination behind a value.
     QString Marks(const TBehind& behind, const TCountryRow* row) const {
@@ -299,7 +306,9 @@ public:
                     const std::string& text = destination.texts[d];
                     const bool medicines = advice.details[d].field == kMedicines;
                     prescribed |= medicines && !text.empty();
-                    cells += Element("td", medicines ? Medicines(text, named) : Bytes(text));
+                    cells += Element("td", medicines ? Medicines(text, named)
+                                                     : FreeText(destination.pays,
+                                                                advice.details[d].field, text));
                 }
                 lines += Element("tr", cells);
             }
@@ -575,7 +584,8 @@ public:
                 cells += Element("td", RowSources(provenances[i].row, fits, marked),
                                  " style=\"white-space: nowrap\"");
             }
-            lines += Element("tr", cells + Element("td", Bytes(row.note)));
+            lines += Element(
+                "tr", cells + Element("td", FreeText(row.pays, TCountryTable::kNote, row.note)));
         }
         // The second table stands a little apart, so that its head is not read as a row.
         constexpr char kTable[] =

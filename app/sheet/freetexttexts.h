@@ -1,0 +1,28 @@
+// The French texts of the table's free texts on an English sheet, and of the file that
+// gives their English (see app/texts.h for the rule).
+#pragma once
+
+#include "app/texts.h"
+
+namespace texts {
+
+// After a text of the table printed as written on an English sheet, for want of an English
+// written for it.
+inline constexpr TText kSheetInFrench{QT_TRANSLATE_NOOP("Kelmorin", "(en français)")};
+// What could not be read of Kelmorin-anglais.csv: %1 the system's reason, or the lines.
+inline constexpr TText kEnglishTextsUnreadable{QT_TRANSLATE_NOOP(
+    "Kelmorin",
+    "Le fichier Kelmorin-anglais.csv n'a pas pu être lu : %1. La fiche en anglais imprime les "
+    "zones de paludisme et les notes en français.")};
+inline constexpr TText kEnglishTextsBadHeader{QT_TRANSLATE_NOOP(
+    "Kelmorin",
+    "Le fichier Kelmorin-anglais.csv n'est pas lu : sa première ligne doit être "
+    "PAYS;CHAMP;FR;EN. La fiche en anglais imprime les zones de paludisme et les notes en "
+    "français.")};
+inline constexpr TText kEnglishTextsDamaged{QT_TRANSLATE_NOOP(
+    "Kelmorin",
+    "Des lignes du fichier Kelmorin-anglais.csv sont illisibles et sont ignorées (lignes %1) : "
+    "la fiche en anglais imprime leurs textes en français.")};
+inline constexpr TText kEnglishTextsTitle{QT_TRANSLATE_NOOP("Kelmorin", "Fiche en anglais")};
+
+}  // namespace texts
