@@ -2775,5 +2775,15 @@ Before importing, Kelmorin keeps an exact copy of Kelmorin.csv under the name Ke
         <source>Fiche en anglais</source>
         <translation>English sheet</translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>Les textes anglais de la fiche livrés avec cette version sont repris dans Kelmorin-anglais.csv : %1 ligne(s) nouvelle(s), %2 modifiée(s), %4 retirée(s) ; %3 ligne(s) que vous avez modifiées sont gardées telles que vous les avez écrites.</source>
+        <translation>The sheet&apos;s English texts shipped with this version have been merged into Kelmorin-anglais.csv: %1 new line(s), %2 changed, %4 removed; %3 line(s) that you modified are kept as you wrote them.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Le fichier Kelmorin-anglais.csv livré avec cette version n&apos;a pas pu être repris : %1.</source>
+        <translation>The file Kelmorin-anglais.csv shipped with this version could not be merged: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -24,5 +24,16 @@ inline constexpr TText kEnglishTextsDamaged{QT_TRANSLATE_NOOP(
     "Des lignes du fichier Kelmorin-anglais.csv sont illisibles et sont ignorées (lignes %1) : "
     "la fiche en anglais imprime leurs textes en français.")};
 inline constexpr TText kEnglishTextsTitle{QT_TRANSLATE_NOOP("Kelmorin", "Fiche en anglais")};
+// The English texts of a new release, taken at start. %1 %2 %3 %4: lines added, changed,
+// kept as the practitioner has them, removed.
+inline constexpr TText kEnglishTextsUpdated{QT_TRANSLATE_NOOP(
+    "Kelmorin",
+    "Les textes anglais de la fiche livrés avec cette version sont repris dans "
+    "Kelmorin-anglais.csv : %1 ligne(s) nouvelle(s), %2 modifiée(s), %4 retirée(s) ; %3 "
+    "ligne(s) que vous avez modifiées sont gardées telles que vous les avez écrites.")};
+// %1 the system's reason.
+inline constexpr TText kEnglishTextsUpdateFailed{QT_TRANSLATE_NOOP(
+    "Kelmorin",
+    "Le fichier Kelmorin-anglais.csv livré avec cette version n'a pas pu être repris : %1.")};
 
 }  // namespace texts
