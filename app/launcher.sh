@@ -47,8 +47,10 @@ fi
 # search works without them, but knows only the table's own names. (To do without them,
 # keep the file with its first line alone.)
 # Likewise the outbreak alerts: without them the window and the sheet show none; and the
-# rules and dose schedules that depend on the traveller.
-for file in Kelmorin-noms.csv Kelmorin-alertes.csv Kelmorin-regles.csv Kelmorin-schemas.csv; do
+# rules and dose schedules that depend on the traveller; and the English of the table's
+# texts for the English sheet.
+for file in Kelmorin-noms.csv Kelmorin-alertes.csv Kelmorin-regles.csv Kelmorin-schemas.csv \
+    Kelmorin-anglais.csv; do
     if [[ ! -e "$data/$file" && -f "$shipped/$file" ]]; then
         cp -p "$shipped/$file" "$data/"
     fi

@@ -15,8 +15,12 @@ bool IsRow(const std::string& line) {
            line.find_first_not_of(" \t") != std::string::npos;
 }
 
-std::string KeyOf(const std::string& line) {
-    return line.substr(0, line.find(';'));
+std::string KeyOf(const std::string& line, int keyFields) {
+    std::size_t end = 0;
+    for (int i = 0; i < keyFields && end != std::string::npos; ++i) {
+        end = line.find(';', i == 0 ? 0 : end + 1);
+    }
+    return line.substr(0, end);
 }
 
 std::vector<std::string> Split(const std::string& line) {
@@ -67,11 +71,12 @@ std::string InColumns(const std::string& row, const std::vector<std::string>& fr
 // The rows of lines (the header aside), by key, under the columns to; of two rows with one
 // key the first counts.
 std::map<std::string, std::string> Rows(const std::vector<std::string>& lines,
-                                        const std::vector<std::string>& to) {
+                                        const std::vector<std::string>& to, int keyFields) {
     std::map<std::string, std::string> rows;
     const std::vector<std::string> from = Columns(lines);
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        if (IsRow(lines[i])) rows.emplace(KeyOf(lines[i]), InColumns(lines[i], from, to));
+        if (IsRow(lines[i]))
+            rows.emplace(KeyOf(lines[i], keyFields), InColumns(lines[i], from, to));
     }
     return rows;
 }
@@ -80,14 +85,19 @@ std::map<std::string, std::string> Rows(const std::vector<std::string>& lines,
 
 TKeyedMerge MergeKeyedFiles(std::string_view base, std::string_view mine,
                             std::string_view shipped) {
+    return MergeKeyedFilesBy(base, mine, shipped, 1);
+}
+
+TKeyedMerge MergeKeyedFilesBy(std::string_view base, std::string_view mine,
+                              std::string_view shipped, int keyFields) {
     const std::vector<std::string> shippedLines = Lines(shipped);
     const std::vector<std::string> mineLines = Lines(mine);
     // Everything is compared and written under the release's columns.
     const std::vector<std::string> columns = Columns(shippedLines);
     const std::vector<std::string> mineColumns = Columns(mineLines);
-    const std::map<std::string, std::string> baseRows = Rows(Lines(base), columns);
-    const std::map<std::string, std::string> mineRows = Rows(mineLines, columns);
-    const std::map<std::string, std::string> shippedRows = Rows(shippedLines, columns);
+    const std::map<std::string, std::string> baseRows = Rows(Lines(base), columns, keyFields);
+    const std::map<std::string, std::string> mineRows = Rows(mineLines, columns, keyFields);
+    const std::map<std::string, std::string> shippedRows = Rows(shippedLines, columns, keyFields);
     const auto find = [](const std::map<std::string, std::string>& rows, const std::string& key) {
         const auto at = rows.find(key);
         return at == rows.end() ? nullptr : &at->second;
@@ -101,7 +111,7 @@ TKeyedMerge MergeKeyedFiles(std::string_view base, std::string_view mine,
             if (!line.empty()) result.push_back(line);
             continue;
         }
-        const std::string key = KeyOf(line);
+        const std::string key = KeyOf(line, keyFields);
         const std::string* was = find(baseRows, key);
         const std::string* mineRow = find(mineRows, key);
         if (mineRow == nullptr) {
@@ -120,7 +130,7 @@ TKeyedMerge MergeKeyedFiles(std::string_view base, std::string_view mine,
     for (std::size_t i = 1; i < mineLines.size(); ++i) {
         if (!IsRow(mineLines[i])) continue;
         const std::string line = InColumns(mineLines[i], mineColumns, columns);
-        const std::string key = KeyOf(line);
+        const std::string key = KeyOf(line, keyFields);
         if (find(shippedRows, key) != nullptr) continue;
         const std::string* was = find(baseRows, key);
         if (was != nullptr && *was == line) {

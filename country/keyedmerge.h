@@ -1,5 +1,6 @@
-// The three-way merge of a file whose rows carry a stable key in their first field (the
-// traveller's rules and dose schedules): a new release's rows come in, the practitioner's
+// The three-way merge of a file whose rows carry a stable key in their first fields (the
+// traveller's rules and dose schedules by their first, the English texts by their first
+// three): a new release's rows come in, the practitioner's
 // edits and own rows stay. The header and the "#" lines (version, comments) are the
 // release's. A row the practitioner changed is theirs, whatever the release did to it; one
 // they removed stays removed; one the release dropped goes unless they changed it; one of
@@ -23,5 +24,8 @@ struct TKeyedMerge {
 };
 
 // base: the release last taken (empty when none was recorded); mine: the practitioner's
-// file; shipped: the new release.
+// file; shipped: the new release. The key is the first field.
 TKeyedMerge MergeKeyedFiles(std::string_view base, std::string_view mine, std::string_view shipped);
+// The same with a key of the first keyFields fields (1 or more).
+TKeyedMerge MergeKeyedFilesBy(std::string_view base, std::string_view mine,
+                              std::string_view shipped, int keyFields);

@@ -51,7 +51,7 @@ inline constexpr TColumn kColumns[] = {
 };
 
 inline constexpr TEntry kEntries[] = {
-    {0, "Obligatoire", u8"Required", 6, true,
+    {0, "Obligatoire", u8"Required of every traveller", 6, true,
      u8"Certificat international de vaccination exigé de tout voyageur à l'entrée (en "
      u8"général dès l'âge de 9 mois ou de 1 an). Le pays est en zone de transmission : la "
      u8"vaccination protège aussi le voyageur. Vaccin unique, fait dans un centre de "
@@ -71,7 +71,7 @@ inline constexpr TEntry kEntries[] = {
      u8"for every traveller from the age of 9 months, except in a few areas specified by the"
      u8" WHO (some large cities, altitude, desert). A certificate may be required of "
      u8"travellers coming from a country at risk."},
-    {0, "Zones \xE0" " risque", u8"Risk areas", 4, true,
+    {0, "Zones \xE0" " risque", u8"For stays in risk areas", 4, true,
      u8"Transmission limitée à certaines régions : vaccination recommandée seulement pour un"
      u8" séjour dans ces régions (carte de l'OMS). Un certificat peut être exigé des "
      u8"voyageurs venant d'un pays à risque.",
@@ -86,7 +86,7 @@ inline constexpr TEntry kEntries[] = {
      u8"considered only for a long stay or one very exposed to mosquitoes in the areas "
      u8"concerned. A certificate may be required of travellers coming from a country at "
      u8"risk."},
-    {0, "Si provenance", u8"Depends on origin", 2, false,
+    {0, "Si provenance", u8"Only if arriving from a risk country", 2, false,
      u8"Pas de transmission dans le pays, mais certificat exigé des voyageurs venant d'un "
      u8"pays à risque de transmission ou y ayant transité (souvent plus de 12 heures). "
      u8"Vérifier tout l'itinéraire, escales comprises.",
@@ -110,7 +110,7 @@ inline constexpr TEntry kEntries[] = {
      u8"you have had a dose of polio-containing vaccine less than 10 years ago. For a stay "
      u8"of more than 4 weeks, the WHO advises a dose received in the 12 months before "
      u8"leaving the country."},
-    {1, "Polio au d\xE9" "part", u8"Polio on departure", 3, false,
+    {1, "Polio au d\xE9" "part", u8"Proof may be asked when leaving", 3, false,
      u8"Pays soumis aux recommandations temporaires de l'OMS (Règlement sanitaire "
      u8"international) pour la poliomyélite : après un séjour de plus de 4 semaines, une "
      u8"preuve de vaccination polio reçue entre 4 semaines et 12 mois avant le départ du "
@@ -141,7 +141,7 @@ inline constexpr TEntry kEntries[] = {
      u8"Chronic carriage of the virus in 2 % of the population or more: vaccination "
      u8"recommended for every unvaccinated traveller, essential for a long or repeated stay,"
      u8" medical care on site, unprotected sex or a tattoo."},
-    {3, "Selon risque", u8"Depending on risk", 1, false,
+    {3, "Selon risque", u8"Depending on personal risk", 1, false,
      u8"Prévalence faible : vaccination selon les indications du calendrier vaccinal "
      u8"(rattrapage jusqu'à 15 ans, exposition personnelle ou professionnelle).",
      u8"Low prevalence: vaccination according to the indications of the vaccination schedule"
@@ -155,7 +155,7 @@ inline constexpr TEntry kEntries[] = {
      u8" stay with local people, in a rural area or off the tourist circuits. One injection "
      u8"at least 15 days before departure (from 2 years), effective for about 3 years; it "
      u8"does not replace food precautions."},
-    {4, "S\xE9" "jour long", u8"Long stay", 2, false,
+    {4, "S\xE9" "jour long", u8"For a long stay", 2, false,
      u8"Risque modéré : vaccination pour un séjour prolongé (plus d'un mois) ou dans de "
      u8"mauvaises conditions d'hygiène.",
      u8"Moderate risk: vaccination for a prolonged stay (more than a month) or in poor "
@@ -163,7 +163,7 @@ inline constexpr TEntry kEntries[] = {
     {4, "Non", u8"No", 1, false,
      u8"Pas de recommandation liée au voyage.",
      u8"No travel-related recommendation."},
-    {5, "S\xE9" "jour \xE0" " risque", u8"Risky stay", 3, false,
+    {5, "S\xE9" "jour \xE0" " risque", u8"For some stays: contact with animals", 3, false,
      u8"Rage présente chez les chiens ou d'autres animaux domestiques : vaccination "
      u8"préventive recommandée pour un séjour prolongé, isolé ou aventureux (trek, vélo, "
      u8"zones rurales loin des soins), pour les enfants dès qu'ils marchent et pour tout "
@@ -173,7 +173,7 @@ inline constexpr TEntry kEntries[] = {
      u8" for a prolonged, isolated or adventurous stay (trekking, cycling, rural areas far "
      u8"from care), for children as soon as they walk and for any planned contact with "
      u8"animals. Any bite requires post-exposure treatment, even in a vaccinated person."},
-    {5, "Si exposition", u8"If exposed", 2, false,
+    {5, "Si exposition", u8"Only for particular exposure (wild animals, bats)", 2, false,
      u8"Rage limitée aux animaux sauvages ou aux chauves-souris : vaccination préventive "
      u8"seulement pour une exposition particulière (animaux sauvages, chauves-souris, "
      u8"spéléologie, travail avec les animaux). Toute morsure doit être montrée à un "
@@ -186,7 +186,7 @@ inline constexpr TEntry kEntries[] = {
      u8"montrée à un médecin.",
      u8"Territory free of known animal rabies; a bite must nevertheless be shown to a "
      u8"doctor."},
-    {6, "Saison s\xE8" "che", u8"Dry season", 2, false,
+    {6, "Saison s\xE8" "che", u8"For a dry-season stay", 2, false,
      u8"Pays de la ceinture africaine de la méningite (en tout ou partie) : vaccin conjugué "
      u8"tétravalent ACWY recommandé pour un séjour pendant la saison sèche (de décembre à "
      u8"juin) dans les zones concernées, et pour un séjour long ou au contact étroit de la "
@@ -209,7 +209,7 @@ inline constexpr TEntry kEntries[] = {
      u8"calendrier vaccinal à jour.",
      u8"No travel-related recommendation; meningococcal vaccinations of the vaccination "
      u8"schedule up to date."},
-    {7, "Zones rurales", u8"Rural areas", 3, false,
+    {7, "Zones rurales", u8"For stays in rural areas", 3, false,
      u8"Encéphalite japonaise présente : vaccination recommandée pour un séjour en zone "
      u8"rurale (rizières, élevages de porcs), surtout en saison des pluies et avec des "
      u8"activités en plein air (camping, nuits dehors, vélo), et pour une expatriation. Deux"

@@ -2835,5 +2835,40 @@ Before importing, Kelmorin keeps an exact copy of Kelmorin.csv under the name Ke
         <source>(c) 2026 Les Ateliers Kelmorin</source>
         <translation>(c) 2026 Les Ateliers Kelmorin</translation>
     </message>
+    <message>
+        <location filename="../app/sheet/freetexttexts.h" line="+11"/>
+        <source>(en français)</source>
+        <translation>(in French)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Le fichier Kelmorin-anglais.csv n&apos;a pas pu être lu : %1. La fiche en anglais imprime les zones de paludisme et les notes en français.</source>
+        <translation>The file Kelmorin-anglais.csv could not be read: %1. The English sheet prints the malaria areas and the notes in French.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Le fichier Kelmorin-anglais.csv n&apos;est pas lu : sa première ligne doit être PAYS;CHAMP;FR;EN. La fiche en anglais imprime les zones de paludisme et les notes en français.</source>
+        <translation>The file Kelmorin-anglais.csv is not read: its first line must be PAYS;CHAMP;FR;EN. The English sheet prints the malaria areas and the notes in French.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Des lignes du fichier Kelmorin-anglais.csv sont illisibles et sont ignorées (lignes %1) : la fiche en anglais imprime leurs textes en français.</source>
+        <translation>Some lines of the file Kelmorin-anglais.csv are unreadable and are ignored (lines %1): the English sheet prints their texts in French.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Fiche en anglais</source>
+        <translation>English sheet</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Les textes anglais de la fiche livrés avec cette version sont repris dans Kelmorin-anglais.csv : %1 ligne(s) nouvelle(s), %2 modifiée(s), %4 retirée(s) ; %3 ligne(s) que vous avez modifiées sont gardées telles que vous les avez écrites.</source>
+        <translation>The sheet&apos;s English texts shipped with this version have been merged into Kelmorin-anglais.csv: %1 new line(s), %2 changed, %4 removed; %3 line(s) that you modified are kept as you wrote them.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Le fichier Kelmorin-anglais.csv livré avec cette version n&apos;a pas pu être repris : %1.</source>
+        <translation>The file Kelmorin-anglais.csv shipped with this version could not be merged: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -27,6 +27,7 @@
 #include "app/search/destinationsearch.h"
 #include "app/search/suggestions.h"
 #include "app/sheet/decisionwords.h"
+#include "app/sheet/freetexttexts.h"
 #include "app/sheet/profilefiles.h"
 #include "app/sheet/sheettexts.h"
 #include "platform/accessibility.h"
@@ -415,7 +416,16 @@ std::optional<TSheetContent> TfrmItinerary::ReadyContent() {
         return std::nullopt;
     }
     // Read when a sheet is made, not at each key typed in the profile.
-    if (content.language == QLocale::English) content.englishNames = ReadEnglishNames();
+    if (content.language == QLocale::English) {
+        content.englishNames = ReadEnglishNames();
+        // Without its English a text is printed in French, marked: the sheet is still made.
+        TEnglishTextsFile english = ReadEnglishTexts();
+        if (!english.problem.isEmpty()) {
+            TMessageBox::Show(this, english.problem, Text(texts::kEnglishTextsTitle),
+                              TMessageBox::TKind::Information);
+        }
+        content.englishTexts = std::move(english.texts);
+    }
     // The rules name the vaccines of an outbreak on any sheet; a traveller cannot do
     // without them.
     files_ = ReadProfileFiles();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/search/names.h"
+#include "app/sheet/freetexttexts.h"
 #include "app/sheet/sheettexts.h"
 #include "country/tablefile.h"
 #include "platform/reason.h"
@@ -62,4 +63,29 @@ std::map<std::string, std::string> ReadEnglishNames() {
         for (const TOtherName& name : names.english) english.emplace(name.pays, name.name);
     }
     return english;
+}
+
+TEnglishTextsFile ReadEnglishTexts() {
+    TEnglishTextsFile file;
+    std::error_code reason;
+    bool missing = false;
+    file.texts = LoadEnglishTextsFile(kEnglishTextsFile, reason, &missing);
+    if (missing) {
+        if (const char* shipped = std::getenv("KELMORIN_SHIPPED_DIR"); shipped && *shipped) {
+            file.texts = LoadEnglishTextsFile(std::string(shipped) + "/" + kEnglishTextsFile,
+                                              reason, &missing);
+        }
+    }
+    if (reason) {
+        file.problem = Text(texts::kEnglishTextsUnreadable).arg(SystemReason(reason));
+    } else if (missing) {
+        return file;
+    } else if (file.texts.badHeader) {
+        file.problem = Text(texts::kEnglishTextsBadHeader);
+    } else if (!file.texts.damagedLines.empty()) {
+        QStringList lines;
+        for (const int line : file.texts.damagedLines) lines << QString::number(line);
+        file.problem = Text(texts::kEnglishTextsDamaged).arg(lines.join(QStringLiteral(", ")));
+    }
+    return file;
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "country/englishtexts.h"
 #include "country/profile.h"
 
 struct TProfileFiles {
@@ -28,3 +29,14 @@ TProfileFiles ReadProfileFiles();
 // $KELMORIN_SHIPPED_DIR does. A destination neither names keeps the table's name on the
 // sheet; the search says what is wrong with the practitioner's file.
 std::map<std::string, std::string> ReadEnglishNames();
+
+// The English of the table's malaria areas and notes for an English sheet, and in the
+// interface's language what could not be read of it (empty when all was read).
+struct TEnglishTextsFile {
+    TEnglishTexts texts;
+    QString problem;
+};
+// Reads Kelmorin-anglais.csv from the working directory; for a data folder seeded before the
+// file was shipped, the shipped one in $KELMORIN_SHIPPED_DIR. Without either, no text has
+// English and nothing is said: the sheet marks each French text.
+TEnglishTextsFile ReadEnglishTexts();

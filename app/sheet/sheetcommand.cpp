@@ -67,7 +67,13 @@ int RunSheetCommand(const QStringList& names, const QString& pdfFile, QTextStrea
     TSheetContent content;
     content.consultation = QDate::currentDate();
     content.language = language;
-    if (language == QLocale::English) content.englishNames = ReadEnglishNames();
+    if (language == QLocale::English) {
+        content.englishNames = ReadEnglishNames();
+        // Without its English a text is printed in French, marked: the sheet is still made.
+        TEnglishTextsFile english = ReadEnglishTexts();
+        if (!english.problem.isEmpty()) err << english.problem << Qt::endl;
+        content.englishTexts = std::move(english.texts);
+    }
     // A sheet without the outbreaks the file holds would send the traveller off unwarned.
     std::error_code alertsReason;
     content.alerts = LoadAlertsFile(kAlertsFile, alertsReason);

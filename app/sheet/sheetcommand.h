@@ -32,7 +32,10 @@ class QTextStream;
 // The journey starts from origin, found as the names are (mainland France when empty); an
 // origin that leads to no destination is said on err and 2 returned.
 //
-// The sheet is in language (French or English); the messages are in the interface's.
+// The sheet is in language (French or English); the messages are in the interface's. An
+// English sheet prints the table's malaria areas and notes from Kelmorin-anglais.csv, each
+// text without English in French, marked: what cannot be read of that file is said on err
+// and the sheet is written all the same.
 int RunSheetCommand(const QStringList& names, const QString& pdfFile, QTextStream& out,
                     QTextStream& err, const std::optional<TProfile>& profile = std::nullopt,
                     QLocale::Language language = QLocale::French, const QString& origin = {});

@@ -11,6 +11,8 @@
 #include <utility>
 
 #include "app/sheet/decisionwords.h"
+#include "app/sheet/freetexttexts.h"
+#include "app/sheet/sheetfreetext.h"
 #include "app/sheet/sheettexts.h"
 #include "country/sources.h"
 #include "country/vocabulary.h"
@@ -108,6 +110,12 @@ public:
     // A destination as the sheet names it: its English name on an English sheet, where
     // the other names give one.
     QString Name(const std::string& pays) const { return Escaped(words_.Place(pays)); }
+
+    // A free text of pays's row (malaria areas, note) as the sheet prints it, escaped.
+    QString FreeText(const std::string& pays, const std::string& field,
+                     const std::string& text) const {
+        return SheetFreeText(pays, field, text, say_, content_.englishTexts);
+    }
 
     // The marks of one destination behind a value.
     QString Marks(const TBehind& behind, const TCountryRow* row) const {
@@ -328,7 +336,9 @@ public:
                     const std::string& text = destination.texts[d];
                     const bool medicines = advice.details[d].field == kMedicines;
                     prescribed |= medicines && !text.empty();
-                    cells += Element("td", medicines ? Medicines(text, named) : Bytes(text));
+                    cells += Element("td", medicines ? Medicines(text, named)
+                                                     : FreeText(destination.pays,
+                                                                advice.details[d].field, text));
                 }
                 lines += Element("tr", cells);
             }
@@ -691,7 +701,18 @@ public:
 
     // A row's note, escaped, with the advice fields' codes it names ("PALU_ZONES") said as
     // the sheet titles them.
-    QString Note(const std::string& note, const TCountryTable& table) const {
+    // On an English sheet, its English where one was written for this very note; else the
+    // French, marked as such.
+    QString Note(const TCountryRow& row, const TCountryTable& table) const {
+        if (say_.English() && content_.englishTexts.Find(row.pays, TCountryTable::kNote, row.note))
+            return FreeText(row.pays, TCountryTable::kNote, row.note);
+        const QString note = Titled(row.note, table);
+        if (!say_.English() || note.trimmed().isEmpty()) return note;
+        return QStringLiteral("<span lang=\"fr\">%1</span> <i>%2</i>")
+            .arg(note, Own(texts::kSheetInFrench));
+    }
+
+    QString Titled(const std::string& note, const TCountryTable& table) const {
         QString text = win1252::ToUnicode(note);
         std::vector<std::pair<QString, QString>> codes;
         for (const TAdviceField& field : table.Advice()) {
@@ -753,14 +774,14 @@ public:
                 // page's whole width.
                 QString line =
                     Element("b", Name(row.pays)) + Own(texts::kSheetCheckedOn).arg(checked);
-                if (!row.note.empty()) line += QStringLiteral(" : ") + Note(row.note, table);
+                if (!row.note.empty()) line += QStringLiteral(" : ") + Note(row, table);
                 checkedLines << line;
                 continue;
             }
             QString cells = Element("td", Name(row.pays)) + Element("td", checked);
             cells += Element("td", RowSources(provenances[i].row, fits, marked),
                              " style=\"white-space: nowrap\"");
-            lines += Element("tr", cells + Element("td", Note(row.note, table)));
+            lines += Element("tr", cells + Element("td", Note(row, table)));
         }
         // The second table stands a little apart, so that its head is not read as a row.
         constexpr char kTable[] =

@@ -26,6 +26,7 @@
 
 #include "country/alerts.h"
 #include "country/consultation.h"
+#include "country/englishtexts.h"
 #include "country/merge.h"
 #include "country/profile.h"
 #include "country/table.h"
@@ -47,6 +48,9 @@ struct TSheetContent {
     // For an English sheet: each destination's English name (PAYS to the name, both
     // Windows-1252), from the other names. A destination without one keeps its PAYS.
     std::map<std::string, std::string> englishNames = {};
+    // For an English sheet: the English of the table's malaria areas and notes
+    // (Kelmorin-anglais.csv). A text without one is printed in French, marked so.
+    TEnglishTexts englishTexts = {};
 };
 
 // Returns what content's consultation decides over rows and their merge, on the day of the

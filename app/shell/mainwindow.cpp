@@ -19,6 +19,7 @@
 #include "app/search/destinationlist.h"
 #include "app/search/searchtexts.h"
 #include "app/search/suggestions.h"
+#include "app/sheet/freetexttexts.h"
 #include "app/sheet/itinerary.h"
 #include "app/shell/application.h"
 #include "app/shell/importtable.h"
@@ -191,6 +192,21 @@ void TfrmKelmoran::ReadAlerts() {
                                   .arg(count(&TKeyedMerge::added), count(&TKeyedMerge::updated),
                                        count(&TKeyedMerge::kept), count(&TKeyedMerge::removed)),
                               Text(texts::kProfileFilesTitle), TMessageBox::TKind::Information);
+        }
+        // And the English of the table's texts for the English sheet.
+        const TEnglishTextsUpdate english = UpdateEnglishTexts();
+        const TKeyedMerge& merged = english.merge;
+        if (english.reason) {
+            TMessageBox::Show(
+                this, Text(texts::kEnglishTextsUpdateFailed).arg(SystemReason(english.reason)),
+                Text(texts::kEnglishTextsTitle), TMessageBox::TKind::Stop);
+        } else if (merged.changed) {
+            TMessageBox::Show(
+                this,
+                Text(texts::kEnglishTextsUpdated)
+                    .arg(QString::number(merged.added), QString::number(merged.updated),
+                         QString::number(merged.kept), QString::number(merged.removed)),
+                Text(texts::kEnglishTextsTitle), TMessageBox::TKind::Information);
         }
     }
     std::error_code reason;

@@ -1,5 +1,6 @@
 #include "app/update/update.h"
 
+#include "country/englishtexts.h"
 #include "country/profile.h"
 
 #include <QDate>
@@ -179,5 +180,17 @@ TAlertsUpdate UpdateAlerts(const std::string& shippedDir) {
     if (!folder.empty())
         update.reason = TakeRelease(folder, kAlertsFile, TAlertsUpdate::kBaseFile, MergeAlertFiles,
                                     update.merge);
+    return update;
+}
+
+TEnglishTextsUpdate UpdateEnglishTexts(const std::string& shippedDir) {
+    TEnglishTextsUpdate update;
+    const std::string folder = ShippedFolder(shippedDir);
+    const auto merge = [](std::string_view base, std::string_view mine, std::string_view shipped) {
+        return MergeKeyedFilesBy(base, mine, shipped, kEnglishTextsKeyFields);
+    };
+    if (!folder.empty())
+        update.reason = TakeRelease(folder, kEnglishTextsFile, TEnglishTextsUpdate::kBaseFile,
+                                    merge, update.merge);
     return update;
 }

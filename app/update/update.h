@@ -45,6 +45,17 @@ struct TProfileFilesUpdate {
 };
 TProfileFilesUpdate UpdateProfileFiles(const std::string& shippedDir = {});
 
+// The English of the table's free texts of a new release: merged into the practitioner's
+// Kelmorin-anglais.csv by destination, field and French text (MergeKeyedFilesBy), so that
+// the practitioner's own and edited lines stay, the release's file then kept as the file's
+// base, as the rules are. A folder without the file gets the release's.
+struct TEnglishTextsUpdate {
+    static constexpr char kBaseFile[] = "Kelmorin-anglais-base.csv";
+    TKeyedMerge merge;
+    std::error_code reason;
+};
+TEnglishTextsUpdate UpdateEnglishTexts(const std::string& shippedDir = {});
+
 class TTableUpdate final {
 public:
     static constexpr char kBaseFile[] = "Kelmorin-base.csv";

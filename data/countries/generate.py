@@ -309,7 +309,7 @@ NEWEST_SOURCE = [
 # (about 80 pixels of text), so every value is checked to fit there.
 VOCABULARY = {
     "FIEVREJ": ("Fièvre jaune", "Yellow fever", [
-        ("O", "Obligatoire", "Required",
+        ("O", "Obligatoire", "Required of every traveller",
          "Certificat international de vaccination exigé de tout voyageur à l'entrée (en "
          "général dès l'âge de 9 mois ou de 1 an). Le pays est en zone de transmission : "
          "la vaccination protège aussi le voyageur. Vaccin unique, fait dans un centre de "
@@ -329,7 +329,7 @@ VOCABULARY = {
          "recommended for every traveller from the age of 9 months, except in a few areas "
          "specified by the WHO (some large cities, altitude, desert). A certificate may be "
          "required of travellers coming from a country at risk."),
-        ("Z", "Zones à risque", "Risk areas",
+        ("Z", "Zones à risque", "For stays in risk areas",
          "Transmission limitée à certaines régions : vaccination recommandée seulement "
          "pour un séjour dans ces régions (carte de l'OMS). Un certificat peut être exigé "
          "des voyageurs venant d'un pays à risque.",
@@ -345,7 +345,7 @@ VOCABULARY = {
          "considered only for a long stay or one very exposed to mosquitoes in the areas "
          "concerned. A certificate may be required of travellers coming from a country at "
          "risk."),
-        ("P", "Si provenance", "Depends on origin",
+        ("P", "Si provenance", "Only if arriving from a risk country",
          "Pas de transmission dans le pays, mais certificat exigé des voyageurs venant "
          "d'un pays à risque de transmission ou y ayant transité (souvent plus de 12 "
          "heures). Vérifier tout l'itinéraire, escales comprises.",
@@ -371,7 +371,7 @@ VOCABULARY = {
          "sure you have had a dose of polio-containing vaccine less than 10 years ago. For "
          "a stay of more than 4 weeks, the WHO advises a dose received in the 12 months "
          "before leaving the country."),
-        ("D", "Polio au départ", "Polio on departure",
+        ("D", "Polio au départ", "Proof may be asked when leaving",
          "Pays soumis aux recommandations temporaires de l'OMS (Règlement sanitaire "
          "international) pour la poliomyélite : après un séjour de plus de 4 semaines, une "
          "preuve de vaccination polio reçue entre 4 semaines et 12 mois avant le départ du "
@@ -406,7 +406,7 @@ VOCABULARY = {
          "Chronic carriage of the virus in 2 % of the population or more: vaccination "
          "recommended for every unvaccinated traveller, essential for a long or repeated "
          "stay, medical care on site, unprotected sex or a tattoo."),
-        ("S", "Selon risque", "Depending on risk",
+        ("S", "Selon risque", "Depending on personal risk",
          "Prévalence faible : vaccination selon les indications du calendrier vaccinal "
          "(rattrapage jusqu'à 15 ans, exposition personnelle ou professionnelle).",
          "Low prevalence: vaccination according to the indications of the vaccination "
@@ -422,7 +422,7 @@ VOCABULARY = {
          "for a stay with local people, in a rural area or off the tourist circuits. One "
          "injection at least 15 days before departure (from 2 years), effective for about "
          "3 years; it does not replace food precautions."),
-        ("L", "Séjour long", "Long stay",
+        ("L", "Séjour long", "For a long stay",
          "Risque modéré : vaccination pour un séjour prolongé (plus d'un mois) ou dans de "
          "mauvaises conditions d'hygiène.",
          "Moderate risk: vaccination for a prolonged stay (more than a month) or in poor "
@@ -432,7 +432,7 @@ VOCABULARY = {
          "No travel-related recommendation."),
     ]),
     "RAGE": ("Rage", "Rabies", [
-        ("R", "Séjour à risque", "Risky stay",
+        ("R", "Séjour à risque", "For some stays: contact with animals",
          "Rage présente chez les chiens ou d'autres animaux domestiques : vaccination "
          "préventive recommandée pour un séjour prolongé, isolé ou aventureux (trek, vélo, "
          "zones rurales loin des soins), pour les enfants dès qu'ils marchent et pour tout "
@@ -443,7 +443,7 @@ VOCABULARY = {
          "rural areas far from care), for children as soon as they walk and for any "
          "planned contact with animals. Any bite requires post-exposure treatment, even in "
          "a vaccinated person."),
-        ("E", "Si exposition", "If exposed",
+        ("E", "Si exposition", "Only for particular exposure (wild animals, bats)",
          "Rage limitée aux animaux sauvages ou aux chauves-souris : vaccination préventive "
          "seulement pour une exposition particulière (animaux sauvages, chauves-souris, "
          "spéléologie, travail avec les animaux). Toute morsure doit être montrée à un "
@@ -458,7 +458,7 @@ VOCABULARY = {
          "doctor."),
     ]),
     "MENINGOAC": ("Méningite à méningocoques (A, C, W, Y)", "Meningococcal meningitis (A, C, W, Y)", [
-        ("S", "Saison sèche", "Dry season",
+        ("S", "Saison sèche", "For a dry-season stay",
          "Pays de la ceinture africaine de la méningite (en tout ou partie) : vaccin "
          "conjugué tétravalent ACWY recommandé pour un séjour pendant la saison sèche (de "
          "décembre à juin) dans les zones concernées, et pour un séjour long ou au contact "
@@ -483,7 +483,7 @@ VOCABULARY = {
          "schedule up to date."),
     ]),
     "ENCEPHALJ": ("Encéphalite japonaise", "Japanese encephalitis", [
-        ("Z", "Zones rurales", "Rural areas",
+        ("Z", "Zones rurales", "For stays in rural areas",
          "Encéphalite japonaise présente : vaccination recommandée pour un séjour en zone "
          "rurale (rizières, élevages de porcs), surtout en saison des pluies et avec des "
          "activités en plein air (camping, nuits dehors, vélo), et pour une expatriation. "

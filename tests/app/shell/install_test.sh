@@ -12,7 +12,7 @@ cmake --install "$build" --prefix "$scratch/usr" >/dev/null
 for file in bin/kelmorin libexec/kelmorin/kelmorin libexec/kelmorin/launcher.sh \
     share/kelmorin/Kelmorin.csv share/kelmorin/Kelmorin-noms.csv share/kelmorin/Kelmorin.chm \
     share/kelmorin/Kelmorin-alertes.csv share/kelmorin/Kelmorin-regles.csv \
-    share/kelmorin/Kelmorin-schemas.csv \
+    share/kelmorin/Kelmorin-schemas.csv share/kelmorin/Kelmorin-anglais.csv \
     share/applications/org.kelmorin.Kelmorin.desktop \
     share/metainfo/org.kelmorin.Kelmorin.metainfo.xml \
     share/icons/hicolor/{32x32,64x64,128x128}/apps/kelmorin.png \
@@ -37,11 +37,16 @@ cmp "$data/Kelmorin-noms.csv" "$source/data/Kelmorin-noms.csv"
 cmp "$data/Kelmorin-alertes.csv" "$source/data/Kelmorin-alertes.csv"
 cmp "$data/Kelmorin-regles.csv" "$source/data/Kelmorin-regles.csv"
 cmp "$data/Kelmorin-schemas.csv" "$source/data/Kelmorin-schemas.csv"
+cmp "$data/Kelmorin-anglais.csv" "$source/data/Kelmorin-anglais.csv"
 # A second start never replaces the user's own files.
 echo "PAYS" >"$data/Kelmorin.csv"
 "$scratch/usr/bin/kelmorin" >/dev/null 2>"$scratch/err" || true
 [[ $(cat "$data/Kelmorin.csv") == PAYS ]]
 if grep -q 'Dossier de données créé' "$scratch/err"; then echo "seeded twice"; exit 1; fi
+# A folder seeded before the English of the table's texts was shipped gets it at a start.
+rm "$data/Kelmorin-anglais.csv"
+"$scratch/usr/bin/kelmorin" --version >/dev/null 2>&1
+cmp "$data/Kelmorin-anglais.csv" "$source/data/Kelmorin-anglais.csv"
 
 # With options the program answers without a display, in the data folder, which the first
 # run seeds as before; only the program's answer reaches stdout.

@@ -122,6 +122,54 @@ private slots:
         QVERIFY(messages_.empty());
     }
 
+    // The English of the table's texts follows a release at start, keyed by destination,
+    // field and French text: a folder without the file gets the release's; later, the
+    // practitioner's edited English and own line stay, the English of a French text the
+    // release corrected replaces the old one's, and it is said once.
+    void englishTextsFollowTheRelease() {
+        const QByteArray header = "PAYS;CHAMP;FR;EN\r\n#VERSION;1\r\n";
+        const QByteArray zones = "KENYA;PALU_ZONES;Sous 2 500 m;Below 2,500 m\r\n";
+        const QByteArray note = "KENYA;NOTE;Note;Note in English\r\n";
+        const QByteArray first = header + zones + note;
+        Ship(first, "Kelmorin-anglais.csv");
+        Write(QStringLiteral("Kelmorin.csv"), kHeader + kFrance);
+        Ship(kHeader + kFrance);
+        Start();
+        QCOMPARE(Read(QStringLiteral("Kelmorin-anglais.csv")), first);
+        QCOMPARE(Read(QStringLiteral("Kelmorin-anglais-base.csv")), first);
+        QCOMPARE(messages_.size(), std::size_t{1});
+        QVERIFY2(messages_[0].text.contains(QStringLiteral("2 ligne(s) nouvelle(s)")),
+                 qPrintable(messages_[0].text));
+        window_.reset();
+        messages_.clear();
+
+        const QByteArray mine = "KENYA;PALU_ZONES;Sous 2 500 m;Below 2,500 metres\r\n";
+        const QByteArray own = "MALI;NOTE;Ma note;My note\r\n";
+        Write(QStringLiteral("Kelmorin-anglais.csv"), header + mine + note + own);
+        const QByteArray second = "PAYS;CHAMP;FR;EN\r\n#VERSION;2\r\n" +
+                                  QByteArray("KENYA;PALU_ZONES;Sous 2 500 m;Under 2,500 m\r\n") +
+                                  "KENYA;NOTE;Note corrig\xE9"
+                                  "e;Corrected note\r\n";
+        Ship(second, "Kelmorin-anglais.csv");
+        Start();
+        QCOMPARE(Read(QStringLiteral("Kelmorin-anglais.csv")),
+                 "PAYS;CHAMP;FR;EN\r\n#VERSION;2\r\n" + mine +
+                     "KENYA;NOTE;Note corrig\xE9"
+                     "e;Corrected note\r\n" +
+                     own);
+        QCOMPARE(Read(QStringLiteral("Kelmorin-anglais-base.csv")), second);
+        QCOMPARE(messages_.size(), std::size_t{1});
+        QVERIFY2(messages_[0].text.contains(QStringLiteral(
+                     "1 ligne(s) nouvelle(s), 0 modifi\u00E9e(s), 1 retir\u00E9e(s) ; 1 ligne(s)")),
+                 qPrintable(messages_[0].text));
+        window_.reset();
+
+        // Once taken, the same release changes nothing more.
+        messages_.clear();
+        Start();
+        QVERIFY(messages_.empty());
+    }
+
     // The release that brings the malaria columns, with the shipped table's header: an
     // older table without them opens, and the update adds them after NOTE, every value the
     // practitioner edited kept.

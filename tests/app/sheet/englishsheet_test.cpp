@@ -1,0 +1,120 @@
+// The table's free texts on an English sheet: a destination's malaria areas and note in
+// English where Kelmorin-anglais.csv gives them for the French its row holds, else the
+// French as written, marked as French; a French sheet as before. The sheet command says
+// what it could not read of the file and still writes the sheet.
+#include <QFile>
+#include <QGuiApplication>
+#include <QTextStream>
+#include <QtTest>
+#include <algorithm>
+#include <memory>
+#include <system_error>
+
+#include "app/sheet/sheet.h"
+#include "app/sheet/sheetcommand.h"
+#include "app/sheet/sheethtml.h"
+#include "country/englishtexts.h"
+#include "platform/win1252.h"
+#include "tests/support/support.h"
+
+namespace {
+
+const QDate kConsultation(2026, 12, 16);
+
+QString Unicode(const std::string& bytes) {
+    return win1252::ToUnicode(bytes).simplified();
+}
+
+}  // namespace
+
+class TEnglishSheetTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { folder_ = std::make_unique<support::TWorkingFolder>(); }
+    void cleanup() { folder_.reset(); }
+
+    // Kenya's shipped malaria areas and note reach the English sheet in English; once the
+    // practitioner corrects the areas, the English written for the old French goes and the
+    // new French is printed, escaped and marked; the French sheet never marks anything.
+    void kenyaInEnglish() {
+        TMlb2 table;
+        QVERIFY(table.LoadFromFile(KELMORIN_DATA_DIR "/Kelmorin.csv"));
+        const TCountryTable& model = TCountryTable::Standard();
+        std::vector<TCountryRow> rows = model.ReadRows(table);
+        const auto kenya = std::find_if(rows.begin(), rows.end(),
+                                        [](const TCountryRow& row) { return row.pays == "KENYA"; });
+        QVERIFY(kenya != rows.end());
+        const std::size_t malaria = static_cast<std::size_t>(model.AdviceIndex("PALU"));
+        const std::string zones = kenya->details[malaria][0];
+        QVERIFY(!zones.empty() && !kenya->note.empty());
+
+        std::error_code reason;
+        TSheetContent content{{"KENYA"}, {}, kConsultation};
+        content.language = QLocale::English;
+        content.englishTexts =
+            LoadEnglishTextsFile(KELMORIN_DATA_DIR "/Kelmorin-anglais.csv", reason);
+        QVERIFY(!reason);
+        const std::string* zonesEn = content.englishTexts.Find("KENYA", "PALU_ZONES", zones);
+        const std::string* noteEn = content.englishTexts.Find("KENYA", "NOTE", kenya->note);
+        QVERIFY(zonesEn != nullptr && noteEn != nullptr);
+        QVERIFY(*zonesEn != zones);
+
+        QString text = TSheet(content, rows).PlainText().simplified();
+        for (const QString& expected : {Unicode(*zonesEn), Unicode(*noteEn)})
+            QVERIFY2(text.contains(expected),
+                     qPrintable(expected + QStringLiteral(" in:\n") + text));
+        for (const QString& absent :
+             {Unicode(zones), Unicode(kenya->note), QStringLiteral("(in French)")})
+            QVERIFY2(!text.contains(absent), qPrintable(absent + QStringLiteral(" in:\n") + text));
+
+        // Corrected in the table: the English of the old French no longer holds.
+        kenya->details[malaria][0] = "Tout le pays sous 2 500 m <b>sauf</b> Nairobi";
+        text = TSheet(content, rows).PlainText().simplified();
+        QVERIFY2(text.contains(
+                     QStringLiteral("Tout le pays sous 2 500 m <b>sauf</b> Nairobi (in French)")),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(Unicode(*zonesEn)), qPrintable(text));
+        QVERIFY2(text.contains(Unicode(*noteEn)), qPrintable(text));
+
+        // Without the file every such text is marked; the French sheet marks none.
+        content.englishTexts = {};
+        text = TSheet(content, rows).PlainText().simplified();
+        QVERIFY2(text.contains(Unicode(kenya->note) + QStringLiteral(" (in French)")),
+                 qPrintable(text));
+        content.language = QLocale::French;
+        text = TSheet(content, rows).PlainText().simplified();
+        QVERIFY2(text.contains(Unicode(kenya->note)), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("(en fran\u00E7ais)")), qPrintable(text));
+    }
+
+    // A damaged English file is said on err; the sheet is written all the same, its texts
+    // in French, marked.
+    void commandSaysTheFileItCouldNotRead() {
+        for (const char* file : {"Kelmorin.csv", "Kelmorin-noms.csv"}) {
+            QVERIFY(QFile::copy(QStringLiteral(KELMORIN_DATA_DIR "/") + QLatin1String(file),
+                                QLatin1String(file)));
+        }
+        support::WriteFile("Kelmorin-anglais.csv", "PAYS;CHAMP;FR\r\nKENYA;NOTE;a\r\n");
+        QString out, err;
+        QTextStream outStream(&out), errStream(&err);
+        QCOMPARE(RunSheetCommand({QStringLiteral("KENYA")}, QStringLiteral("k.pdf"), outStream,
+                                 errStream, std::nullopt, QLocale::English),
+                 0);
+        QVERIFY2(err.contains(QStringLiteral("Kelmorin-anglais.csv")) &&
+                     err.contains(QStringLiteral("PAYS;CHAMP;FR;EN")),
+                 qPrintable(err));
+        QVERIFY(QFile::exists(QStringLiteral("k.pdf")));
+    }
+
+private:
+    std::unique_ptr<support::TWorkingFolder> folder_;
+};
+
+int main(int argc, char* argv[]) {
+    // No widget: the sheet is made on a bare QGuiApplication.
+    QGuiApplication application(argc, argv);
+    TEnglishSheetTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "englishsheet_test.moc"
