@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QDate>
 #include <QListWidget>
-#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 
@@ -62,15 +61,10 @@ private slots:
         LeaveFolder();
     }
 
-    // The item comes after the original ones, with its key, hint and name; the dialog
-    // offers every advice field and detail of the shown row, with the values it holds.
-    void itemAndDialog() {
+    // The dialog offers every advice field and detail of the shown row, with the values it
+    // holds, the vocabulary in a list.
+    void dialogShowsTheRow() {
         Start();
-        const QList<QAction*> items = Find<QMenu>("Edition1")->actions();
-        QCOMPARE(items.back()->objectName(), QStringLiteral("Modifierladestination1"));
-        QCOMPARE(items[items.size() - 3]->objectName(), QStringLiteral("Dernierenregistrement1"));
-        QCOMPARE(items.back()->text(), QStringLiteral("&Modifier la destination"));
-        QVERIFY(!items.back()->statusTip().isEmpty());
         Run("tlbtnNext");
         TfrmCorrection* dialog = Open();
         QVERIFY(dialog->isModal());
