@@ -1,8 +1,10 @@
 #include "app/shell/correctiondialog.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,6 +67,8 @@ TfrmCorrection::TfrmCorrection(QWidget* owner, const std::string& pays, std::vec
             for (const TAdviceValue& entry : *field.vocabulary)
                 combo->addItem(win1252::ToUnicode(entry.value));
             combo->lineEdit()->setValidator(new TWin1252Validator(combo));
+            combo->installEventFilter(this);
+            combo->lineEdit()->installEventFilter(this);
             combo->setCurrentIndex(combo->findText(value, Qt::MatchExactly));
             // A value outside the vocabulary is shown as the row holds it.
             combo->setEditText(value);
@@ -134,6 +138,23 @@ void TfrmCorrection::Save() {
     }
     if (!changes.empty()) saving_(changes);
     QDialog::accept();
+}
+
+bool TfrmCorrection::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain =
+            key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier;
+        auto* combo = qobject_cast<QComboBox*>(watched);
+        if (combo == nullptr) combo = qobject_cast<QComboBox*>(watched->parent());
+        // With its list open, Enter takes the value highlighted.
+        if (plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            combo != nullptr && !combo->view()->isVisible()) {
+            Save();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TfrmCorrection::reject() {

@@ -46,6 +46,10 @@ public slots:
     // Asks before changes are abandoned; stays open when the answer is No.
     void reject() override;
 
+protected:
+    // Enter in a list's line saves, as in a line of its own: the list would keep it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Save();
 

@@ -92,7 +92,8 @@ private slots:
         Run("tlbtnNext");
         TfrmCorrection* dialog = Open();
         SetEditor(dialog, "FIEVREJ", QStringLiteral("Recommand\u00E9e"));
-        Click(dialog, "btnEnregistrer");
+        // Enter in the list's line saves, as the default button would.
+        QTest::keyClick(dialog->findChild<QComboBox*>(QStringLiteral("edFIEVREJ")), Qt::Key_Return);
         QTRY_VERIFY(Dialog() == nullptr);
         QVERIFY(messages_.empty());
         const QByteArray corrected =
