@@ -14,8 +14,8 @@ TMessageBox::THook& Hook() {
 }  // namespace
 
 TMessageBox::TAnswer TMessageBox::Show(QWidget* owner, const QString& text, const QString& title,
-                                       TKind kind) {
-    if (Hook()) return Hook()(TRequest{text, title, kind});
+                                       TKind kind, TAnswer byDefault) {
+    if (Hook()) return Hook()(TRequest{text, title, kind, {}, {}, byDefault});
     const bool stop = kind != TKind::Question;
     QMessageBox box(kind == TKind::Stop       ? QMessageBox::Critical
                     : kind == TKind::Question ? QMessageBox::Question
@@ -26,7 +26,9 @@ TMessageBox::TAnswer TMessageBox::Show(QWidget* owner, const QString& text, cons
                     owner);
     // Names typed by the user and the system's words are not markup.
     box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(stop ? QMessageBox::Ok : QMessageBox::Yes);
+    box.setDefaultButton(stop                       ? QMessageBox::Ok
+                         : byDefault == TAnswer::No ? QMessageBox::No
+                                                    : QMessageBox::Yes);
     if (stop) {
         box.exec();
         return TAnswer::Ok;
@@ -35,13 +37,13 @@ TMessageBox::TAnswer TMessageBox::Show(QWidget* owner, const QString& text, cons
 }
 
 TMessageBox::TAnswer TMessageBox::Ask(QWidget* owner, const QString& text, const QString& title,
-                                      const QString& yes, const QString& no) {
-    if (Hook()) return Hook()(TRequest{text, title, TKind::Question, yes, no});
+                                      const QString& yes, const QString& no, TAnswer byDefault) {
+    if (Hook()) return Hook()(TRequest{text, title, TKind::Question, yes, no, byDefault});
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, owner);
     box.setTextFormat(Qt::PlainText);
     QPushButton* yesButton = box.addButton(yes, QMessageBox::YesRole);
     QPushButton* noButton = box.addButton(no, QMessageBox::NoRole);
-    box.setDefaultButton(yesButton);
+    box.setDefaultButton(byDefault == TAnswer::No ? noButton : yesButton);
     box.setEscapeButton(noButton);
     box.exec();
     return box.clickedButton() == yesButton ? TAnswer::Yes : TAnswer::No;

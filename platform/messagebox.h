@@ -26,15 +26,19 @@ public:
         // The captions of a question's two buttons; empty for the standard Yes and No.
         QString yes = {};
         QString no = {};
+        // A question's default button: No where Yes would lose something.
+        TAnswer byDefault = TAnswer::Yes;
     };
     using THook = std::function<TAnswer(const TRequest&)>;
 
-    // Returns Ok for a stop or information box, Yes or No for a question (No when the box is closed).
-    static TAnswer Show(QWidget* owner, const QString& text, const QString& title, TKind kind);
-    // Asks a question whose buttons say what they do: yes (the default) and no. Returns Yes
-    // or No (No when the box is closed).
+    // Returns Ok for a stop or information box, Yes or No for a question (No when the box is
+    // closed); byDefault is the question's default button.
+    static TAnswer Show(QWidget* owner, const QString& text, const QString& title, TKind kind,
+                        TAnswer byDefault = TAnswer::Yes);
+    // Asks a question whose buttons say what they do: yes and no, byDefault the default.
+    // Returns Yes or No (No when the box is closed).
     static TAnswer Ask(QWidget* owner, const QString& text, const QString& title,
-                       const QString& yes, const QString& no);
+                       const QString& yes, const QString& no, TAnswer byDefault = TAnswer::Yes);
     // Answers every later box through hook; an empty hook shows real boxes again.
     static void SetHook(THook hook);
 };

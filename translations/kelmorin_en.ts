@@ -2739,12 +2739,86 @@ Before saving, a copy of the file on disk is made under the name Kelmorin-YYYY-M
         <translation>Value changed</translation>
     </message>
     <message>
+        <location filename="../app/shell/correctiontexts.h" line="+9"/>
+        <source>&amp;Modifier la destination</source>
+        <translation>&amp;Correct the destination</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>Corriger les conseils de la destination affichée, à sa place dans la table ; la table est enregistrée aussitôt.</source>
+        <translation>Correct the advice of the destination shown, in its place in the table; the table is saved at once.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Modifier la destination</source>
+        <translation>Correct the destination</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Destination : %1</source>
+        <translation>Destination: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chaque valeur modifiée aura pour source « Saisie locale » à la date du jour ; les sources des autres valeurs et la note sont gardées.</source>
+        <translation>Each value changed will have “Saisie locale” (local entry) of today as its source; the sources of the other values and the note are kept.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../app/update/updatetexts.h" line="+1"/>
         <source>&amp;Enregistrer</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <source>Valeurs possibles : %1.</source>
+        <translation>Possible values: %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Texte libre pour la destination affichée.</source>
+        <translation>Free text for the destination shown.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>« %1 » n&apos;est pas une valeur du vocabulaire de %2 : rien n&apos;est enregistré.
+Valeurs possibles : %3.</source>
+        <translation>“%1” is not a value of the %2 vocabulary: nothing is saved.
+Possible values: %3.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 ne peut pas rester vide : rien n&apos;est enregistré.
+Valeurs possibles : %2.</source>
+        <translation>%1 cannot be left empty: nothing is saved.
+Possible values: %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Valeur refusée</source>
+        <translation>Value refused</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Destination modifiée et enregistrée. </source>
+        <translation>Destination corrected and saved. </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Abandonner la saisie en cours ?</source>
+        <translation>Discard the current entry?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Abandonner la saisie en cours ?
+
+Des modifications de la table ne sont pas non plus enregistrées dans Kelmorin.csv : elles seront perdues en quittant.</source>
+        <translation>Discard the current entry?
+
+Changes to the table are not saved in Kelmorin.csv either: they will be lost on quitting.</translation>
+    </message>
+    <message>
+        <location filename="../app/update/updatetexts.h" line="+1"/>
         <source>&amp;Ne pas enregistrer</source>
         <translation>&amp;Don&apos;t save</translation>
     </message>

@@ -22,6 +22,8 @@
 #include "app/sheet/freetexttexts.h"
 #include "app/sheet/itinerary.h"
 #include "app/shell/application.h"
+#include "app/shell/correctiondialog.h"
+#include "app/shell/correctiontexts.h"
 #include "app/shell/importtable.h"
 #include "app/shell/mainwindowlayout.h"
 #include "app/shell/provenanceline.h"
@@ -30,6 +32,7 @@
 #include "app/tableproblem.h"
 #include "app/update/update.h"
 #include "app/update/updatedialog.h"
+#include "country/sources.h"
 #include "engine/mlb2.h"
 #include "platform/accessibility.h"
 #include "platform/font.h"
@@ -283,7 +286,7 @@ void TfrmKelmoran::AcquireLock() {
 void TfrmKelmoran::EnterReadOnly() {
     readOnly_ = true;
     for (QAction* action : {Ecriresurlatable1_, Ajouterenregistrement1_, Retirerenregistrement1_,
-                            Miseajourdelatable1_, Importerduntableur1_}) {
+                            Miseajourdelatable1_, Importerduntableur1_, Modifierladestination1_}) {
         action->setEnabled(false);
         action->setStatusTip(Text(texts::kReadOnlyHint));
         action->setToolTip(Text(texts::kReadOnlyHint));
@@ -332,6 +335,7 @@ void TfrmKelmoran::RefreshRecord() {
     }
     RefreshProvenance(provenance);
     RefreshAlerts();
+    Modifierladestination1_->setEnabled(shown && !readOnly_);
     counterPanel_->setText(Text(texts::kRecordCounter) + QString::number(table_->GetPosition()) +
                            QLatin1Char('/') + QString::number(table_->RowCount()));
     accessibility::Announce(this, ShownAnnouncement());
@@ -399,6 +403,7 @@ void TfrmKelmoran::ApplicationHint() {
 
 void TfrmKelmoran::tlbtnNewClick() {
     HideSuggestions();
+    if (!LeaveTyped()) return;
     lastSearch_.reset();
     edRechercher_->clear();
     edRechercher_->setFocus();
@@ -413,9 +418,15 @@ void TfrmKelmoran::tlbtnRechercherClick() {
         // The field accepts only what Windows-1252 holds, so the conversion cannot fail.
         const std::string typed = win1252::FromUnicode(typedText).value_or(std::string());
         const bool fresh = lastSearch_ != typed;
-        lastSearch_ = typed;
         const TDestinationSearch::TLookup lookup = search_.Lookup(typed);
         const TSearchStep step = NextMatch(lookup.matches, table_->Cursor(), fresh);
+        // Both show a row anew: what was typed in the fields would go.
+        const bool shows = step.kind != TSearchStep::TKind::NotFound;
+        if (shows && !LeaveTyped()) {
+            edRechercher_->setFocus();
+            return;
+        }
+        lastSearch_ = typed;
         switch (step.kind) {
             case TSearchStep::TKind::Show:
                 ShowRow(step.row);
@@ -431,7 +442,8 @@ void TfrmKelmoran::tlbtnRechercherClick() {
                 const int chosen = TDestinationSearch::ChooseAlternative(
                     this, typed, lookup.alternatives, texts::kNotFoundChoose, texts::kShowButton);
                 if (chosen >= 0) {
-                    ShowFound(lookup.alternatives[static_cast<std::size_t>(chosen)]);
+                    if (LeaveTyped())
+                        ShowFound(lookup.alternatives[static_cast<std::size_t>(chosen)]);
                 } else {
                     edRechercher_->setFocus();
                     accessibility::Announce(
@@ -445,21 +457,25 @@ void TfrmKelmoran::tlbtnRechercherClick() {
 }
 
 void TfrmKelmoran::tlbtnFirstClick() {
+    if (!LeaveTyped()) return;
     table_->GoFirst();
     RefreshRecord();
 }
 
 void TfrmKelmoran::tlbtnPrevClick() {
+    if (!LeaveTyped()) return;
     table_->GoPrevious();
     RefreshRecord();
 }
 
 void TfrmKelmoran::tlbtnNextClick() {
+    if (!LeaveTyped()) return;
     table_->GoNext();
     RefreshRecord();
 }
 
 void TfrmKelmoran::tlbtnLastClick() {
+    if (!LeaveTyped()) return;
     table_->GoLast();
     RefreshRecord();
 }
@@ -572,10 +588,30 @@ void TfrmKelmoran::tlbtnQuitterClick() {
 }
 
 bool TfrmKelmoran::LeaveUnsaved() {
-    if (!dataFile_.Unsaved()) return true;
-    return TMessageBox::Ask(this, Text(texts::kQuitUnsaved), Text(texts::kFileErrorTitle),
-                            Text(texts::kQuitUnsavedYes),
-                            Text(texts::kQuitUnsavedNo)) == TMessageBox::TAnswer::Yes;
+    const bool typed = FieldsDiffer();
+    if (!dataFile_.Unsaved()) return !typed || LeaveTyped();
+    // Both at once: one question, whose default keeps the typed text.
+    return TMessageBox::Ask(this, Text(typed ? texts::kQuitUnsavedTyped : texts::kQuitUnsaved),
+                            Text(texts::kFileErrorTitle), Text(texts::kQuitUnsavedYes),
+                            Text(texts::kQuitUnsavedNo),
+                            typed ? TMessageBox::TAnswer::No : TMessageBox::TAnswer::Yes) ==
+           TMessageBox::TAnswer::Yes;
+}
+
+bool TfrmKelmoran::FieldsDiffer() const {
+    if (table_ == nullptr) return false;
+    for (const TResult& result : results_) {
+        if (result.edit->isReadOnly()) continue;
+        if (result.edit->text() != win1252::ToUnicode(table_->GetData(result.field))) return true;
+    }
+    return false;
+}
+
+bool TfrmKelmoran::LeaveTyped() {
+    if (!FieldsDiffer()) return true;
+    return TMessageBox::Show(this, Text(texts::kAbandonTyped), Text(texts::kAttentionTitle),
+                             TMessageBox::TKind::Question,
+                             TMessageBox::TAnswer::No) == TMessageBox::TAnswer::Yes;
 }
 
 void TfrmKelmoran::Aproposde1Click() {
@@ -634,6 +670,7 @@ void TfrmKelmoran::Listedesdestinations1Click() {
     if (destinations_ == nullptr) {
         destinations_ = new TfrmDestinations(this, search_, model_);
         connect(destinations_, &TfrmDestinations::Chosen, this, [this](int row) {
+            if (!LeaveTyped()) return;
             ShowRow(row);
             // The search field names what is shown; searching it again starts afresh.
             edRechercher_->setText(win1252::ToUnicode(table_->GetData(TCountryTable::kPays)));
@@ -701,11 +738,12 @@ void TfrmKelmoran::CheckUpdate(bool startUp) {
 }
 
 void TfrmKelmoran::Miseajourdelatable1Click() {
+    if (!LeaveTyped()) return;
     CheckUpdate(false);
 }
 
 void TfrmKelmoran::Importerduntableur1Click() {
-    if (readOnly_ || !ImportTable(this, dataFile_, *table_, model_)) return;
+    if (readOnly_ || !LeaveTyped() || !ImportTable(this, dataFile_, *table_, model_)) return;
     TableChanged();
     table_->GoFirst();
     RefreshRecord();
@@ -727,4 +765,74 @@ void TfrmKelmoran::Ficheduvoyageur1Click() {
     itinerary_->show();
     itinerary_->raise();
     itinerary_->activateWindow();
+}
+
+void TfrmKelmoran::Modifierladestination1Click() {
+    if (readOnly_ || table_->GetPosition() == 0 || !LeaveTyped()) return;
+    // The fields show the row again: the dialog starts from what the table holds.
+    RefreshRecord();
+    std::vector<TfrmCorrection::TField> fields;
+    for (const TResult& result : results_) {
+        // The advice and their details; the destination's name stays as it is.
+        const int index = model_.OwnerIndex(result.field);
+        if (index < 0) continue;
+        TfrmCorrection::TField field;
+        field.field = result.field;
+        field.name = result.edit->accessibleName();
+        field.value = table_->GetData(result.field);
+        const TAdviceField& advice = model_.Advice()[static_cast<std::size_t>(index)];
+        if (advice.field == result.field) {
+            field.caption = Text(advice.caption);
+            field.vocabulary = &advice.vocabulary;
+        }
+        for (const TDetailField& detail : advice.details) {
+            if (detail.field == result.field) field.caption = Text(detail.caption);
+        }
+        fields.push_back(std::move(field));
+    }
+    auto* dialog =
+        new TfrmCorrection(this, table_->GetData(TCountryTable::kPays), std::move(fields),
+                           [this](const TfrmCorrection::TChanges& changes) {
+                               // As for a command: an error ends the correction and is shown.
+                               try {
+                                   Correct(changes);
+                               } catch (const std::exception& error) {
+                                   ReportCommandError(this, error);
+                               }
+                           });
+    dialog->open();
+}
+
+void TfrmKelmoran::Correct(const std::vector<std::pair<std::string, std::string>>& changes) {
+    const int position = table_->GetPosition();
+    if (position == 0) return;
+    const std::string pays = table_->GetData(TCountryTable::kPays);
+    AddMissingFields();
+    // Without them a correction could not say where its values come from.
+    for (const char* field : {TCountryTable::kChecked, TCountryTable::kSources}) {
+        if (FieldColumn(*table_, field) == 0) table_->AddField(field);
+    }
+    table_->Go(position);
+    const TDay today = Today();
+    std::string sources = table_->GetData(TCountryTable::kSources);
+    for (const auto& [field, value] : changes) {
+        table_->SetData(field, value);
+        sources = WithLocalEntry(sources, field, today);
+    }
+    table_->SetData(TCountryTable::kSources, sources);
+    table_->SetData(TCountryTable::kChecked,
+                    QDate::currentDate().toString(Qt::ISODate).toStdString());
+    TableChanged();
+    SaveData();
+    // A merge with the file on disk rebuilds the table: find the row again.
+    const int column = FieldColumn(*table_, TCountryTable::kPays);
+    int shown = position;
+    if (position > table_->RowCount() || table_->GetDataByIndex(column, position) != pays) {
+        for (shown = 1; shown < table_->RowCount(); ++shown) {
+            if (table_->GetDataByIndex(column, shown) == pays) break;
+        }
+    }
+    table_->Go(shown);
+    RefreshRecord();
+    accessibility::Announce(this, Text(texts::kAnnounceCorrected) + ShownAnnouncement());
 }

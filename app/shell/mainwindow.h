@@ -26,6 +26,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "app/search/destinationsearch.h"
@@ -87,6 +88,7 @@ private slots:
     void Importerduntableur1Click();
     void Exporterpouruntableur1Click();
     void Ficheduvoyageur1Click();
+    void Modifierladestination1Click();
 
 private:
     // A field of the table and the edit that shows it.
@@ -126,9 +128,17 @@ private:
     void RunCommand(void (TfrmKelmoran::*handler)());
     // Asks question with Yes and No; returns whether the answer is Yes.
     bool Confirm(TText question);
-    // Returns whether the window may go: no change is only in memory, or the user says to
-    // leave it.
+    // Returns whether the window may go: no change is only in memory and nothing typed
+    // differs from the shown row, or the user says to leave them (one question for both).
     bool LeaveUnsaved();
+    // Returns whether a result field holds text that the shown row does not.
+    bool FieldsDiffer() const;
+    // Returns whether what was typed may be replaced: nothing differs from the shown row, or
+    // the user says to abandon it.
+    bool LeaveTyped();
+    // Rewrites the current row with changes (field, value), each changed value resting on
+    // the practitioner's own entry of today, and saves the table.
+    void Correct(const std::vector<std::pair<std::string, std::string>>& changes);
     // Writes the table to the data file, merging what changed on disk meanwhile, and tells
     // the user when it could not.
     void SaveData();
@@ -191,6 +201,7 @@ private:
     QAction* Importerduntableur1_ = nullptr;
     QAction* Exporterpouruntableur1_ = nullptr;
     QAction* Ficheduvoyageur1_ = nullptr;
+    QAction* Modifierladestination1_ = nullptr;
     // The help command has a toolbar button but no menu item: opening the menu runs it.
     QAction* helpAction_ = nullptr;
 

@@ -10,6 +10,7 @@
 
 #include "about/about.h"
 #include "app/search/suggestions.h"
+#include "app/shell/correctiontexts.h"
 #include "app/shell/importtexts.h"
 #include "app/shell/mainwindow.h"
 #include "app/shell/mainwindowlayout.h"
@@ -83,6 +84,8 @@ void TfrmKelmoran::createActions() {
          texts::kExportHint, nullptr, &TfrmKelmoran::Exporterpouruntableur1Click},
         {&TfrmKelmoran::AproposdeKelmorin1_, "AproposdeKelmorin1", texts::kAboutKelmorinItem,
          texts::kAboutKelmorinHint, nullptr, &TfrmKelmoran::Aproposde1Click},
+        {&TfrmKelmoran::Modifierladestination1_, "Modifierladestination1", texts::kCorrectItem,
+         texts::kCorrectHint, nullptr, &TfrmKelmoran::Modifierladestination1Click},
     };
     for (const TCommand& command : commands) {
         auto* action = new QAction(Text(command.caption), this);
@@ -141,6 +144,9 @@ void TfrmKelmoran::createMenus() {
     edition->addAction(Enregistrementprcdent1_);
     edition->addAction(Enregistrementsuivant1_);
     edition->addAction(Dernierenregistrement1_);
+    // Ours, after the original items: the shown row corrected in place.
+    addSeparator(edition, "N8");
+    edition->addAction(Modifierladestination1_);
 
     QMenu* aide = addMenu("Aide1", texts::kHelpMenu);
     aide->addAction(Rubriquesdelaide1_);
@@ -365,6 +371,7 @@ void TfrmKelmoran::createSuggestions(QWidget* central) {
         edRechercher_, central, [this]() -> const TNameFinder& { return search_.Finder(); },
         QStringLiteral("lstSuggestions"));
     connect(suggestions_, &TSuggestionList::Chosen, this, [this](const TFound& found) {
+        if (!LeaveTyped()) return;
         ShowFound(found);
         edRechercher_->setFocus();
     });

@@ -58,8 +58,9 @@ private slots:
         QVERIFY2(asked.text.contains(QStringLiteral("processus %1").arg(other_.processId())),
                  qPrintable(asked.text));
         QVERIFY(window_->ReadOnly());
-        for (const char* command : {"Ecriresurlatable1", "Ajouterenregistrement1",
-                                    "Retirerenregistrement1", "Miseajourdelatable1"}) {
+        for (const char* command :
+             {"Ecriresurlatable1", "Ajouterenregistrement1", "Retirerenregistrement1",
+              "Miseajourdelatable1", "Modifierladestination1"}) {
             QVERIFY2(!Find<QAction>(command)->isEnabled(), command);
             QCOMPARE(Find<QAction>(command)->statusTip(),
                      QStringLiteral("Lecture seule : la table est ouverte dans une autre "

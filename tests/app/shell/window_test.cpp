@@ -361,8 +361,10 @@ private slots:
             QCOMPARE(menu->objectName(), QString::fromLatin1(menuName));
             QCOMPARE(bar[m]->statusTip(), QString());
             const QList<QAction*> actions = menu->actions();
-            // The original items first; ours only after them, in the file menu.
-            QCOMPARE(actions.size(), static_cast<qsizetype>(items.size()) + (m == 0 ? 3 : 0));
+            // The original items first; ours only after them, in the file and edition menus.
+            QCOMPARE(actions.size(), static_cast<qsizetype>(items.size()) + (m == 0   ? 3
+                                                                             : m == 1 ? 2
+                                                                                      : 0));
             for (std::size_t i = 0; i < items.size(); ++i) {
                 const QAction* action = actions[static_cast<qsizetype>(i)];
                 QCOMPARE(action->objectName(), QString::fromLatin1(items[i].name));
@@ -383,6 +385,11 @@ private slots:
             QVERIFY(!action->statusTip().isEmpty());
             QVERIFY(action->isEnabled());
         }
+        const QList<QAction*> edition = bar[1]->menu()->actions().mid(9);
+        QVERIFY(edition[0]->isSeparator());
+        QCOMPARE(edition[1]->objectName(), QStringLiteral("Modifierladestination1"));
+        QCOMPARE(edition[1]->text(), QStringLiteral("&Modifier la destination"));
+        QVERIFY(!edition[1]->statusTip().isEmpty());
         QCOMPARE(bar[0]->text(), QStringLiteral("&Fichier"));
         QCOMPARE(bar[1]->text(), QStringLiteral("&Edition"));
         QCOMPARE(bar[2]->text(), QStringLiteral("&Aide"));
