@@ -10,6 +10,7 @@
 
 #include "about/about.h"
 #include "app/search/suggestions.h"
+#include "app/shell/alertstexts.h"
 #include "app/shell/importtexts.h"
 #include "app/shell/mainwindow.h"
 #include "app/shell/mainwindowlayout.h"
@@ -83,6 +84,8 @@ void TfrmKelmoran::createActions() {
          texts::kExportHint, nullptr, &TfrmKelmoran::Exporterpouruntableur1Click},
         {&TfrmKelmoran::AproposdeKelmorin1_, "AproposdeKelmorin1", texts::kAboutKelmorinItem,
          texts::kAboutKelmorinHint, nullptr, &TfrmKelmoran::Aproposde1Click},
+        {&TfrmKelmoran::Alertes1_, "Alertes1", texts::kAlertsItem, texts::kAlertsHint, nullptr,
+         &TfrmKelmoran::Alertes1Click},
     };
     for (const TCommand& command : commands) {
         auto* action = new QAction(Text(command.caption), this);
@@ -156,6 +159,7 @@ void TfrmKelmoran::createMenus() {
     outils->addAction(Listedesdestinations1_);
     outils->addAction(Ficheduvoyageur1_);
     outils->addAction(Provenancedeladestination1_);
+    outils->addAction(Alertes1_);
     outils->addSeparator()->setObjectName(QStringLiteral("N5"));
     outils->addAction(Miseajourdelatable1_);
     // The help menu opens the help as well: the About box alone, for the keyboard.
@@ -336,15 +340,22 @@ void TfrmKelmoran::createStatusBar(QWidget* central) {
         return panel;
     };
     counterPanel_ = addPanel("StatusPanel0");
-    counterPanel_->setFixedWidth(75);
+    counterPanel_->setFixedWidth(layout::kCounterWidth);
     hintPanel_ = addPanel("StatusPanel1");
     hintPanel_->setText(Text(texts::kNotice));
     // Permanent items: a temporary status message could never hide them.
     // Shown only while the table is open read only.
     readOnlyPanel_ = addPanel("StatusPanel2");
     readOnlyPanel_->hide();
+    // Shown only while alerts are past their review day.
+    toRecheckPanel_ = addPanel("StatusPanel3");
+    toRecheckPanel_->setStatusTip(Text(texts::kAlertsToRecheckHint));
+    toRecheckPanel_->setToolTip(Text(texts::kAlertsToRecheckHint));
+    toRecheckPanel_->setAccessibleDescription(Text(texts::kAlertsToRecheckHint));
+    toRecheckPanel_->hide();
     bar->addPermanentWidget(counterPanel_);
     bar->addPermanentWidget(readOnlyPanel_);
+    bar->addPermanentWidget(toRecheckPanel_);
     bar->addPermanentWidget(hintPanel_, 1);
 }
 
