@@ -224,6 +224,8 @@ void TfrmKelmoran::RefreshToRecheck() {
     const int count = alerts_.ToRecheck(Today());
     toRecheckPanel_->setText(Text(texts::kAlertsToRecheckPanel).arg(QString::number(count)));
     toRecheckPanel_->setAccessibleName(toRecheckPanel_->text());
+    // Only while it is shown: the window's own controls show no tooltip otherwise.
+    toRecheckPanel_->setToolTip(count > 0 ? Text(texts::kAlertsToRecheckHint) : QString());
     toRecheckPanel_->setVisible(count > 0);
 }
 

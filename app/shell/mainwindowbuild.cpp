@@ -350,7 +350,6 @@ void TfrmKelmoran::createStatusBar(QWidget* central) {
     // Shown only while alerts are past their review day.
     toRecheckPanel_ = addPanel("StatusPanel3");
     toRecheckPanel_->setStatusTip(Text(texts::kAlertsToRecheckHint));
-    toRecheckPanel_->setToolTip(Text(texts::kAlertsToRecheckHint));
     toRecheckPanel_->setAccessibleDescription(Text(texts::kAlertsToRecheckHint));
     toRecheckPanel_->hide();
     bar->addPermanentWidget(counterPanel_);

@@ -14,12 +14,12 @@
 #include <QSpinBox>
 
 #include "app/sheet/itinerary.h"
-#include "platform/accessibility.h"
 #include "app/sheet/sheet.h"
 #include "app/sheet/sheetcommand.h"
 #include "app/shell/application.h"
 #include "country/merge.h"
 #include "engine/mlb2.h"
+#include "platform/accessibility.h"
 #include "tests/app/fixture.h"
 #include "tests/support/tableheader.h"
 
@@ -71,7 +71,7 @@ private slots:
     // a hint; the window opens empty, its print buttons disabled and saying why.
     void menuOpensAnEmptyItinerary() {
         const QList<QAction*> tools = Find<QMenu>("Outils1")->actions();
-        QCOMPARE(tools.size(), 7);
+        QCOMPARE(tools.size(), 8);
         QCOMPARE(tools[0]->objectName(), QStringLiteral("Listedesdestinations1"));
         QCOMPARE(tools[1]->objectName(), QStringLiteral("Ficheduvoyageur1"));
         QCOMPARE(tools[1]->text(), QStringLiteral("&Fiche du voyageur..."));
@@ -272,15 +272,16 @@ private slots:
              {QStringLiteral("\u00C2ge : 70 ans"),
               QStringLiteral("\u00C0 discuter avec votre m\u00E9decin :"),
               QStringLiteral("mali exige le certificat de tout voyageur"),
-              QStringLiteral("(CDC (ACIP), 2010-07-30, autre autorit\u00E9, appliqu\u00E9e faute de "
-                             "texte fran\u00E7ais lu)")}) {
+              QStringLiteral(
+                  "(CDC (ACIP), 2010-07-30, autre autorit\u00E9, appliqu\u00E9e faute de "
+                  "texte fran\u00E7ais lu)")}) {
             QVERIFY2(said.contains(expected),
                      qPrintable(expected + QStringLiteral(" in:\n") + said));
         }
         // A place of departure the table does not have is said; one it has counts.
         Child<QLineEdit>("edDepuis")->setText(QStringLiteral("Atlantide"));
-        QVERIFY2(warnings->toPlainText().startsWith(
-                     QStringLiteral("Pays de d\u00E9part : destination inconnue \u00AB Atlantide \u00BB.")),
+        QVERIFY2(warnings->toPlainText().startsWith(QStringLiteral(
+                     "Pays de d\u00E9part : destination inconnue \u00AB Atlantide \u00BB.")),
                  qPrintable(warnings->toPlainText()));
         Child<QLineEdit>("edDepuis")->setText(QStringLiteral("bresil"));
         QVERIFY(!warnings->toPlainText().contains(QStringLiteral("Pays de d\u00E9part")));
