@@ -60,7 +60,7 @@ private:
 };
 
 // The form of an alert: a new one (every field) or one renewed (its situation, a new source
-// and review day). Modal; Edit returns what was accepted, checked against the file's rules.
+// and review day). Modal; each returns what was accepted, checked against the file's rules.
 class TAlertForm final {
 public:
     // Returns the alert to add; nothing when the user cancelled. shown: offered first.
