@@ -110,6 +110,7 @@ The search uses the names in the table.</translation>
     </message>
     <message>
         <location line="-324"/>
+        <location filename="../app/shell/alertstexts.h" line="+66"/>
         <source>&amp;Destination :</source>
         <translation>&amp;Destination:</translation>
     </message>
@@ -983,6 +984,7 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
         <location filename="../app/sheet/sheettexts.h" line="-300"/>
         <location line="+113"/>
         <location line="+20"/>
+        <location filename="../app/shell/alertstexts.h" line="-30"/>
         <location filename="../app/update/updatetexts.h" line="+23"/>
         <location line="+55"/>
         <location line="+22"/>
@@ -1143,6 +1145,7 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
         <location filename="../app/librarytexts.h" line="-37"/>
         <location filename="../app/sheet/sheettexts.h" line="+1"/>
         <location line="+132"/>
+        <location filename="../app/shell/alertstexts.h" line="+6"/>
         <source>Sources</source>
         <translation>Sources</translation>
     </message>
@@ -1315,6 +1318,7 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
     <message>
         <location filename="../app/librarytexts.h" line="-11"/>
         <location filename="../app/sheet/sheettexts.h" line="+1"/>
+        <location filename="../app/shell/alertstexts.h" line="+1"/>
         <source>Note</source>
         <translation>Note</translation>
     </message>
@@ -2092,16 +2096,11 @@ Destinations with similar names: choose one, or Cancel to keep the displayed des
     </message>
     <message>
         <location line="+1"/>
-        <source>Date de vérification, sources et note de la destination affichée.</source>
-        <translation>Date checked, sources and note of the displayed destination.</translation>
+        <source>Tous les champs de la destination affichée, en entier, en français et en anglais, avec leur provenance et ses alertes.</source>
+        <translation>Every field of the shown destination, whole, in French and English, with its provenance and its alerts.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Provenance de la destination</source>
-        <translation>Destination provenance</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Saisie locale</source>
         <translation>Local entry</translation>
     </message>
@@ -2607,14 +2606,35 @@ Before applying, a copy of your table is made under the name Kelmorin-YYYY-MM-DD
         <translation>Change</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location filename="../app/shell/rowtexts.h" line="+9"/>
+        <location filename="../app/update/updatetexts.h" line="-75"/>
         <location line="+55"/>
         <location line="+22"/>
         <source>Champ</source>
         <translation>Field</translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="+1"/>
+        <source>En français</source>
+        <translation>In French</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>En anglais</source>
+        <translation>In English</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tous les champs de la destination</source>
+        <translation>Every field of the destination</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Provenance de %1</source>
+        <translation>Provenance of %1</translation>
+    </message>
+    <message>
+        <location filename="../app/update/updatetexts.h" line="-76"/>
         <source>Avant (livrée)</source>
         <translation>Before (shipped)</translation>
     </message>
@@ -2764,13 +2784,253 @@ Before saving, a copy of the file on disk is made under the name Kelmorin-YYYY-M
         <translation>Each value changed will have “Saisie locale” (local entry) of today as its source; the sources of the other values and the note are kept.</translation>
     </message>
     <message>
+        <location filename="../app/shell/alertstexts.h" line="-33"/>
+        <source>&amp;Alertes...</source>
+        <translation>&amp;Alerts...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Les alertes sanitaires des destinations : ajouter, renouveler ou terminer une alerte.</source>
+        <translation>The destinations&apos; health alerts: add, renew or end an alert.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 alerte(s) à revérifier</source>
+        <translation>%1 alert(s) to re-check</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Des alertes ont passé leur jour de révision : Outils &gt; Alertes... pour les renouveler ou les terminer.</source>
+        <translation>Some alerts are past their review day: Tools &gt; Alerts... to renew or end them.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source> %1 alerte(s) de cette version ne sont pas reprises : vous avez écrit ou renouvelé l&apos;alerte de cette destination pour cette maladie, et la vôtre est gardée.</source>
+        <translation> %1 alert(s) of this version are not taken: you wrote or renewed the alert of that destination for that disease, and yours is kept.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Alertes</source>
+        <translation>Alerts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Une ligne par alerte de Kelmorin-alertes.csv. État « À revérifier » : le jour de révision est passé.</source>
+        <translation>One line per alert of Kelmorin-alertes.csv. State “To re-check”: the review day has passed.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Maladie</source>
+        <translation>Disease</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Situation</source>
+        <translation>Situation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Depuis</source>
+        <translation>Since</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>À revoir le</source>
+        <translation>Review on</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>État</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>En cours</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>À revérifier</source>
+        <translation>To re-check</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 alerte(s), dont %2 à revérifier.</source>
+        <translation>%1 alert(s), %2 of them to re-check.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Ajouter...</source>
+        <translation>&amp;Add...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ajouter une alerte datée, avec sa source.</source>
+        <translation>Add a dated alert, with its source.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Renouveler...</source>
+        <translation>&amp;Renew...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Donner à l&apos;alerte choisie un nouveau jour de révision, d&apos;après une source récente.</source>
+        <translation>Give the chosen alert a new review day, from a recent source.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Terminer</source>
+        <translation>&amp;End</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retirer l&apos;alerte choisie : la source dit que l&apos;épidémie est finie.</source>
+        <translation>Remove the chosen alert: the source says the outbreak is over.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ajouter une alerte</source>
+        <translation>Add an alert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Renouveler l&apos;alerte</source>
+        <translation>Renew the alert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Maladie :</source>
+        <translation>D&amp;isease:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;ituation :</source>
+        <translation>Si&amp;tuation:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Source :</source>
+        <translation>S&amp;ource:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Référence courte de la source : OMS, ECDC, Santé publique France, bulletin ou page consultée.</source>
+        <translation>Short reference of the source: WHO, ECDC, Santé publique France, bulletin or page read.</translation>
+    </message>
+    <message>
         <location line="+4"/>
+        <source>D&amp;ate de la source :</source>
+        <translation>Source d&amp;ate:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>À &amp;revoir le :</source>
+        <translation>&amp;Review on:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jour après lequel l&apos;alerte est à revérifier : au plus six mois après la date de la source.</source>
+        <translation>Day after which the alert is to be re-checked: at most six months after the source&apos;s date.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Note :</source>
+        <translation>&amp;Note:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../app/shell/correctiontexts.h" line="+4"/>
         <location filename="../app/update/updatetexts.h" line="+1"/>
         <source>&amp;Enregistrer</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Alerte incomplète</source>
+        <translation>Incomplete alert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Indiquez la destination, la maladie, la situation et la source de l&apos;alerte.</source>
+        <translation>Give the alert&apos;s destination, disease, situation and source.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Le texte d&apos;une alerte ne peut pas contenir « ; », qui sépare ses champs.</source>
+        <translation>An alert&apos;s text cannot contain “;”, which separates its fields.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>La date de la source ne peut pas être après aujourd&apos;hui.</source>
+        <translation>The source&apos;s date cannot be after today.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>La date de la nouvelle source ne peut pas être avant le début de l&apos;alerte (%1).</source>
+        <translation>The new source&apos;s date cannot be before the alert began (%1).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Le jour de révision doit être aujourd&apos;hui ou plus tard.</source>
+        <translation>The review day must be today or later.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Le jour de révision doit tomber au plus six mois après la date de la source, soit le %1 au plus tard.</source>
+        <translation>The review day must fall at most six months after the source&apos;s date, that is on %1 at the latest.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 a déjà une alerte pour la maladie « %2 » : renouvelez-la plutôt.</source>
+        <translation>%1 already has an alert for the disease “%2”: renew it instead.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Terminer l&apos;alerte « %2 » de %1 ?
+Elle est retirée de Kelmorin-alertes.csv et n&apos;est plus montrée.</source>
+        <translation>End the “%2” alert of %1?
+It is removed from Kelmorin-alertes.csv and no longer shown.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Terminer l&apos;alerte</source>
+        <translation>&amp;End the alert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Garder</source>
+        <translation>&amp;Keep</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Impossible d&apos;écrire le fichier Kelmorin-alertes.csv : %1.
+Le fichier n&apos;est pas modifié.</source>
+        <translation>Cannot write the file Kelmorin-alertes.csv: %1.
+The file is not changed.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Le fichier Kelmorin-alertes.csv avait été modifié depuis son ouverture, par un autre programme : la modification a été faite sur le fichier tel qu&apos;il est, sans rien perdre de ses changements. La liste le montre.</source>
+        <translation>The file Kelmorin-alertes.csv had been changed since it was opened, by another program: the change was made on the file as it is, losing none of its changes. The list shows it.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cette alerte a été modifiée ou retirée dans Kelmorin-alertes.csv par un autre programme : rien n&apos;est écrit. La liste montre le fichier tel qu&apos;il est maintenant.</source>
+        <translation>This alert was changed or removed in Kelmorin-alertes.csv by another program: nothing is written. The list shows the file as it is now.</translation>
+    </message>
+    <message>
+        <location filename="../app/shell/correctiontexts.h" line="+2"/>
         <source>Valeurs possibles : %1.</source>
         <translation>Possible values: %1.</translation>
     </message>

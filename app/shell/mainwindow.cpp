@@ -21,14 +21,20 @@
 #include "app/search/suggestions.h"
 #include "app/sheet/freetexttexts.h"
 #include "app/sheet/itinerary.h"
+#include "app/sheet/profilefiles.h"
+#include "app/shell/alertstexts.h"
+#include "app/shell/alertswindow.h"
 #include "app/shell/application.h"
 #include "app/shell/correctiondialog.h"
 #include "app/shell/correctiontexts.h"
 #include "app/shell/importtable.h"
 #include "app/shell/mainwindowlayout.h"
 #include "app/shell/provenanceline.h"
+#include "app/shell/rowtexts.h"
+#include "app/shell/rowview.h"
 #include "app/shell/savetable.h"
 #include "app/shell/texts.h"
+#include "app/shell/wrappedtip.h"
 #include "app/tableproblem.h"
 #include "app/update/update.h"
 #include "app/update/updatedialog.h"
@@ -172,12 +178,15 @@ void TfrmKelmoran::ReadAlerts() {
             TMessageBox::Show(this,
                               Text(texts::kAlertsUpdateFailed).arg(SystemReason(update.reason)),
                               Text(texts::kAlertsTitle), TMessageBox::TKind::Stop);
-        } else if (update.merge.added > 0 || update.merge.removed > 0) {
-            TMessageBox::Show(this,
-                              Text(texts::kAlertsUpdated)
-                                  .arg(QString::number(update.merge.added),
-                                       QString::number(update.merge.removed)),
-                              Text(texts::kAlertsTitle), TMessageBox::TKind::Information);
+        } else if (update.merge.added > 0 || update.merge.removed > 0 || update.merge.kept > 0) {
+            QString text = Text(texts::kAlertsUpdated)
+                               .arg(QString::number(update.merge.added),
+                                    QString::number(update.merge.removed));
+            // The release says something of an alert the practitioner keeps their own way.
+            if (update.merge.kept > 0)
+                text += Text(texts::kAlertsKeptTheirs).arg(QString::number(update.merge.kept));
+            TMessageBox::Show(this, text, Text(texts::kAlertsTitle),
+                              TMessageBox::TKind::Information);
         }
         // The traveller's rules follow the release the same way.
         const TProfileFilesUpdate rules = UpdateProfileFiles();
@@ -227,6 +236,16 @@ void TfrmKelmoran::ReadAlerts() {
         TMessageBox::Show(this, message, Text(texts::kAlertsTitle), TMessageBox::TKind::Stop);
     }
     RefreshAlerts();
+    RefreshToRecheck();
+}
+
+void TfrmKelmoran::RefreshToRecheck() {
+    const int count = alerts_.ToRecheck(Today());
+    toRecheckPanel_->setText(Text(texts::kAlertsToRecheckPanel).arg(QString::number(count)));
+    toRecheckPanel_->setAccessibleName(toRecheckPanel_->text());
+    // Only while it is shown: the window's own controls show no tooltip otherwise.
+    toRecheckPanel_->setToolTip(count > 0 ? Text(texts::kAlertsToRecheckHint) : QString());
+    toRecheckPanel_->setVisible(count > 0);
 }
 
 void TfrmKelmoran::RefreshAlerts() {
@@ -242,11 +261,8 @@ void TfrmKelmoran::RefreshAlerts() {
                             ? Text(texts::kNoAlert)
                             : lines.join(QStringLiteral(" ; ")));
     edAlertes_->setCursorPosition(0);
-    // Texts from a file: never taken for markup.
-    edAlertes_->setToolTip(
-        details.isEmpty()
-            ? QString()
-            : Qt::convertFromPlainText(details.join(QLatin1Char('\n')), Qt::WhiteSpaceNormal));
+    // Texts from a file: never taken for markup, and wrapped to stay on the screen.
+    edAlertes_->setToolTip(WrappedToolTip(details.join(QLatin1Char('\n'))));
     // An alert is a doubt the reader must see, as the provenance's marks.
     QPalette palette = edAlertes_->palette();
     palette.setColor(QPalette::Text,
@@ -330,15 +346,26 @@ void TfrmKelmoran::RefreshRecord() {
         result.edit->setCursorPosition(0);
         const bool cut = result.edit->fontMetrics().horizontalAdvance(value) >
                          result.edit->contentsRect().width() - 6;
-        result.edit->setToolTip(cut ? Qt::convertFromPlainText(value, Qt::WhiteSpaceNormal)
-                                    : QString());
+        result.edit->setToolTip(cut ? WrappedToolTip(value) : QString());
     }
     RefreshProvenance(provenance);
     RefreshAlerts();
     Modifierladestination1_->setEnabled(shown && !readOnly_);
+    // An open view of every field follows the shown row.
+    if (provenance_ != nullptr && provenance_->isVisible()) RefreshRowFields();
     counterPanel_->setText(Text(texts::kRecordCounter) + QString::number(table_->GetPosition()) +
                            QLatin1Char('/') + QString::number(table_->RowCount()));
+    FitCounter();
     accessibility::Announce(this, ShownAnnouncement());
+}
+
+void TfrmKelmoran::FitCounter() {
+    // The longest counter the table gives: its row count twice.
+    const QString rows = QString::number(table_->RowCount());
+    const QString longest = Text(texts::kRecordCounter) + rows + QLatin1Char('/') + rows;
+    const int needed = counterPanel_->fontMetrics().horizontalAdvance(longest) +
+                       2 * counterPanel_->frameWidth() + counterPanel_->indent() + 4;
+    counterPanel_->setFixedWidth(std::max(layout::kCounterWidth, needed));
 }
 
 QString TfrmKelmoran::ShownAnnouncement() const {
@@ -693,8 +720,7 @@ void TfrmKelmoran::RefreshProvenance(const TProvenance& provenance) {
         shown ? ProvenanceLine(provenance, model_, QStringLiteral(" \u2013 ")) : TProvenanceLine{};
     // The tooltip one part a line: a value's sources are read down, not across the screen.
     lblProvenance_->setToolTip(
-        shown ? Qt::convertFromPlainText(
-                    ProvenanceLine(provenance, model_, QStringLiteral("\n")).text)
+        shown ? WrappedToolTip(ProvenanceLine(provenance, model_, QStringLiteral("\n")).text)
               : QString());
     accessibility::SetDescription(lblProvenance_, line.text);
     lblProvenance_->setAccessibleName(shown ? Text(texts::kProvenanceSpoken).arg(line.text)
@@ -714,11 +740,17 @@ void TfrmKelmoran::RefreshProvenance(const TProvenance& provenance) {
 
 void TfrmKelmoran::Provenancedeladestination1Click() {
     if (table_->GetPosition() == 0) return;
-    const TCountryRow row = model_.ReadRow(*table_, table_->GetPosition());
-    const TProvenanceLine line =
-        ProvenanceLine(model_.Provenance(row, Today()), model_, QStringLiteral("\n"));
-    TMessageBox::Show(this, win1252::ToUnicode(row.pays) + QStringLiteral("\n\n") + line.text,
-                      Text(texts::kProvenanceTitle), TMessageBox::TKind::Information);
+    if (provenance_ == nullptr) provenance_ = new TfrmProvenance(this);
+    RefreshRowFields();
+    provenance_->Open();
+}
+
+void TfrmKelmoran::RefreshRowFields() {
+    if (provenance_ == nullptr || table_->GetPosition() == 0) return;
+    const QString pays = win1252::ToUnicode(table_->GetData(TCountryTable::kPays));
+    provenance_->Set(Text(texts::kRowFieldsTitle).arg(pays),
+                     RowFieldsHtml(*table_, table_->GetPosition(), model_, alerts_,
+                                   ReadEnglishNames(), Today()));
 }
 
 void TfrmKelmoran::CheckUpdate(bool startUp) {
@@ -752,6 +784,31 @@ void TfrmKelmoran::Importerduntableur1Click() {
 
 void TfrmKelmoran::Exporterpouruntableur1Click() {
     ExportTable(this, *table_);
+}
+
+void TfrmKelmoran::Alertes1Click() {
+    if (alertsWindow_ == nullptr) {
+        TfrmAlerts::TAccess access;
+        access.destinations = [this] {
+            std::vector<std::string> pays;
+            for (const TCountryRow& row : model_.ReadRows(*table_)) pays.push_back(row.pays);
+            return pays;
+        };
+        access.shown = [this] { return table_->GetData(TCountryTable::kPays); };
+        access.readOnly = readOnly_;
+        alertsWindow_ = new TfrmAlerts(this, std::move(access));
+        connect(alertsWindow_, &TfrmAlerts::Changed, this, [this] {
+            alerts_ = alertsWindow_->Alerts();
+            RefreshAlerts();
+            RefreshToRecheck();
+            if (provenance_ != nullptr && provenance_->isVisible()) RefreshRowFields();
+        });
+    } else {
+        alertsWindow_->Reload();
+    }
+    alertsWindow_->show();
+    alertsWindow_->raise();
+    alertsWindow_->activateWindow();
 }
 
 void TfrmKelmoran::Ficheduvoyageur1Click() {

@@ -44,8 +44,10 @@ class QMenu;
 class QToolButton;
 class TAboutBox;
 class TMlb2;
+class TfrmAlerts;
 class TfrmDestinations;
 class TfrmItinerary;
+class TfrmProvenance;
 class TSuggestionList;
 
 class TfrmKelmoran final : public QMainWindow {
@@ -89,6 +91,7 @@ private slots:
     void Exporterpouruntableur1Click();
     void Ficheduvoyageur1Click();
     void Modifierladestination1Click();
+    void Alertes1Click();
 
 private:
     // A field of the table and the edit that shows it.
@@ -168,6 +171,13 @@ private:
     // Reads the outbreak alerts beside the table, saying once what could not be read.
     void ReadAlerts();
     void RefreshAlerts();
+    // Says in the status bar how many alerts are past their review day; nothing when none.
+    void RefreshToRecheck();
+    // The view of every field of the shown row, when one was opened.
+    void RefreshRowFields();
+    // The record counter's panel: as wide as its longest text needs, never narrower than
+    // the window always had it.
+    void FitCounter();
     // Offers the corrections of the shipped table; at start-up, quietly when there is
     // nothing new or the practitioner declined this release.
     void CheckUpdate(bool startUp);
@@ -202,6 +212,7 @@ private:
     QAction* Exporterpouruntableur1_ = nullptr;
     QAction* Ficheduvoyageur1_ = nullptr;
     QAction* Modifierladestination1_ = nullptr;
+    QAction* Alertes1_ = nullptr;
     // The help command has a toolbar button but no menu item: opening the menu runs it.
     QAction* helpAction_ = nullptr;
 
@@ -212,6 +223,7 @@ private:
     QLabel* counterPanel_ = nullptr;
     QLabel* hintPanel_ = nullptr;
     QLabel* readOnlyPanel_ = nullptr;
+    QLabel* toRecheckPanel_ = nullptr;
     QLabel* lblProvenance_ = nullptr;
     // The last control of the tab chain while the window is built.
     QWidget* lastInTabOrder_ = nullptr;
@@ -233,4 +245,6 @@ private:
     TSuggestionList* suggestions_ = nullptr;
     TfrmDestinations* destinations_ = nullptr;
     TfrmItinerary* itinerary_ = nullptr;
+    TfrmAlerts* alertsWindow_ = nullptr;
+    TfrmProvenance* provenance_ = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "about/about.h"
 #include "app/search/suggestions.h"
 #include "app/shell/correctiontexts.h"
+#include "app/shell/alertstexts.h"
 #include "app/shell/importtexts.h"
 #include "app/shell/mainwindow.h"
 #include "app/shell/mainwindowlayout.h"
@@ -86,6 +87,8 @@ void TfrmKelmoran::createActions() {
          texts::kAboutKelmorinHint, nullptr, &TfrmKelmoran::Aproposde1Click},
         {&TfrmKelmoran::Modifierladestination1_, "Modifierladestination1", texts::kCorrectItem,
          texts::kCorrectHint, nullptr, &TfrmKelmoran::Modifierladestination1Click},
+        {&TfrmKelmoran::Alertes1_, "Alertes1", texts::kAlertsItem, texts::kAlertsHint, nullptr,
+         &TfrmKelmoran::Alertes1Click},
     };
     for (const TCommand& command : commands) {
         auto* action = new QAction(Text(command.caption), this);
@@ -162,6 +165,7 @@ void TfrmKelmoran::createMenus() {
     outils->addAction(Listedesdestinations1_);
     outils->addAction(Ficheduvoyageur1_);
     outils->addAction(Provenancedeladestination1_);
+    outils->addAction(Alertes1_);
     outils->addSeparator()->setObjectName(QStringLiteral("N5"));
     outils->addAction(Miseajourdelatable1_);
     // The help menu opens the help as well: the About box alone, for the keyboard.
@@ -342,15 +346,21 @@ void TfrmKelmoran::createStatusBar(QWidget* central) {
         return panel;
     };
     counterPanel_ = addPanel("StatusPanel0");
-    counterPanel_->setFixedWidth(75);
+    counterPanel_->setFixedWidth(layout::kCounterWidth);
     hintPanel_ = addPanel("StatusPanel1");
     hintPanel_->setText(Text(texts::kNotice));
     // Permanent items: a temporary status message could never hide them.
     // Shown only while the table is open read only.
     readOnlyPanel_ = addPanel("StatusPanel2");
     readOnlyPanel_->hide();
+    // Shown only while alerts are past their review day.
+    toRecheckPanel_ = addPanel("StatusPanel3");
+    toRecheckPanel_->setStatusTip(Text(texts::kAlertsToRecheckHint));
+    toRecheckPanel_->setAccessibleDescription(Text(texts::kAlertsToRecheckHint));
+    toRecheckPanel_->hide();
     bar->addPermanentWidget(counterPanel_);
     bar->addPermanentWidget(readOnlyPanel_);
+    bar->addPermanentWidget(toRecheckPanel_);
     bar->addPermanentWidget(hintPanel_, 1);
 }
 

@@ -26,6 +26,8 @@ inline constexpr int kSeparatorWidth = 8;
 inline constexpr int kEditHeight = 21;
 inline constexpr int kLabelHeight = 13;
 inline constexpr int kStatusBarHeight = 19;
+// The record counter's panel; wider only where a language's counter needs more.
+inline constexpr int kCounterWidth = 75;
 // The system colour for inactive caption text of the desktop the window was drawn on;
 // it sets the result fields apart from the search field.
 inline constexpr QColor kInactiveCaptionText(216, 228, 248);

@@ -185,9 +185,9 @@ inline constexpr TText kOldMark{QT_TRANSLATE_NOOP("Kelmorin", "VÉRIFICATION DE 
 inline constexpr TText kProvenanceItem{
     QT_TRANSLATE_NOOP("Kelmorin", "&Provenance de la destination...")};
 inline constexpr TText kProvenanceHint{QT_TRANSLATE_NOOP(
-    "Kelmorin", "Date de vérification, sources et note de la destination affichée.")};
-inline constexpr TText kProvenanceTitle{
-    QT_TRANSLATE_NOOP("Kelmorin", "Provenance de la destination")};
+    "Kelmorin",
+    "Tous les champs de la destination affichée, en entier, en français et en anglais, avec "
+    "leur provenance et ses alertes.")};
 inline constexpr TText kLocalEntry{QT_TRANSLATE_NOOP("Kelmorin", "Saisie locale")};
 
 // Updates of the table.

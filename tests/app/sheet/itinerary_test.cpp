@@ -14,12 +14,12 @@
 #include <QSpinBox>
 
 #include "app/sheet/itinerary.h"
-#include "platform/accessibility.h"
 #include "app/sheet/sheet.h"
 #include "app/sheet/sheetcommand.h"
 #include "app/shell/application.h"
 #include "country/merge.h"
 #include "engine/mlb2.h"
+#include "platform/accessibility.h"
 #include "tests/app/fixture.h"
 #include "tests/support/tableheader.h"
 
@@ -71,7 +71,7 @@ private slots:
     // a hint; the window opens empty, its print buttons disabled and saying why.
     void menuOpensAnEmptyItinerary() {
         const QList<QAction*> tools = Find<QMenu>("Outils1")->actions();
-        QCOMPARE(tools.size(), 7);
+        QCOMPARE(tools.size(), 8);
         QCOMPARE(tools[0]->objectName(), QStringLiteral("Listedesdestinations1"));
         QCOMPARE(tools[1]->objectName(), QStringLiteral("Ficheduvoyageur1"));
         QCOMPARE(tools[1]->text(), QStringLiteral("&Fiche du voyageur..."));
@@ -279,8 +279,8 @@ private slots:
         }
         // A place of departure the table does not have is said; one it has counts.
         Child<QLineEdit>("edDepuis")->setText(QStringLiteral("Atlantide"));
-        QVERIFY2(warnings->toPlainText().startsWith(
-                     QStringLiteral("Pays de d\u00E9part : destination inconnue \u00AB Atlantide \u00BB.")),
+        QVERIFY2(warnings->toPlainText().startsWith(QStringLiteral(
+                     "Pays de d\u00E9part : destination inconnue \u00AB Atlantide \u00BB.")),
                  qPrintable(warnings->toPlainText()));
         Child<QLineEdit>("edDepuis")->setText(QStringLiteral("bresil"));
         QVERIFY(!warnings->toPlainText().contains(QStringLiteral("Pays de d\u00E9part")));

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "app/shell/application.h"
+#include "app/shell/wrappedtip.h"
 #include "country/sourcelabels.h"
 #include "formats/reasons.h"
 #include "platform/helpviewer.h"
@@ -480,8 +481,9 @@ private slots:
         QCOMPARE(line->accessibleDescription(),
                  QStringList(std::begin(parts), std::end(parts)).join(QStringLiteral(" \u2013 ")));
         QVERIFY(!line->font().bold());
-        QCOMPARE(line->toolTip(), Qt::convertFromPlainText(
-                                      QStringList(std::begin(parts), std::end(parts)).join(u'\n')));
+        // One part a line, wrapped to stay on the screen.
+        QCOMPARE(line->toolTip(),
+                 WrappedToolTip(QStringList(std::begin(parts), std::end(parts)).join(u'\n')));
         // The window keeps its size: the line is cut where it ends.
         QVERIFY(line->text().endsWith(QChar(0x2026)));
         QVERIFY(line->fontMetrics().horizontalAdvance(line->text()) <= line->width());

@@ -3,6 +3,7 @@
 // changed in the file meanwhile.
 #include <QDate>
 #include <QProcess>
+#include <QPushButton>
 #include <QStatusBar>
 #include <csignal>
 
@@ -73,6 +74,13 @@ private slots:
              {"Listedesdestinations1", "Ficheduvoyageur1", "Provenancedeladestination1"}) {
             QVERIFY2(Find<QAction>(command)->isEnabled(), command);
         }
+        // The alerts are listed, not changed: the other window holds the folder.
+        Run("Alertes1");
+        auto* alerts = window_->findChild<QWidget*>(QStringLiteral("frmAlertes"));
+        QVERIFY(alerts != nullptr);
+        for (const char* button : {"btnAjouter", "btnRenouveler", "btnTerminer"})
+            QVERIFY2(!alerts->findChild<QPushButton*>(QLatin1String(button))->isEnabled(), button);
+        alerts->close();
         Type(Find<QLineEdit>("edRechercher"), QStringLiteral("mali"));
         Run("tlbtnRechercher");
         QCOMPARE(Field("edPays"), QStringLiteral("MALI"));
