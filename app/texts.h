@@ -31,6 +31,11 @@ inline constexpr TText kSourceSeparator{QT_TRANSLATE_NOOP("Kelmorin", " ; ")};
 inline constexpr TText kOldSourceMark{QT_TRANSLATE_NOOP("Kelmorin", "(source de plus de 3 ans)")};
 inline constexpr TText kUndatedSourceMark{QT_TRANSLATE_NOOP("Kelmorin", "(source non datée)")};
 inline constexpr TText kUndatedSourcesMark{QT_TRANSLATE_NOOP("Kelmorin", "(sources non datées)")};
+// A press, tourism or forum item is named as what it is, never as the authority it reports;
+// %1 its label (or reference). A value that rests on such items alone is to confirm.
+inline constexpr TText kSecondarySource{QT_TRANSLATE_NOOP("Kelmorin", "%1 (rapport secondaire)")};
+inline constexpr TText kSecondaryOnlyMark{
+    QT_TRANSLATE_NOOP("Kelmorin", "(aucune autorité lue : à confirmer)")};
 
 // A data file a spreadsheet saved its own way: said, with how to mend it, and not read.
 // %1 is the file's name; the second text says what was found.

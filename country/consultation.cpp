@@ -121,9 +121,11 @@ std::vector<std::vector<const TScheduleDose*>> SchedulesOf(const TSchedules& sch
     std::vector<std::string> names;
     for (const TScheduleDose& dose : schedules.doses) {
         if (dose.vaccine != vaccine || !dose.source.applied) continue;
-        const auto at = std::find(names.begin(), names.end(), dose.schema);
+        // Two products may each have a schedule of the same name.
+        const std::string name = dose.product + '\n' + dose.schema;
+        const auto at = std::find(names.begin(), names.end(), name);
         if (at == names.end()) {
-            names.push_back(dose.schema);
+            names.push_back(name);
             found.push_back({&dose});
         } else {
             found[static_cast<std::size_t>(at - names.begin())].push_back(&dose);
@@ -605,13 +607,28 @@ private:
             }
         }
         const bool late = chosen == nullptr;
-        const auto& doses = late ? *allowed.front() : *chosen;
-        const TDay start = late ? c_.today : FirstDoseLatest(doses, departure);
         if (late) {
+            // Too late for every schedule: the first whose authority says a dose now still
+            // helps is started today; where none does, nothing is dated.
+            for (const auto* doses : allowed) {
+                if (doses->front()->whenTooLate == TWhenTooLate::Start) {
+                    chosen = doses;
+                    break;
+                }
+            }
             TReason reason{TReasonKind::TooLate};
-            reason.day = FirstDoseLatest(doses, departure);
+            reason.day = FirstDoseLatest(*allowed.back(), departure);
+            if (chosen == nullptr) {
+                reason.kind = TReasonKind::TooLateNothing;
+                decision.verdict = TVerdict::Discuss;
+                decision.reasons.insert(decision.reasons.begin(), reason);
+                return;
+            }
+            reason.day = FirstDoseLatest(*chosen, departure);
             decision.cautions.insert(decision.cautions.begin(), reason);
         }
+        const auto& doses = *chosen;
+        const TDay start = late ? c_.today : FirstDoseLatest(doses, departure);
         for (const TScheduleDose* dose : doses) {
             TDose step;
             step.product = dose->product;
@@ -619,6 +636,7 @@ private:
             step.schemaEn = dose->schemaEn;
             step.number = dose->dose;
             step.day = AddDays(start, dose->day);
+            step.afterFirstDays = dose->day;
             step.afterDepartureAllowed = !dose->beforeDepartureDays.has_value();
             step.late = late;
             step.source = dose->source;

@@ -50,6 +50,9 @@ enum class TReasonKind {
     NoScheduleForAge,        // no schedule of the vaccine is allowed at this age
     WeightUnknown,           // a child's malaria medicine depends on weight
     TooLate,                 // the schedule cannot end before departure (day: 1st dose latest)
+                             // but a dose now still helps: it starts today
+    TooLateNothing,          // no schedule can end before departure and none helps started
+                             // late: nothing is dated (day: the last schedule's 1st dose latest)
     Deferred,                // a live vaccine spaced from another: not before day (rule)
     CertificateNotYetValid,  // the certificate is valid only from day, after departure
 };
@@ -74,6 +77,7 @@ struct TDose {
     std::string product;
     std::string schema, schemaEn;
     int number = 1;
+    int afterFirstDays = 0;              // at least that many days after the first dose
     TDay day;                            // the last day it can be given; see late
     bool afterDepartureAllowed = false;  // the schedule lets this dose follow departure
     bool late = false;                   // the schedule cannot end in time: from today

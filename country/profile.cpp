@@ -23,15 +23,6 @@ namespace {
 using textlines::Fields;
 using textlines::Trimmed;
 
-bool Joined(std::string_view line, std::string_view header) {
-    std::string joined;
-    for (const std::string_view field : Fields(line)) {
-        if (!joined.empty()) joined += ';';
-        joined += field;
-    }
-    return joined == header;
-}
-
 // An empty field is nullopt; anything but digits makes the line damaged.
 bool Number(std::string_view text, std::optional<int>& value) {
     value.reset();
@@ -58,15 +49,19 @@ bool SourceDate(std::string_view text) {
     return text.size() == 4 && digits(text);
 }
 
-bool ReadSource(const std::vector<std::string_view>& fields, std::size_t at, TRuleSource& source) {
-    const std::string_view authority = fields[at], applied = fields[at + 1], date = fields[at + 2],
-                           reference = fields[at + 3], address = fields[at + 4];
+bool ReadSource(std::string_view authority, std::string_view kind, std::string_view applied,
+                std::string_view date, std::string_view reference, std::string_view address,
+                TRuleSource& source) {
     if (authority.empty() || reference.empty() || address.empty() || !SourceDate(date)) {
         return false;
     }
     if (applied != "Oui" && applied != "Non") return false;
     source = {std::string(authority), std::string(date), std::string(reference),
               std::string(address), applied == "Oui"};
+    if (kind.empty()) return true;  // a file from before NATURE
+    const auto known = std::find(std::begin(kSourceKinds), std::end(kSourceKinds), kind);
+    if (known == std::end(kSourceKinds)) return false;
+    source.kind = static_cast<TSourceKind>(known - std::begin(kSourceKinds) + 1);
     return true;
 }
 
@@ -74,63 +69,113 @@ bool AgeBounds(const std::optional<int>& min, const std::optional<int>& max) {
     return !min || !max || *min < *max;
 }
 
-// The columns of a rules file, by name: -1 for an optional one the file lacks.
-struct TRuleColumns {
-    int key = -1, vaccine = -1, product = -1, ageMin = -1, ageMax = -1, weightMin = -1,
-        weightMax = -1, bornBefore = -1, condition = -1, stayMin = -1, stayMax = -1,
-        departureMax = -1, interval = -1, sameDay = -1, consequence = -1, text = -1, textEn = -1,
-        authority = -1, applied = -1, date = -1, reference = -1, address = -1;
-    std::size_t count = 0;
+// A file's columns by name, for a table of (name, member, required): -1 for an optional
+// column the file lacks. An unknown, repeated or missing required column is a file this
+// program does not know how to read.
+template <typename Columns>
+struct TName {
+    std::string_view name;
+    int Columns::*column;
+    bool required;
 };
 
-std::optional<TRuleColumns> RuleColumns(std::string_view header) {
-    TRuleColumns c;
-    struct TName {
-        std::string_view name;
-        int TRuleColumns::*column;
-        bool required;
-    };
-    static constexpr TName kNames[] = {
-        {"CLE", &TRuleColumns::key, true},
-        {"VACCIN", &TRuleColumns::vaccine, true},
-        {"PRODUIT", &TRuleColumns::product, true},
-        {"AGE_MIN_MOIS", &TRuleColumns::ageMin, true},
-        {"AGE_MAX_MOIS", &TRuleColumns::ageMax, true},
-        {"POIDS_MIN_KG", &TRuleColumns::weightMin, false},
-        {"POIDS_MAX_KG", &TRuleColumns::weightMax, false},
-        {"NE_AVANT", &TRuleColumns::bornBefore, false},
-        {"ETAT", &TRuleColumns::condition, true},
-        {"SEJOUR_MIN_J", &TRuleColumns::stayMin, true},
-        {"SEJOUR_MAX_J", &TRuleColumns::stayMax, true},
-        {"DEPART_MAX_J", &TRuleColumns::departureMax, true},
-        {"INTERVALLE_J", &TRuleColumns::interval, true},
-        {"MEME_JOUR", &TRuleColumns::sameDay, false},
-        {"CONSEQUENCE", &TRuleColumns::consequence, true},
-        {"TEXTE", &TRuleColumns::text, true},
-        {"TEXTE_EN", &TRuleColumns::textEn, false},
-        {"AUTORITE", &TRuleColumns::authority, true},
-        {"APPLIQUEE", &TRuleColumns::applied, true},
-        {"DATE", &TRuleColumns::date, true},
-        {"REFERENCE", &TRuleColumns::reference, true},
-        {"ADRESSE", &TRuleColumns::address, true},
-    };
+template <typename Columns, std::size_t N>
+std::optional<Columns> ColumnsOf(std::string_view header, const TName<Columns> (&known)[N]) {
+    Columns c;
     const std::vector<std::string_view> names = Fields(header);
     c.count = names.size();
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const auto known = std::find_if(std::begin(kNames), std::end(kNames),
-                                        [&](const TName& n) { return n.name == names[i]; });
-        // An unknown or repeated column is a file this program does not know how to read.
-        if (known == std::end(kNames) || c.*(known->column) >= 0) return std::nullopt;
-        c.*(known->column) = static_cast<int>(i);
+        const auto name = std::find_if(std::begin(known), std::end(known),
+                                       [&](const TName<Columns>& n) { return n.name == names[i]; });
+        if (name == std::end(known) || c.*(name->column) >= 0) return std::nullopt;
+        c.*(name->column) = static_cast<int>(i);
     }
-    for (const TName& name : kNames) {
+    for (const TName<Columns>& name : known) {
         if (name.required && c.*(name.column) < 0) return std::nullopt;
     }
     return c;
 }
 
+struct TRuleColumns {
+    int key = -1, vaccine = -1, product = -1, ageMin = -1, ageMax = -1, weightMin = -1,
+        weightMax = -1, bornBefore = -1, condition = -1, stayMin = -1, stayMax = -1,
+        departureMax = -1, interval = -1, sameDay = -1, consequence = -1, text = -1, textEn = -1,
+        authority = -1, kind = -1, applied = -1, date = -1, reference = -1, address = -1;
+    std::size_t count = 0;
+};
+
+std::optional<TRuleColumns> RuleColumns(std::string_view header) {
+    using C = TRuleColumns;
+    static constexpr TName<C> kNames[] = {
+        {"CLE", &C::key, true},
+        {"VACCIN", &C::vaccine, true},
+        {"PRODUIT", &C::product, true},
+        {"AGE_MIN_MOIS", &C::ageMin, true},
+        {"AGE_MAX_MOIS", &C::ageMax, true},
+        {"POIDS_MIN_KG", &C::weightMin, false},
+        {"POIDS_MAX_KG", &C::weightMax, false},
+        {"NE_AVANT", &C::bornBefore, false},
+        {"ETAT", &C::condition, true},
+        {"SEJOUR_MIN_J", &C::stayMin, true},
+        {"SEJOUR_MAX_J", &C::stayMax, true},
+        {"DEPART_MAX_J", &C::departureMax, true},
+        {"INTERVALLE_J", &C::interval, true},
+        {"MEME_JOUR", &C::sameDay, false},
+        {"CONSEQUENCE", &C::consequence, true},
+        {"TEXTE", &C::text, true},
+        {"TEXTE_EN", &C::textEn, false},
+        {"AUTORITE", &C::authority, true},
+        {"NATURE", &C::kind, false},
+        {"APPLIQUEE", &C::applied, true},
+        {"DATE", &C::date, true},
+        {"REFERENCE", &C::reference, true},
+        {"ADRESSE", &C::address, true},
+    };
+    return ColumnsOf(header, kNames);
+}
+
+struct TScheduleColumns {
+    int key = -1, vaccine = -1, product = -1, schema = -1, schemaEn = -1, live = -1, ageMin = -1,
+        ageMax = -1, dose = -1, day = -1, beforeDeparture = -1, certificate = -1, tooLate = -1,
+        authority = -1, kind = -1, applied = -1, date = -1, reference = -1, address = -1;
+    std::size_t count = 0;
+};
+
+std::optional<TScheduleColumns> ScheduleColumns(std::string_view header) {
+    using C = TScheduleColumns;
+    static constexpr TName<C> kNames[] = {
+        {"CLE", &C::key, true},
+        {"VACCIN", &C::vaccine, true},
+        {"PRODUIT", &C::product, true},
+        {"SCHEMA", &C::schema, true},
+        {"SCHEMA_EN", &C::schemaEn, false},
+        {"VIVANT", &C::live, true},
+        {"AGE_MIN_MOIS", &C::ageMin, true},
+        {"AGE_MAX_MOIS", &C::ageMax, true},
+        {"DOSE", &C::dose, true},
+        {"JOUR", &C::day, true},
+        {"AVANT_DEPART_J", &C::beforeDeparture, true},
+        {"CERTIFICAT_J", &C::certificate, true},
+        {"TROP_TARD", &C::tooLate, false},
+        {"AUTORITE", &C::authority, true},
+        {"NATURE", &C::kind, false},
+        {"APPLIQUEE", &C::applied, true},
+        {"DATE", &C::date, true},
+        {"REFERENCE", &C::reference, true},
+        {"ADRESSE", &C::address, true},
+    };
+    return ColumnsOf(header, kNames);
+}
+
 bool IsRuleSubject(std::string_view vaccine) {
     return IsVaccination(vaccine) || vaccine == kLiveVaccines || vaccine == kMalariaRules;
+}
+
+// A schedule is of one vaccination, or of a combined vaccine of two ("HVA+HVB").
+bool IsScheduleSubject(std::string_view vaccine) {
+    const std::size_t plus = vaccine.find('+');
+    if (plus == std::string_view::npos) return IsVaccination(vaccine);
+    return IsVaccination(vaccine.substr(0, plus)) && IsVaccination(vaccine.substr(plus + 1));
 }
 
 bool ReadRule(std::string_view line, const TRuleColumns& c, TTravelRule& rule) {
@@ -196,36 +241,45 @@ bool ReadRule(std::string_view line, const TRuleColumns& c, TTravelRule& rule) {
             return false;
         }
     }
-    std::vector<std::string_view> source = {at(c.authority), at(c.applied), at(c.date),
-                                            at(c.reference), at(c.address)};
-    return ReadSource(source, 0, rule.source);
+    return ReadSource(at(c.authority), at(c.kind), at(c.applied), at(c.date), at(c.reference),
+                      at(c.address), rule.source);
 }
 
-// english: the file has the column SCHEMA_EN right after SCHEMA.
-bool ReadDose(std::string_view line, bool english, TScheduleDose& dose) {
-    std::vector<std::string_view> f = Fields(line);
-    if (english) {
-        if (f.size() != 17) return false;
-        dose.schemaEn = f[4];
-        f.erase(f.begin() + 4);
+bool ReadDose(std::string_view line, const TScheduleColumns& c, TScheduleDose& dose) {
+    const std::vector<std::string_view> f = Fields(line);
+    if (f.size() != c.count) return false;
+    const auto at = [&f](int column) { return column < 0 ? std::string_view() : f[column]; };
+    if (at(c.key).empty() || !IsScheduleSubject(at(c.vaccine)) || at(c.schema).empty()) {
+        return false;
     }
-    if (f.size() != 16 || f[0].empty() || !IsVaccination(f[1]) || f[3].empty()) return false;
-    if (f[4] != "Oui" && f[4] != "Non") return false;
+    const std::string_view live = at(c.live);
+    if (live != "Oui" && live != "Non") return false;
     std::optional<int> number, day;
-    if (!Number(f[5], dose.ageMinMonths) || !Number(f[6], dose.ageMaxMonths) ||
-        !Number(f[7], number) || !Number(f[8], day) || !Number(f[9], dose.beforeDepartureDays) ||
-        !Number(f[10], dose.certificateDays) || !number || *number < 1 || !day) {
+    if (!Number(at(c.ageMin), dose.ageMinMonths) || !Number(at(c.ageMax), dose.ageMaxMonths) ||
+        !Number(at(c.dose), number) || !Number(at(c.day), day) ||
+        !Number(at(c.beforeDeparture), dose.beforeDepartureDays) ||
+        !Number(at(c.certificate), dose.certificateDays) || !number || *number < 1 || !day) {
         return false;
     }
     if (!AgeBounds(dose.ageMinMonths, dose.ageMaxMonths)) return false;
-    dose.key = f[0];
-    dose.vaccine = f[1];
-    dose.product = f[2];
-    dose.schema = f[3];
-    dose.live = f[4] == "Oui";
+    const std::string_view tooLate = at(c.tooLate);
+    if (tooLate == "Commencer") {
+        dose.whenTooLate = TWhenTooLate::Start;
+    } else if (tooLate == "Rien") {
+        dose.whenTooLate = TWhenTooLate::Nothing;
+    } else if (!tooLate.empty()) {
+        return false;
+    }
+    dose.key = at(c.key);
+    dose.vaccine = at(c.vaccine);
+    dose.product = at(c.product);
+    dose.schema = at(c.schema);
+    dose.schemaEn = at(c.schemaEn);
+    dose.live = live == "Oui";
     dose.dose = *number;
     dose.day = *day;
-    return ReadSource(f, 11, dose.source);
+    return ReadSource(at(c.authority), at(c.kind), at(c.applied), at(c.date), at(c.reference),
+                      at(c.address), dose.source);
 }
 
 // Reads the lines after the header: the version line, comments, blanks, then rows.
@@ -287,14 +341,15 @@ TRules ParseRules(std::string_view bytes) {
 TSchedules ParseSchedules(std::string_view bytes) {
     TSchedules result;
     const std::vector<std::string_view> lines = textlines::LineViews(bytes);
-    const bool english = !lines.empty() && Joined(lines.front(), kSchedulesHeader);
-    if (!english && (lines.empty() || !Joined(lines.front(), kOlderSchedulesHeader))) {
+    const std::optional<TScheduleColumns> columns =
+        lines.empty() ? std::nullopt : ScheduleColumns(lines.front());
+    if (!columns) {
         result.badHeader = true;
         return result;
     }
     ReadRows(lines, result.doses, result.version, result.damagedLines,
-             [english](std::string_view line, TScheduleDose& dose) {
-                 return ReadDose(line, english, dose);
+             [&columns](std::string_view line, TScheduleDose& dose) {
+                 return ReadDose(line, *columns, dose);
              });
     return result;
 }

@@ -21,7 +21,7 @@ inline constexpr char kSchedulesFile[] = "Kelmorin-schemas.csv";
 inline constexpr char kRulesHeader[] =
     "CLE;VACCIN;PRODUIT;AGE_MIN_MOIS;AGE_MAX_MOIS;POIDS_MIN_KG;POIDS_MAX_KG;NE_AVANT;ETAT;"
     "SEJOUR_MIN_J;SEJOUR_MAX_J;DEPART_MAX_J;INTERVALLE_J;MEME_JOUR;CONSEQUENCE;TEXTE;TEXTE_EN;"
-    "AUTORITE;APPLIQUEE;DATE;REFERENCE;ADRESSE";
+    "AUTORITE;NATURE;APPLIQUEE;DATE;REFERENCE;ADRESSE";
 // The rules' header before the weight, birth-year and same-day columns; still read.
 inline constexpr char kEnglishRulesHeader[] =
     "CLE;VACCIN;PRODUIT;AGE_MIN_MOIS;AGE_MAX_MOIS;ETAT;SEJOUR_MIN_J;SEJOUR_MAX_J;DEPART_MAX_J;"
@@ -31,7 +31,9 @@ inline constexpr char kOlderRulesHeader[] =
     "INTERVALLE_J;CONSEQUENCE;TEXTE;AUTORITE;APPLIQUEE;DATE;REFERENCE;ADRESSE";
 inline constexpr char kSchedulesHeader[] =
     "CLE;VACCIN;PRODUIT;SCHEMA;SCHEMA_EN;VIVANT;AGE_MIN_MOIS;AGE_MAX_MOIS;DOSE;JOUR;"
-    "AVANT_DEPART_J;CERTIFICAT_J;AUTORITE;APPLIQUEE;DATE;REFERENCE;ADRESSE";
+    "AVANT_DEPART_J;CERTIFICAT_J;TROP_TARD;AUTORITE;NATURE;APPLIQUEE;DATE;REFERENCE;ADRESSE";
+// Both files are read by their header's names: TEXTE_EN, SCHEMA_EN, TROP_TARD, NATURE and
+// the rules' weight, birth-year and same-day columns may be missing, as in these.
 inline constexpr char kOlderSchedulesHeader[] =
     "CLE;VACCIN;PRODUIT;SCHEMA;VIVANT;AGE_MIN_MOIS;AGE_MAX_MOIS;DOSE;JOUR;AVANT_DEPART_J;"
     "CERTIFICAT_J;AUTORITE;APPLIQUEE;DATE;REFERENCE;ADRESSE";
@@ -50,6 +52,10 @@ inline constexpr const char* kOtherVaccines[] = {"DENGUE", "CHIKUNGUNYA", "ROUGE
 // malaria, or one of kOtherVaccines.
 bool IsVaccination(std::string_view key);
 
+// NATURE, what a rule's or a dose's source is (TSourceKind, country/table.h), as the files
+// write it (Windows-1252), in the order of TSourceKind after Unknown.
+inline constexpr std::string_view kSourceKinds[] = {"Autorit\xE9", "Copie", "Secondaire"};
+
 // Where a rule, a schedule row or a warning comes from.
 struct TRuleSource {
     std::string authority;  // AUTORITE
@@ -57,6 +63,7 @@ struct TRuleSource {
     std::string reference;  // REFERENCE
     std::string address;    // ADRESSE
     bool applied = false;   // APPLIQUEE: the French rule, not another authority named
+    TSourceKind kind = TSourceKind::Unknown;  // NATURE; Unknown in a file from before it
 };
 
 // A state of the traveller a rule may depend on.
@@ -99,6 +106,10 @@ struct TTravelRule {
     int line = 0;
 };
 
+// What can still be done when even the last schedule of a vaccine can no longer end
+// before departure (TROP_TARD): start it (a first dose still helps), or nothing.
+enum class TWhenTooLate { Nothing, Start };
+
 // One dose of a schedule.
 struct TScheduleDose {
     std::string key;       // CLE
@@ -112,6 +123,8 @@ struct TScheduleDose {
     int day = 0;                             // JOUR: days after the first dose, at least
     std::optional<int> beforeDepartureDays;  // AVANT_DEPART_J: due that many days before
     std::optional<int> certificateDays;      // CERTIFICAT_J: certificate valid that long after
+    // TROP_TARD; a file without it starts late schedules, as this program always did.
+    TWhenTooLate whenTooLate = TWhenTooLate::Start;
     TRuleSource source;
     int line = 0;
 };

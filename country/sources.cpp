@@ -65,12 +65,14 @@ TDay LastDay(const TDay& day) {
 }
 
 TSourceEntry ReadEntry(std::string_view text) {
-    TSourceEntry entry{TSourceEntry::TKind::Unread, std::string(text), {}, {}, {}, {}, nullptr};
+    TSourceEntry entry{TSourceEntry::TKind::Unread, std::string(text), {}, {}, {}, {}, nullptr,
+                       TSourceKind::Unknown};
     const std::size_t equals = text.find('=');
     if (equals == std::string_view::npos) {
         entry.kind = TSourceEntry::TKind::Row;
         entry.ref = text;
         entry.label = SourceLabel(text);
+        entry.sourceKind = SourceKind(text);
         return entry;
     }
     const std::string_view field = text.substr(0, equals);
@@ -95,6 +97,7 @@ TSourceEntry ReadEntry(std::string_view text) {
     entry.date = date;
     if (date != kUndated) entry.day = ReadDate(date);
     entry.label = SourceLabel(rest);
+    entry.sourceKind = SourceKind(rest);
     return entry;
 }
 
@@ -114,6 +117,28 @@ const char8_t* SourceLabel(std::string_view ref) {
         if (ref == source.ref) return source.label;
     }
     return nullptr;
+}
+
+TSourceKind SourceKind(std::string_view ref) {
+    if (ref == kLocalEntry) return TSourceKind::Local;
+    for (const sourcelabels::TSource& source : sourcelabels::kSources) {
+        if (ref != source.ref) continue;
+        switch (source.kind) {
+            case sourcelabels::TKind::Authority:
+                return TSourceKind::Authority;
+            case sourcelabels::TKind::Copy:
+                return TSourceKind::Copy;
+            case sourcelabels::TKind::Secondary:
+                return TSourceKind::Secondary;
+        }
+    }
+    return TSourceKind::Unknown;
+}
+
+bool OnlySecondary(const std::vector<TSourceEntry>& sources) {
+    return !sources.empty() && std::all_of(sources.begin(), sources.end(), [](const auto& entry) {
+        return entry.sourceKind == TSourceKind::Secondary;
+    });
 }
 
 std::string WithLocalEntry(std::string_view sources, std::string_view field, const TDay& day) {

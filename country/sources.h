@@ -23,6 +23,14 @@ std::vector<TSourceEntry> ParseSources(std::string_view sources);
 // Returns the shipped label of ref, nullptr when ref is none of the shipped references.
 const char8_t* SourceLabel(std::string_view ref);
 
+// Returns what ref is: the kind the shipped register gives it, Local for kLocalEntry,
+// Unknown for any other reference.
+TSourceKind SourceKind(std::string_view ref);
+
+// Returns whether every entry of sources is a secondary report, false when there is none:
+// a value resting on such reports alone is to confirm.
+bool OnlySecondary(const std::vector<TSourceEntry>& sources);
+
 // Returns sources with the entries of advice field field replaced by one
 // "FIELD=Saisie locale (AAAA-MM-JJ)" of day, where the first of them stood (at the end
 // when there was none): a published source is never claimed for a value it did not give.

@@ -87,6 +87,11 @@ struct TCountryRow {
     const std::string& Detail(int index, int detail) const;
 };
 
+// What a reference is (data/countries/sources.md): the authority's own text, a copy of it
+// on another host, a secondary report (press, tourism office, forum, blog), the
+// practitioner's own entry, or a reference the program does not know.
+enum class TSourceKind { Unknown, Authority, Copy, Secondary, Local };
+
 // One entry of SOURCES, as country/sources.h reads it.
 struct TSourceEntry {
     enum class TKind {
@@ -104,6 +109,8 @@ struct TSourceEntry {
     // The shipped label of ref (UTF-8); nullptr for a reference the program does not know,
     // which is shown as written.
     const char8_t* label = nullptr;
+    // What ref is; the sheet never names a secondary report as the authority it reports.
+    TSourceKind sourceKind = TSourceKind::Unknown;
 };
 
 // The sources of one advice value, or of the row as a whole.

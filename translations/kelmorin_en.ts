@@ -55,8 +55,6 @@
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../app/sheet/sheettexts.h" line="+273"/>
-        <location line="+4"/>
         <source>Destinations</source>
         <translation>Destinations</translation>
     </message>
@@ -105,13 +103,13 @@ The search uses the names in the table.</translation>
         <translation>The file Kelmorin-noms.csv could not be read: %1</translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheettexts.h" line="-269"/>
-        <location line="+294"/>
+        <location filename="../app/sheet/sheettexts.h" line="+8"/>
+        <location line="+325"/>
         <source>Fiche du voyageur</source>
         <translation>Traveller&apos;s sheet</translation>
     </message>
     <message>
-        <location line="-293"/>
+        <location line="-324"/>
         <source>&amp;Destination :</source>
         <translation>&amp;Destination:</translation>
     </message>
@@ -477,31 +475,29 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+133"/>
         <source>Vaccination</source>
         <translation>Vaccination</translation>
     </message>
     <message>
-        <location line="-132"/>
-        <location line="+101"/>
-        <location line="+35"/>
+        <location line="+1"/>
+        <location line="+140"/>
         <source>Conseil</source>
         <translation>Advice</translation>
     </message>
     <message>
-        <location line="-135"/>
-        <location line="+101"/>
+        <location line="-139"/>
+        <location line="+140"/>
         <source>Ce que cela veut dire</source>
         <translation>What this means</translation>
     </message>
     <message>
-        <location line="-100"/>
-        <location line="+101"/>
+        <location line="-139"/>
+        <location line="+140"/>
         <source>Destinations concernées</source>
         <translation>Destinations concerned</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-138"/>
         <source>%1&#xa0;: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -556,7 +552,102 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
         <translation>Health alerts</translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+16"/>
+        <source>Conseils pour un adulte en bonne santé ; avec l&apos;âge, la santé et la date de départ du voyageur, la fiche date les doses.</source>
+        <translation>Advice for a healthy adult; with the traveller&apos;s age, health and departure day, the sheet dates the doses.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source> – un de ces médicaments, prescrit par le médecin : %1</source>
+        <translation> – one of these medicines, prescribed by the doctor: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> – ce médicament, prescrit par le médecin : %1</source>
+        <translation> – this medicine, prescribed by the doctor: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> – protection contre les piqûres de moustiques seule : aucun médicament n&apos;est conseillé pour cet itinéraire</source>
+        <translation> – protection against mosquito bites only: no medicine is advised for this itinerary</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> – protection contre les piqûres de moustiques seule : aucun médicament ne convient à ce voyageur (voir plus bas)</source>
+        <translation> – protection against mosquito bites only: no medicine suits this traveller (see below)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Règles et schémas de vaccination appliqués à ce voyageur :</source>
+        <translation>Rules and vaccination schedules applied to this traveller:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1 (%2) : %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>dose unique au plus tard le %1</source>
+        <translation>single dose by %1 at the latest</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>dose 1 au plus tard le %1</source>
+        <translation>dose 1 by %1 at the latest</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>dose unique dès que possible (à partir du %1)</source>
+        <translation>single dose as soon as possible (from %1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>dose 1 dès que possible (à partir du %1)</source>
+        <translation>dose 1 as soon as possible (from %1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>dose %1 au moins %2 après la dose 1, au plus tard le %3</source>
+        <translation>dose %1 at least %2 after dose 1, by %3 at the latest</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>dose %1 au moins %2 après la dose 1, au retour si besoin</source>
+        <translation>dose %1 at least %2 after dose 1, after your return if need be</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>dose %1 au moins %2 après la dose 1</source>
+        <translation>dose %1 at least %2 after dose 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 jours</source>
+        <translation>%1 days</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>, dans un centre de vaccinations internationales</source>
+        <translation>, at an international vaccination centre</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Pour tout voyage</source>
+        <translation>For every trip</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toutes les étapes</source>
+        <translation>All stops</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>, vérifiée le %1</source>
+        <translation>, checked on %1</translation>
+    </message>
+    <message>
+        <location line="+66"/>
         <source>À faire avant le départ</source>
         <translation>To do before departure</translation>
     </message>
@@ -567,12 +658,12 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+57"/>
+        <location line="+62"/>
         <source>Contre-indiqué</source>
         <translation>Contraindicated</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="-60"/>
         <source>Non nécessaire pour ce voyage</source>
         <translation>Not needed for this journey</translation>
     </message>
@@ -627,12 +718,7 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
         <translation>for a child, the medicine and its dose depend on the weight: give the weight</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>trop tard pour finir le schéma avant le départ (1re dose au plus tard le %1)</source>
-        <translation>too late to complete the schedule before departure (1st dose on %1 at the latest)</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+14"/>
         <source>reporté, pas avant le %1 : %2</source>
         <translation>postponed, not before %1: %2</translation>
     </message>
@@ -707,12 +793,23 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
         <translation>Recommended</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-196"/>
+        <location line="+197"/>
         <source>%1 mois</source>
         <translation>%1 months</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-34"/>
+        <source>trop tard pour finir le schéma avant le départ (1re dose au plus tard le %1) ; une dose faite maintenant reste utile</source>
+        <translation>too late to complete the schedule before departure (1st dose by %1 at the latest); a dose given now still helps</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>trop tard pour protéger avant le départ : la 1re dose devait être faite au plus tard le %1</source>
+        <translation>too late to protect before departure: the 1st dose had to be given by %1 at the latest</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>%1 ans</source>
         <translation>%1 years</translation>
     </message>
@@ -883,10 +980,9 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../app/sheet/sheettexts.h" line="-264"/>
-        <location line="+74"/>
+        <location filename="../app/sheet/sheettexts.h" line="-300"/>
+        <location line="+113"/>
         <location line="+20"/>
-        <location line="+3"/>
         <location filename="../app/update/updatetexts.h" line="+23"/>
         <location line="+55"/>
         <location line="+22"/>
@@ -1039,27 +1135,25 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
         <translation>: this day does not exist</translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheettexts.h" line="-96"/>
+        <location filename="../app/sheet/sheettexts.h" line="-132"/>
         <source>Alerte</source>
         <translation>Alert</translation>
     </message>
     <message>
         <location filename="../app/librarytexts.h" line="-37"/>
         <location filename="../app/sheet/sheettexts.h" line="+1"/>
-        <location line="+93"/>
-        <location line="+7"/>
-        <location line="+4"/>
+        <location line="+132"/>
         <source>Sources</source>
         <translation>Sources</translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheettexts.h" line="-103"/>
+        <location filename="../app/sheet/sheettexts.h" line="-131"/>
         <source>%1 : %2, depuis le %3</source>
         <translation>%1: %2, since %3</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../app/texts.h" line="+90"/>
+        <location filename="../app/texts.h" line="+95"/>
         <source>%1 : %2 — à revérifier (alerte du %3)</source>
         <translation>%1: %2 — to be rechecked (alert dated %3)</translation>
     </message>
@@ -1075,7 +1169,7 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
         <translation>An alert is dated: once the day on which it was due for review has passed, it is marked to be rechecked and must not be taken as the current situation.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+28"/>
         <source>Âge : %1</source>
         <translation>Age: %1</translation>
     </message>
@@ -1125,22 +1219,7 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
         <translation>%1, %2 (other authority, for information): %3</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>%1 (%2) : dose %3 au plus tard le %4</source>
-        <translation>%1 (%2): dose %3 on %4 at the latest</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 (%2) : dose %3 au plus tôt le %4, trop tard pour être à temps avant le départ</source>
-        <translation>%1 (%2): dose %3 on %4 at the earliest, too late to be in time before departure</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%1 (%2) : dose %3 vers le %4 (elle peut suivre le départ)</source>
-        <translation>%1 (%2): dose %3 around %4 (it may come after departure)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+28"/>
         <source> ; certificat international valable à partir du %1</source>
         <translation>; international certificate valid from %1</translation>
     </message>
@@ -1180,12 +1259,7 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
         <translation>The rules for this vaccination (Kelmorin-regles.csv) could not be read.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Rougeole : pour tout voyage</source>
-        <translation>Measles: for every trip</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Vérifier la vaccination contre la rougeole : deux doses de vaccin ROR (rougeole, oreillons, rubéole) pour toute personne née depuis 1980 et âgée de plus de 12 mois ; un nourrisson qui voyage peut recevoir une dose dès l&apos;âge de 6 mois, puis les deux doses du calendrier entre 12 et 18 mois.</source>
         <translation>Check vaccination against measles: two doses of MMR vaccine (measles, mumps, rubella) for anyone born in 1980 or later and aged over 12 months; an infant who travels can receive one dose from the age of 6 months, then the two doses of the schedule between 12 and 18 months.</translation>
     </message>
@@ -1196,23 +1270,25 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
     </message>
     <message>
         <location filename="../app/librarytexts.h" line="+12"/>
-        <location filename="../app/sheet/sheettexts.h" line="+6"/>
+        <location filename="../app/sheet/sheettexts.h" line="-82"/>
+        <location line="+88"/>
         <source>Paludisme</source>
         <translation>Malaria</translation>
     </message>
     <message>
         <location filename="../app/sheet/sheettexts.h" line="+7"/>
+        <location line="+23"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+87"/>
+        <location line="-22"/>
+        <location line="+79"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-78"/>
         <source>Le choix du médicament relève d&apos;une prescription médicale : il dépend de votre santé (âge, grossesse, traitements en cours, contre-indications) et de votre séjour.</source>
         <translation>The choice of medicine is a matter for medical prescription: it depends on your health (age, pregnancy, current treatments, contraindications) and on your stay.</translation>
     </message>
@@ -1233,19 +1309,17 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+4"/>
         <source>Vérifiée le</source>
         <translation>Checked on</translation>
     </message>
     <message>
         <location filename="../app/librarytexts.h" line="-11"/>
-        <location filename="../app/sheet/sheettexts.h" line="-3"/>
-        <location line="+4"/>
+        <location filename="../app/sheet/sheettexts.h" line="+1"/>
         <source>Note</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheettexts.h" line="+9"/>
+        <location filename="../app/sheet/sheettexts.h" line="+5"/>
         <source>date inconnue</source>
         <translation>date unknown</translation>
     </message>
@@ -2180,7 +2254,7 @@ Take the table?</translation>
 </translation>
     </message>
     <message>
-        <location filename="../app/texts.h" line="-80"/>
+        <location filename="../app/texts.h" line="-85"/>
         <source>Erreur de fichier</source>
         <translation>File error</translation>
     </message>
@@ -2380,7 +2454,8 @@ See also: man kelmorin
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheettexts.h" line="-202"/>
+        <location filename="../app/sheet/sheettexts.h" line="-233"/>
+        <location line="+79"/>
         <location filename="../app/texts.h" line="+1"/>
         <source> ; </source>
         <translation>; </translation>
@@ -2399,6 +2474,16 @@ See also: man kelmorin
         <location line="+1"/>
         <source>(sources non datées)</source>
         <translation>(undated sources)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (rapport secondaire)</source>
+        <translation>%1 (secondary report)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(aucune autorité lue : à confirmer)</source>
+        <translation>(no authority read: to be confirmed)</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -1,5 +1,7 @@
 #include "app/sheet/decisionwords.h"
 
+#include <QRegularExpression>
+
 #include <QDate>
 #include <algorithm>
 #include <utility>
@@ -107,18 +109,54 @@ QString TDecisionWords::RuleText(const TTravelRule& rule) const {
     return Bytes(English() && !rule.textEn.empty() ? rule.textEn : rule.text);
 }
 
+QString TDecisionWords::Medicine(std::string_view code) const {
+    return Vaccination(code);
+}
+
+QString TDecisionWords::Authority(const std::string& authority) const {
+    return Authority(Bytes(authority));
+}
+
+QString TDecisionWords::Authority(QString said) const {
+    // The French abbreviations of the international bodies, in English.
+    if (English()) {
+        static const std::pair<QString, QString> kEnglish[] = {
+            {QStringLiteral("OMS"), QStringLiteral("WHO")},
+            {QStringLiteral("ASPC"), QStringLiteral("PHAC")},
+            {QStringLiteral("RSI"), QStringLiteral("IHR")},
+        };
+        for (const auto& [french, english] : kEnglish) {
+            said.replace(QRegularExpression(QStringLiteral("\\b%1\\b").arg(french)), english);
+        }
+    }
+    return said;
+}
+
+QString TDecisionWords::SourceDate(const std::string& date) const {
+    // AAAA-MM-JJ, AAAA-MM or AAAA, written the way the sheet writes its days.
+    if (const std::optional<TDay> day = ParseDay(date)) return Day(*day);
+    if (date.size() == 7 && date[4] == '-') {
+        const int month = (date[5] - '0') * 10 + (date[6] - '0');
+        if (month >= 1 && month <= 12) {
+            return say_.Say(texts::kMonths[month - 1]) + u' ' + QString::fromLatin1(date.data(), 4);
+        }
+    }
+    return Bytes(date);
+}
+
 QString TDecisionWords::RuleSource(const TRuleSource& source, bool inPlaceOfApplied) const {
     const TText form = source.applied     ? texts::kSheetRuleApplied
                        : inPlaceOfApplied ? texts::kSheetRuleInPlace
                                           : texts::kSheetRuleOther;
-    return say_.Say(form).arg(Bytes(source.authority), Bytes(source.date), Bytes(source.reference));
+    return say_.Say(form).arg(Authority(source.authority), SourceDate(source.date),
+                              Bytes(source.reference));
 }
 
 QString TDecisionWords::RuleSourceShort(const TRuleSource& source, bool inPlaceOfApplied) const {
     const TText form = source.applied     ? texts::kProfileApplied
                        : inPlaceOfApplied ? texts::kProfileInPlace
                                           : texts::kProfileOther;
-    return say_.Say(form).arg(Bytes(source.authority), Bytes(source.date));
+    return say_.Say(form).arg(Authority(source.authority), SourceDate(source.date));
 }
 
 QString TDecisionWords::Value(std::string_view field, const std::string& value) const {
@@ -167,6 +205,8 @@ QString TDecisionWords::Reason(const TReason& reason) const {
             return say_.Say(texts::kReasonWeightUnknown);
         case TReasonKind::TooLate:
             return say_.Say(texts::kReasonTooLate).arg(day);
+        case TReasonKind::TooLateNothing:
+            return say_.Say(texts::kReasonTooLateNothing).arg(day);
         case TReasonKind::Deferred:
             return say_.Say(texts::kReasonDeferred)
                 .arg(day, reason.rule ? RuleText(*reason.rule) : QString());
@@ -234,6 +274,13 @@ std::vector<std::pair<QString, bool>> TDecisionWords::ReasonParts(const TDecisio
 }
 
 QString TDecisionWords::Why(const TDecision& decision) const {
+    const QString said = Because(decision);
+    const QString subject = Subject(decision);
+    if (said.startsWith(subject)) return said;
+    return said.isEmpty() ? subject : subject + QStringLiteral(" \u2013 ") + said;
+}
+
+QString TDecisionWords::Because(const TDecision& decision) const {
     QString said;
     for (auto [reason, own] : ReasonParts(decision)) {
         if (said.endsWith(u'.')) {
@@ -245,9 +292,7 @@ QString TDecisionWords::Why(const TDecision& decision) const {
         }
         said += reason;
     }
-    const QString subject = Subject(decision);
-    if (said.startsWith(subject)) return said;
-    return said.isEmpty() ? subject : subject + QStringLiteral(" \u2013 ") + said;
+    return said;
 }
 
 QStringList TDecisionWords::Cautions(const TDecision& decision) const {
@@ -263,23 +308,55 @@ QStringList TDecisionWords::Cautions(const TDecision& decision) const {
     return said;
 }
 
-QStringList TDecisionWords::Doses(const TDecision& decision) const {
-    QStringList said;
-    const QString name = Subject(decision);
-    for (const TDose& dose : decision.doses) {
-        const TText form = dose.late                    ? texts::kSheetDoseLate
-                           : dose.afterDepartureAllowed ? texts::kSheetDoseAfter
-                                                        : texts::kSheetDose;
-        QString what = Bytes(dose.product);
-        const std::string& schema =
-            English() && !dose.schemaEn.empty() ? dose.schemaEn : dose.schema;
-        if (!schema.empty()) what += QStringLiteral(", ") + Bytes(schema);
-        QString line = say_.Say(form).arg(name, what, QString::number(dose.number), Day(dose.day));
-        if (dose.certificateValidFrom)
-            line += say_.Say(texts::kSheetCertificateValid).arg(Day(*dose.certificateValidFrom));
-        said << line;
+QString TDecisionWords::Interval(int days) const {
+    // Two months and more read as months: "au moins 6 mois" for 180 days errs late, never early.
+    if (days >= 60) return say_.Say(texts::kSheetMonths).arg((days + 15) / 30);
+    return say_.Say(texts::kSheetDays).arg(days);
+}
+
+QString TDecisionWords::Product(const TDose& dose) const {
+    QString product = Bytes(dose.product);
+    // The one product named by a French abbreviation has its English name.
+    if (English() && dose.product == "ROR") product = QStringLiteral("MMR");
+    const std::string& schema = English() && !dose.schemaEn.empty() ? dose.schemaEn : dose.schema;
+    if (!schema.empty() && schema != "Standard") {
+        product += (product.isEmpty() ? QString() : QStringLiteral(", ")) + Bytes(schema);
     }
-    return said;
+    return product;
+}
+
+QString TDecisionWords::DoseWords(const TDose& dose, bool only) const {
+    if (dose.number == 1) {
+        if (dose.late) {
+            return say_.Say(only ? texts::kSheetOnlyDoseNow : texts::kSheetFirstDoseNow)
+                .arg(Day(dose.day));
+        }
+        return say_.Say(only ? texts::kSheetOnlyDose : texts::kSheetFirstDose).arg(Day(dose.day));
+    }
+    const QString number = QString::number(dose.number);
+    const QString interval = Interval(dose.afterFirstDays);
+    if (dose.late) return say_.Say(texts::kSheetLaterDoseLate).arg(number, interval);
+    if (dose.afterDepartureAllowed)
+        return say_.Say(texts::kSheetLaterDoseAfter).arg(number, interval);
+    return say_.Say(texts::kSheetLaterDose).arg(number, interval, Day(dose.day));
+}
+
+QString TDecisionWords::Doses(const TDecision& decision) const {
+    if (decision.doses.empty()) return {};
+    QStringList said;
+    const bool only = decision.doses.size() == 1;
+    for (const TDose& dose : decision.doses) {
+        QString words = DoseWords(dose, only);
+        if (dose.number == 1 && decision.key == "FIEVREJ")
+            words += say_.Say(texts::kSheetYellowFeverCentre);
+        if (dose.certificateValidFrom)
+            words += say_.Say(texts::kSheetCertificateValid).arg(Day(*dose.certificateValidFrom));
+        said << words;
+    }
+    const QString product = Product(decision.doses.front());
+    const QString doses = said.join(say_.Say(texts::kSheetDoseSeparator));
+    return product.isEmpty() ? Subject(decision) + QStringLiteral(" : ") + doses
+                             : say_.Say(texts::kSheetDoses).arg(Subject(decision), product, doses);
 }
 
 QString TDecisionWords::Certificate(const TCertificateNeed& need) const {
@@ -322,8 +399,8 @@ QStringList DecisionLines(const TDecisions& decisions, const TDecisionWords& wor
             for (const TDecision& decision : *list) {
                 if (decision.verdict != verdict) continue;
                 group << QStringLiteral("- ") + words.Why(decision) + sources(decision);
-                for (const QString& dose : words.Doses(decision))
-                    group << QStringLiteral("  ") + dose;
+                if (const QString doses = words.Doses(decision); !doses.isEmpty())
+                    group << QStringLiteral("  ") + doses;
                 for (const QString& caution : words.Cautions(decision))
                     group << QStringLiteral("  ") + caution;
                 for (const TReason& other : decision.otherViews)

@@ -46,10 +46,23 @@ public:
     QStringList Reasons(const TDecision& decision) const;
     // Returns the reasons as one text: the subject first where no reason names it.
     QString Why(const TDecision& decision) const;
+    // Returns the reasons as one text, without the subject.
+    QString Because(const TDecision& decision) const;
+    // Returns a malaria medicine's name, by its code.
+    QString Medicine(std::string_view code) const;
+    // Returns an authority as this language names it ("OMS" is "WHO" in English).
+    QString Authority(const std::string& authority) const;  // Windows-1252
+    QString Authority(QString authority) const;
+    // Returns a source's date (AAAA-MM-JJ, AAAA-MM or AAAA) as the sheet writes days.
+    QString SourceDate(const std::string& date) const;
     // Returns what goes beside the dates: cautions, a second dose, what is too late.
     QStringList Cautions(const TDecision& decision) const;
-    // Returns one text per dose, in order.
-    QStringList Doses(const TDecision& decision) const;
+    // Returns the doses of what is to do as one text: the product, then each dose with its
+    // last day, or its interval after the first where it may follow departure; empty
+    // without doses.
+    QString Doses(const TDecision& decision) const;
+    // Returns "7 jours", "6 mois" or their English.
+    QString Interval(int days) const;
     // Returns a value of the table's field in this language.
     QString Value(std::string_view field, const std::string& value) const;
     // Returns what a rule does, in a word or two.
@@ -68,6 +81,8 @@ public:
     QString Certificate(const TCertificateNeed& need) const;
 
 private:
+    QString Product(const TDose& dose) const;
+    QString DoseWords(const TDose& dose, bool only) const;
     // The reasons' texts, each with whether it is a sentence of ours (it may take a capital).
     std::vector<std::pair<QString, bool>> ReasonParts(const TDecision& decision) const;
 

@@ -27,13 +27,14 @@ namespace {
 constexpr double kPointsPerMeter = 72 / 0.0254;
 constexpr double kPageWidth = 210 / 25.4 * 72;
 constexpr double kPageHeight = 297 / 25.4 * 72;
-constexpr double kMargin = 15 / 25.4 * 72;
+// 12 mm: within what office printers print, and two A4 pages hold a four-stop journey.
+constexpr double kMargin = 12 / 25.4 * 72;
 constexpr double kFooterHeight = 30;
 constexpr double kBodyWidth = kPageWidth - 2 * kMargin;
 // The sources' column, as a part of the body's width.
 constexpr double kSourcesWidth = 0.40;
 // The blank area for the practitioner: never fewer lines, on a page of its own if need be.
-constexpr int kAdviceLinesAtLeast = 6;
+constexpr int kAdviceLinesAtLeast = 4;
 constexpr int kAdviceLinesAtMost = 24;
 
 }  // namespace
@@ -126,6 +127,21 @@ void TSheet::FitAdviceArea() {
         layout->blockBoundingRect(cell.firstCursorPosition().block()).height();
     if (lineHeight <= 0) return;
 
+    // The empty block a document ends with, after the area, takes no room of its own.
+    {
+        QTextCursor end(document_.get());
+        end.movePosition(QTextCursor::End);
+        if (end.currentTable() == nullptr) {
+            QTextBlockFormat block;
+            block.setTopMargin(0);
+            block.setBottomMargin(0);
+            block.setLineHeight(0, QTextBlockFormat::FixedHeight);
+            end.setBlockFormat(block);
+            QTextCharFormat character;
+            character.setFontPointSize(1);
+            end.setBlockCharFormat(character);
+        }
+    }
     setLines(kAdviceLinesAtLeast);
     if (split()) {
         QTextBlockFormat format = heading.blockFormat();
@@ -138,7 +154,11 @@ void TSheet::FitAdviceArea() {
         static_cast<int>((bodyBottom(pageOf(area.top())) - area.bottom()) / lineHeight);
     int lines = std::min(kAdviceLinesAtLeast + std::max(room - 1, 0), kAdviceLinesAtMost);
     setLines(lines);
-    while (split() && lines > kAdviceLinesAtLeast) setLines(--lines);
+    // Nor may the empty block that ends the document spill onto a page of its own.
+    const auto spills = [&] {
+        return document_->pageCount() > pageOf(layout->frameBoundingRect(table).bottom()) + 1;
+    };
+    while ((split() || spills()) && lines > kAdviceLinesAtLeast) setLines(--lines);
 }
 
 int TSheet::PageCount() const {

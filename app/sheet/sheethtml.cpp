@@ -1,6 +1,7 @@
 #include "app/sheet/sheethtml.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <map>
@@ -11,6 +12,7 @@
 
 #include "app/sheet/decisionwords.h"
 #include "app/sheet/sheettexts.h"
+#include "country/sources.h"
 #include "country/vocabulary.h"
 #include "platform/language.h"
 #include "platform/win1252.h"
@@ -120,6 +122,12 @@ public:
 
     QString Destinations(const TValueGroup& group, const std::vector<TCountryRow>& rows,
                          const TMerge& merge) const {
+        // A value every stop shares, none of them marked, is said in a word.
+        if (merge.stops.size() > 2 && group.destinations.size() == merge.stops.size() &&
+            std::none_of(group.destinations.begin(), group.destinations.end(),
+                         [](const TBehind& b) { return b.unconfirmed || b.stale; })) {
+            return Own(texts::kSheetAllStops);
+        }
         QStringList names;
         for (const TBehind& behind : group.destinations) {
             const TCountryRow* row = nullptr;
@@ -165,9 +173,8 @@ public:
         return head + QStringLiteral("</tr></thead>");
     }
 
+    // The itinerary in order, on one line however long it is.
     QString Itinerary(const TMerge& merge) const {
-        // The itinerary in order, on one line however long it is.
-        QString html = Element("h2", Own(texts::kSheetItinerary));
         QStringList stops;
         for (std::size_t i = 0; i < merge.stops.size(); ++i) {
             const TStop& stop = merge.stops[i];
@@ -175,7 +182,8 @@ public:
             stops << (stop.row < 0 ? Element("i", text + Own(texts::kItineraryMissing))
                                    : Element("b", text));
         }
-        html += Element("p", stops.join(Own(texts::kSheetStopSeparator)));
+        QString html = Element("p", Own(texts::kSheetItinerary) + QStringLiteral(" : ") +
+                                        stops.join(Own(texts::kSheetStopSeparator)));
         for (const TStop& stop : merge.stops) {
             if (stop.row >= 0) continue;
             html += Element("p", Element("b", Own(texts::kSheetMissing).arg(Name(stop.pays))));
@@ -187,21 +195,26 @@ public:
     QString Vaccinations(const std::vector<TCountryRow>& rows, const TMerge& merge,
                          const TCountryTable& table, bool& marked) const {
         QString html = Element("h2", Own(texts::kSheetVaccinations));
-        const char* widths[] = {" width=\"16%\"", " width=\"17%\"", " width=\"43%\"",
-                                " width=\"24%\""};
-        QString lines = Head(texts::kSheetColumns, widths, std::size(texts::kSheetColumns));
+        // The value and what it means share a column: the meanings are long, and a wide
+        // column keeps them to few lines.
+        const TText captions[] = {texts::kSheetColumns[0], texts::kSheetColumns[1],
+                                  texts::kSheetColumns[3]};
+        const char* widths[] = {" width=\"15%\"", " width=\"62%\"", " width=\"23%\""};
+        QString lines = Head(captions, widths, std::size(captions));
         marked = false;
         for (int field = 0; field < table.AdviceCount(); ++field) {
             if (HasOwnSection(table.Advice()[static_cast<std::size_t>(field)])) continue;
             const std::vector<TValueGroup>& groups = merge.columns[static_cast<std::size_t>(field)];
             QString cells = Element("td", Element("b", Title(table, field)));
             if (groups.empty()) {
-                cells += Element("td", QStringLiteral("&mdash;")) +
-                         Element("td", Own(texts::kSheetNoDestination)) + Element("td", QString());
+                cells +=
+                    Element("td", QStringLiteral("&mdash; ") + Own(texts::kSheetNoDestination)) +
+                    Element("td", QString());
             } else {
                 const TValueGroup& merged = groups.front();
-                cells += Element("td", Element("b", Value(table, field, merged)));
-                cells += Element("td", Meaning(table, field, merged), " class=\"small\"");
+                cells += Element(
+                    "td", Element("b", Value(table, field, merged)) + QStringLiteral(" &ndash; ") +
+                              Element("span", Meaning(table, field, merged), " class=\"small\""));
                 QString behind = Destinations(merged, rows, merge);
                 if (groups.size() > 1) {
                     QStringList others;
@@ -221,6 +234,15 @@ public:
             }
             lines += Element("tr", cells);
         }
+        // Measles is checked on every journey, whatever the destinations.
+        lines += Element("tr", Element("td", Element("b", Own(texts::kSheetMeaslesName))) +
+                                   Element("td", Element("b", Own(texts::kSheetEveryJourney)) +
+                                                     QStringLiteral(" &ndash; ") +
+                                                     Element("span",
+                                                             Own(texts::kSheetMeaslesCheck) + u' ' +
+                                                                 Own(texts::kSheetMeaslesSource),
+                                                             " class=\"small\"")) +
+                                   Element("td", Own(texts::kSheetAllStops)));
         html += TableElement(lines, kBoxedTable);
         if (marked) html += Element("p", Own(texts::kSheetMarks), " class=\"small\"");
         return html;
@@ -258,16 +280,18 @@ public:
         const std::vector<TValueGroup>& groups = merge.columns[static_cast<std::size_t>(field)];
         QString html = Element("h2", Own(texts::kSheetMalaria));
 
-        const char* widths[] = {" width=\"24%\"", " width=\"46%\"", " width=\"30%\""};
-        QString lines =
-            Head(texts::kSheetMalariaColumns, widths, std::size(texts::kSheetMalariaColumns));
+        // The value and what it means share a column, as for the vaccinations.
+        const TText captions[] = {texts::kSheetMalariaColumns[0], texts::kSheetMalariaColumns[2]};
+        const char* widths[] = {" width=\"70%\"", " width=\"30%\""};
+        QString lines = Head(captions, widths, std::size(captions));
         for (std::size_t i = 0; i < groups.size(); ++i) {
             const QString value = i == 0 ? Element("b", Value(table, field, groups[i]))
                                          : Value(table, field, groups[i]);
-            lines += Element(
-                "tr", Element("td", value) +
-                          Element("td", Meaning(table, field, groups[i]), " class=\"small\"") +
-                          Element("td", Destinations(groups[i], rows, merge)));
+            lines +=
+                Element("tr", Element("td", value + QStringLiteral(" &ndash; ") +
+                                                Element("span", Meaning(table, field, groups[i]),
+                                                        " class=\"small\"")) +
+                                  Element("td", Destinations(groups[i], rows, merge)));
         }
         html += TableElement(lines, kBoxedTable);
         if (Marked(groups) && !markedAbove) {
@@ -285,11 +309,16 @@ public:
             merge.details[static_cast<std::size_t>(field)];
         bool prescribed = false;
         if (!concerned.empty() && !advice.details.empty()) {
-            const QString width = QStringLiteral(" width=\"%1%\"").arg(84 / advice.details.size());
+            // The medicines' codes are short, the areas long: the areas take two shares.
+            const auto width = [&advice](const TDetailField& detail) {
+                const std::size_t shares = advice.details.size() + 1;
+                const std::size_t share = detail.field == kMedicines ? 1 : 2;
+                return QStringLiteral(" width=\"%1%\"").arg(84 * share / shares);
+            };
             lines = QStringLiteral("<thead><tr>") +
                     Element("th", Own(texts::kSheetMalariaDestination), " width=\"16%\"");
             for (const TDetailField& detail : advice.details) {
-                lines += QStringLiteral("<th%1>%2</th>").arg(width, Own(detail.title));
+                lines += QStringLiteral("<th%1>%2</th>").arg(width(detail), Own(detail.title));
             }
             lines += QStringLiteral("</tr></thead>");
             std::set<std::string> named;
@@ -314,10 +343,18 @@ public:
     // The yellow-fever certificate where a stop asks it of travellers arriving from a risk
     // country: whether this route brings it, and from where.
     QString Rules(const TDecisions& decisions) const {
+        // What the yellow-fever decision already says is not said twice.
+        QStringList said;
+        if (const TDecision* decision = FindDecision(decisions, "FIEVREJ")) {
+            said = words_.Reasons(*decision);
+            said << words_.Cautions(*decision);
+        }
         QString html;
         for (const TCertificateNeed& need : decisions.certificates) {
             if (need.kind == TCertificateNeed::TKind::Required) continue;
-            html += Element("p", Element("b", Escaped(words_.Certificate(need))));
+            const QString text = words_.Certificate(need);
+            if (said.contains(text)) continue;
+            html += Element("p", Element("b", Escaped(text)));
         }
         return html.isEmpty() ? html : Element("h2", Own(texts::kSheetRules)) + html;
     }
@@ -363,67 +400,156 @@ public:
                        " class=\"small\"");
     }
 
-    // One decision: what, why, the doses on their days, what goes with them, and where
-    // each rule behind it comes from.
+    // The authorities behind a decision, short; each in full in the sources.
+    QString ShortSources(const TDecision& decision) const {
+        QStringList sources;
+        const auto add = [&](const TRuleSource& source, bool inPlace) {
+            const QString said = Escaped(words_.RuleSourceShort(source, inPlace));
+            if (!sources.contains(said)) sources << said;
+            cited_.push_back({source, inPlace});
+        };
+        for (const auto* list : {&decision.reasons, &decision.cautions}) {
+            for (const TReason& reason : *list) {
+                if (reason.rule) add(reason.rule->source, reason.inPlaceOfApplied);
+            }
+        }
+        for (const TDose& dose : decision.doses) add(dose.source, false);
+        return sources.isEmpty()
+                   ? QString()
+                   : Element("span", sources.join(QString()).trimmed(), " class=\"small\"");
+    }
+
+    // One decision in a few words: what, the doses on their days, why, what goes with them,
+    // and the authorities behind it; another authority that says otherwise, beside.
     QString Decision(const TDecision& decision) const {
         // The subject in bold, then why; a rule's text often opens with the subject itself.
         const QString subject = words_.Subject(decision);
-        const QString why = words_.Why(decision);
-        QString html = Element("b", Escaped(subject)) + Escaped(why.mid(subject.size()));
-        for (const QString& dose : words_.Doses(decision))
-            html += QStringLiteral("<br/>") + Escaped(dose);
+        QString html;
+        const QString doses = words_.Doses(decision);
+        if (!doses.isEmpty()) {
+            html = Element("b", Escaped(subject)) + Escaped(doses.mid(subject.size())) +
+                   QStringLiteral("<br/>") +
+                   Element("span", Escaped(words_.Because(decision)), " class=\"small\"");
+        } else {
+            const QString why = words_.Why(decision);
+            html = Element("b", Escaped(subject)) + Escaped(why.mid(subject.size()));
+        }
         for (const QString& caution : words_.Cautions(decision))
             html += QStringLiteral("<br/>") + Element("i", Escaped(caution));
-        QStringList sources;
-        for (const auto* list : {&decision.reasons, &decision.cautions}) {
-            for (const TReason& reason : *list) {
-                if (!reason.rule) continue;
-                const QString source = RuleSource(reason.rule->source, reason.inPlaceOfApplied);
-                if (!sources.contains(source)) sources << source;
-            }
-        }
-        for (const TDose& dose : decision.doses) {
-            const QString source = RuleSource(dose.source);
-            if (!sources.contains(source)) sources << source;
-        }
-        for (const QString& source : sources) html += QStringLiteral("<br/>") + source;
-        // Another authority that says otherwise is said beside, never in place.
+        if (const QString sources = ShortSources(decision); !sources.isEmpty())
+            html += QStringLiteral(" ") + sources;
         for (const TReason& other : decision.otherViews) {
+            cited_.push_back({other.rule->source, false});
             html += QStringLiteral("<br/>") +
                     Element("span",
                             Escaped(words_.Consequence(other.rule->effect)) +
-                                QStringLiteral(" \u2013 ") + Escaped(words_.RuleText(*other.rule)),
-                            " class=\"small\"") +
-                    QStringLiteral(" ") + RuleSource(other.rule->source);
+                                QStringLiteral(" \u2013 ") + Escaped(words_.RuleText(*other.rule)) +
+                                Escaped(words_.RuleSourceShort(other.rule->source, false)),
+                            " class=\"small\"");
         }
         return Element("p", html);
     }
 
-    // Who travels and when, then what the consultation decides for them, grouped: to do,
-    // to discuss, contraindicated, not needed. Nothing without a profile.
-    QString Traveller(const TSheetContent& content, const TDecisions& decisions) const {
-        if (!content.profile) return {};
-        const TProfile& profile = *content.profile;
+    // The malaria medicines left to choose from, on one line; protection against mosquitoes
+    // alone where the route has malaria and no medicine is left or advised.
+    QString MalariaToDo(const TDecisions& decisions, const TMerge& merge,
+                        const TCountryTable& table) const {
+        QStringList names;
+        const TDecision* first = nullptr;
+        bool any = false;
+        for (const TDecision& decision : decisions.medicines) {
+            any =
+                any || decision.verdict == TVerdict::ToDo || decision.verdict == TVerdict::Discuss;
+            if (decision.verdict != TVerdict::ToDo) continue;
+            if (first == nullptr) first = &decision;
+            names << Escaped(words_.Medicine(decision.key));
+        }
+        if (first != nullptr) {
+            QString html =
+                Element("b", Own(texts::kSheetMalariaName)) +
+                Own(names.size() == 1 ? texts::kSheetMalariaOne : texts::kSheetMalariaChoose)
+                    .arg(names.join(QStringLiteral(", ")));
+            html += QStringLiteral("<br/>") +
+                    Element("span", Escaped(words_.Because(*first)), " class=\"small\"");
+            for (const TDecision& decision : decisions.medicines) {
+                if (decision.verdict != TVerdict::ToDo) continue;
+                for (const QString& caution : words_.Cautions(decision)) {
+                    html += QStringLiteral("<br/>") +
+                            Element("i", Escaped(words_.Medicine(decision.key) +
+                                                 QStringLiteral(" \u2013 ") + caution));
+                }
+                if (const QString sources = ShortSources(decision); !sources.isEmpty())
+                    html += QStringLiteral(" ") + sources;
+            }
+            return Element("p", html);
+        }
+        // Malaria on the route, and no medicine to take or to weigh: mosquitoes only.
+        const int field = table.AdviceIndex(kMalaria);
+        if (any || field < 0 || merge.rows.empty()) return {};
+        const TAdviceField& advice = table.Advice()[static_cast<std::size_t>(field)];
+        std::optional<int> lowest;
+        for (const TAdviceValue& entry : advice.vocabulary)
+            lowest = std::min(lowest.value_or(entry.rank), entry.rank);
+        const std::vector<TValueGroup>& groups = merge.columns[static_cast<std::size_t>(field)];
+        if (groups.empty() || !lowest || groups.front().rank == *lowest) return {};
+        return Element("p", Element("b", Own(texts::kSheetMalariaName)) +
+                                Own(decisions.medicines.empty() ? texts::kSheetMosquitoesOnly
+                                                                : texts::kSheetMosquitoesOnlyLeft));
+    }
 
+    // The first page: who travels and where, then what the consultation decides, grouped:
+    // to do before departure (doses in date order, then malaria), contraindicated, to
+    // discuss, not needed; then the certificates along the route and the alerts.
+    QString Decisions(const TSheetContent& content, const TDecisions& decisions,
+                      const TMerge& merge, const TCountryTable& table) const {
+        QString html = Element("h2", Escaped(words_.Traveller(decisions.traveller)));
         QStringList said;
-        if (decisions.ageMonths)
-            said << Own(texts::kSheetAge).arg(Escaped(words_.Age(*decisions.ageMonths)));
-        if (profile.pregnant) said << Own(texts::kSheetPregnant);
-        if (profile.breastfeeding) said << Own(texts::kSheetBreastfeeding);
-        if (profile.weakImmunity) said << Own(texts::kSheetWeakImmunity);
-        if (profile.weightKg) said << Own(texts::kSheetWeight).arg(*profile.weightKg);
-        if (profile.stayDays) said << Own(texts::kSheetStay).arg(*profile.stayDays);
-        if (profile.departure) said << Own(texts::kSheetDeparture).arg(Day(*profile.departure));
+        if (content.profile) {
+            const TProfile& profile = *content.profile;
+            if (decisions.ageMonths)
+                said << Own(texts::kSheetAge).arg(Escaped(words_.Age(*decisions.ageMonths)));
+            if (profile.pregnant) said << Own(texts::kSheetPregnant);
+            if (profile.breastfeeding) said << Own(texts::kSheetBreastfeeding);
+            if (profile.weakImmunity) said << Own(texts::kSheetWeakImmunity);
+            if (profile.weightKg) said << Own(texts::kSheetWeight).arg(*profile.weightKg);
+            if (profile.stayDays) said << Own(texts::kSheetStay).arg(*profile.stayDays);
+            if (profile.departure) said << Own(texts::kSheetDeparture).arg(Day(*profile.departure));
+        }
         if (content.origin != kMainlandFrance)
             said << Own(texts::kSheetOrigin).arg(Name(content.origin));
-        QString html = Element("h2", Escaped(words_.Traveller(decisions.traveller)));
-        html += Element("p", said.join(Own(texts::kSheetListSeparator)));
-        html += Element("p", Own(texts::kSheetProfileNotKept), " class=\"small\"");
+        if (!said.isEmpty()) html += Element("p", said.join(Own(texts::kSheetListSeparator)));
+        html += Itinerary(merge);
+        if (!content.notes.trimmed().isEmpty()) {
+            html += Element("p",
+                            Element("b", Own(texts::kSheetNotes)) + QStringLiteral(" : ") +
+                                Escaped(content.notes.trimmed()),
+                            " style=\"white-space: pre-wrap\"");
+        }
+        if (content.profile) {
+            html += Element("p", Own(texts::kSheetProfileNotKept), " class=\"small\"");
+        } else {
+            html += Element("p", Own(texts::kSheetNoProfile), " class=\"small\"");
+        }
 
-        bool any = false;
+        // What is to do, the first dose due first; what has no date yet after, in the
+        // table's order.
+        std::vector<const TDecision*> toDo;
+        for (const TDecision& decision : decisions.vaccinations) {
+            if (decision.verdict == TVerdict::ToDo) toDo.push_back(&decision);
+        }
+        std::stable_sort(toDo.begin(), toDo.end(), [](const TDecision* a, const TDecision* b) {
+            if (a->doses.empty() || b->doses.empty()) return !a->doses.empty() && b->doses.empty();
+            return a->doses.front().day < b->doses.front().day;
+        });
+        QString lines;
+        for (const TDecision* decision : toDo) lines += Decision(*decision);
+        lines += MalariaToDo(decisions, merge, table);
+        bool any = !lines.isEmpty();
+        if (any) html += Element("h2", Escaped(words_.Verdict(TVerdict::ToDo))) + lines;
+
         for (const TVerdict verdict :
-             {TVerdict::ToDo, TVerdict::Discuss, TVerdict::Contraindicated, TVerdict::NotNeeded}) {
-            QString lines;
+             {TVerdict::Contraindicated, TVerdict::Discuss, TVerdict::NotNeeded}) {
+            lines.clear();
             for (const auto* list : {&decisions.vaccinations, &decisions.medicines}) {
                 for (const TDecision& decision : *list) {
                     if (decision.verdict == verdict) lines += Decision(decision);
@@ -431,11 +557,14 @@ public:
             }
             if (verdict == TVerdict::Discuss) {
                 for (const TReason& reason : decisions.malariaStay) {
-                    lines +=
-                        Element("p", Element("b", Own(texts::kDecisionMalariaStay)) +
-                                         QStringLiteral(" \u2013 ") +
-                                         Escaped(words_.Reason(reason)) + QStringLiteral("<br/>") +
-                                         RuleSource(reason.rule->source, reason.inPlaceOfApplied));
+                    cited_.push_back({reason.rule->source, reason.inPlaceOfApplied});
+                    lines += Element(
+                        "p", Element("b", Own(texts::kDecisionMalariaStay)) +
+                                 QStringLiteral(" \u2013 ") + Escaped(words_.Reason(reason)) +
+                                 Element("span",
+                                         Escaped(words_.RuleSourceShort(reason.rule->source,
+                                                                        reason.inPlaceOfApplied)),
+                                         " class=\"small\""));
                 }
             }
             if (lines.isEmpty()) continue;
@@ -444,6 +573,18 @@ public:
         }
         if (!any) html += Element("p", Own(texts::kSheetNoWarning));
         return html;
+    }
+
+    // The rules and schedules the first page cites, each once, in full.
+    QString CitedRules() const {
+        QStringList lines;
+        for (const auto& [source, inPlace] : cited_) {
+            const QString line = RuleSource(source, inPlace);
+            if (!lines.contains(line)) lines << line;
+        }
+        if (lines.isEmpty()) return {};
+        return Element("p", Element("b", Own(texts::kSheetCitedRules)) + QStringLiteral("<br/>") +
+                                lines.join(QStringLiteral("<br/>")));
     }
 
     // The vaccines against an outbreak an alert of the itinerary names (dengue, chikungunya):
@@ -480,12 +621,6 @@ public:
                Element("p", Own(texts::kSheetOutbreakIntro)) + html;
     }
 
-    QString Measles() const {
-        return Element("h2", Own(texts::kSheetMeasles)) +
-               Element("p", Own(texts::kSheetMeaslesCheck)) +
-               Element("p", Own(texts::kSheetMeaslesSource), " class=\"small\"");
-    }
-
     // A source's date as the sheet writes its days: "1er juillet 2024", "juillet 2024", "2021";
     // a date that does not read as written, none when it says it has none.
     QString SourceDate(const TSourceEntry& entry) const {
@@ -509,14 +644,34 @@ public:
     }
 
     // A value's own sources, and its mark.
+    // A source cited on several dates (a monthly summary) is named once, its dates after it.
     QString ValueSources(const TValueSources& value) const {
-        QStringList sources;
+        std::vector<std::pair<QString, QStringList>> sources;
         for (const TSourceEntry& entry : value.sources) {
-            const QString name = entry.label != nullptr ? Own(entry.label) : Bytes(entry.ref);
-            const QString date = SourceDate(entry);
-            sources << (date.isEmpty() ? name : Own(texts::kSourceDated).arg(name, date));
+            // The labels name their publisher: "OMS" is "WHO" on an English sheet.
+            QString name = entry.label != nullptr
+                               ? Escaped(words_.Authority(QString::fromUtf8(
+                                     reinterpret_cast<const char*>(entry.label))))
+                               : Bytes(entry.ref);
+            if (entry.sourceKind == TSourceKind::Secondary)
+                name = Own(texts::kSecondarySource).arg(name);
+            auto same = std::find_if(sources.begin(), sources.end(),
+                                     [&name](const auto& source) { return source.first == name; });
+            if (same == sources.end()) {
+                sources.push_back({name, {}});
+                same = std::prev(sources.end());
+            }
+            if (const QString date = SourceDate(entry); !date.isEmpty()) same->second << date;
         }
-        return sources.join(Own(texts::kSourceSeparator)) + OldMark(value, false);
+        QStringList said;
+        for (const auto& [name, dates] : sources) {
+            said << (dates.isEmpty() ? name
+                                     : Own(texts::kSourceDated).arg(name, dates.join(u", ")));
+        }
+        const QString secondary = OnlySecondary(value.sources)
+                                      ? u' ' + Element("i", Own(texts::kSecondaryOnlyMark))
+                                      : QString();
+        return said.join(Own(texts::kSourceSeparator)) + OldMark(value, false) + secondary;
     }
 
     // The row's own entries and those no value could take, as written, cut at their separators
@@ -532,6 +687,32 @@ public:
         const bool old = ofTheRow > 0 && row.old;
         marked |= old;
         return SourceLines(written, fits) + (old ? OldMark(row, ofTheRow > 1) : QString());
+    }
+
+    // A row's note, escaped, with the advice fields' codes it names ("PALU_ZONES") said as
+    // the sheet titles them.
+    QString Note(const std::string& note, const TCountryTable& table) const {
+        QString text = win1252::ToUnicode(note);
+        std::vector<std::pair<QString, QString>> codes;
+        for (const TAdviceField& field : table.Advice()) {
+            codes.emplace_back(
+                QString::fromLatin1(field.field.data(), static_cast<qsizetype>(field.field.size())),
+                Title(field).toLower());
+            for (const TDetailField& detail : field.details) {
+                codes.emplace_back(QString::fromLatin1(detail.field.data(),
+                                                       static_cast<qsizetype>(detail.field.size())),
+                                   Own(detail.title).toLower());
+            }
+        }
+        // The longest first, so that PALU_ZONES is not read as PALU.
+        std::sort(codes.begin(), codes.end(),
+                  [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+        QString said = Escaped(text);
+        for (const auto& [code, title] : codes) {
+            said.replace(QRegularExpression(QStringLiteral("(?<![A-Z_])%1(?![A-Z_])").arg(code)),
+                         title);
+        }
+        return said;
     }
 
     // Where the advice comes from: each row used, once, then each vaccination's sources, once
@@ -551,15 +732,12 @@ public:
 
         QString html = Element("h2", Own(texts::kSheetSources));
         QString lines;
+        QStringList checkedLines;
         if (ownSources) {
             const char* widths[] = {" width=\"16%\"", " width=\"14%\"", " width=\"40%\"",
                                     " width=\"30%\""};
             lines =
                 Head(texts::kSheetSourcesColumns, widths, std::size(texts::kSheetSourcesColumns));
-        } else {
-            const char* widths[] = {" width=\"16%\"", " width=\"14%\"", " width=\"70%\""};
-            lines =
-                Head(texts::kSheetCheckedColumns, widths, std::size(texts::kSheetCheckedColumns));
         }
         for (std::size_t i = 0; i < merge.rows.size(); ++i) {
             const TCountryRow& row = rows[static_cast<std::size_t>(merge.rows[i])];
@@ -570,26 +748,32 @@ public:
                 checked = row.maj.empty() ? Own(texts::kSheetUnknownDay) : Bytes(row.maj);
             }
             if (TCountryTable::Stale(row, day)) checked = Element("b", checked);
-            QString cells = Element("td", Name(row.pays)) + Element("td", checked);
-            if (ownSources) {
-                cells += Element("td", RowSources(provenances[i].row, fits, marked),
-                                 " style=\"white-space: nowrap\"");
+            if (!ownSources) {
+                // Without sources of the rows' own, a paragraph a destination takes the
+                // page's whole width.
+                QString line =
+                    Element("b", Name(row.pays)) + Own(texts::kSheetCheckedOn).arg(checked);
+                if (!row.note.empty()) line += QStringLiteral(" : ") + Note(row.note, table);
+                checkedLines << line;
+                continue;
             }
-            lines += Element("tr", cells + Element("td", Bytes(row.note)));
+            QString cells = Element("td", Name(row.pays)) + Element("td", checked);
+            cells += Element("td", RowSources(provenances[i].row, fits, marked),
+                             " style=\"white-space: nowrap\"");
+            lines += Element("tr", cells + Element("td", Note(row.note, table)));
         }
         // The second table stands a little apart, so that its head is not read as a row.
         constexpr char kTable[] =
             " class=\"small\" width=\"100%\" border=\"1\" cellspacing=\"0\""
             " cellpadding=\"2\" style=\"border-collapse: collapse; "
             "border-color: #808080\"";
-        constexpr char kSecondTable[] =
-            " class=\"small\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\""
-            " style=\"border-collapse: collapse; border-color: #808080; margin-top: 4pt\"";
-        html += TableElement(lines, kTable);
+        html += ownSources
+                    ? TableElement(lines, kTable)
+                    : Element("p", checkedLines.join(QStringLiteral("<br/>")), " class=\"small\"");
 
         // Destinations whose value rests on the same sources share a line, in the itinerary's
         // order: most sources cover many countries, and the sheet says each once.
-        lines.clear();
+        QStringList advice;
         for (int field = 0; field < table.AdviceCount(); ++field) {
             std::vector<std::pair<QString, QStringList>> groups;
             for (std::size_t i = 0; i < merge.rows.size(); ++i) {
@@ -607,27 +791,26 @@ public:
                     same->second << pays;
                 }
             }
-            for (std::size_t g = 0; g < groups.size(); ++g) {
-                const QString title = g == 0 ? Title(table, field) : QString();
-                lines +=
-                    Element("tr", Element("td", title) + Element("td", groups[g].first) +
-                                      Element("td", groups[g].second.join(QStringLiteral(", "))));
+            if (groups.empty()) continue;
+            // One paragraph an advice: its sources, each group's destinations after it
+            // unless one group covers the whole itinerary.
+            QStringList said;
+            for (const auto& [sources, destinations] : groups) {
+                said << (groups.size() == 1 && destinations.size() == qsizetype(merge.rows.size())
+                             ? sources
+                             : Own(texts::kSheetSourcesAt)
+                                   .arg(sources, destinations.join(QStringLiteral(", "))));
             }
+            advice << Element("b", Title(table, field)) + QStringLiteral(" : ") +
+                          said.join(QStringLiteral(" &middot; "));
         }
-        if (!lines.isEmpty()) {
-            const char* widths[] = {" width=\"16%\"", " width=\"54%\"", " width=\"30%\""};
-            static_assert(std::size(texts::kSheetValueSourcesColumns) ==
-                          std::size(texts::kSheetAdviceSourcesColumns));
-            const bool vaccinationsOnly =
-                std::none_of(table.Advice().begin(), table.Advice().end(), HasOwnSection);
-            html += TableElement(Head(vaccinationsOnly ? texts::kSheetValueSourcesColumns
-                                                       : texts::kSheetAdviceSourcesColumns,
-                                      widths, std::size(texts::kSheetValueSourcesColumns)) +
-                                     lines,
-                                 kSecondTable);
-        }
-        if (marked) html += Element("p", Own(texts::kSheetOldSources), " class=\"small\"");
-        html += Element("p", Own(texts::kSheetSourcesHelp), " class=\"small\"");
+        // One paragraph for all: lines close together, as in a list.
+        if (!advice.isEmpty())
+            html += Element("p", advice.join(QStringLiteral("<br/>")), " class=\"small\"");
+        html += Element("p",
+                        (marked ? Own(texts::kSheetOldSources) + u' ' : QString()) +
+                            Own(texts::kSheetSourcesHelp),
+                        " class=\"small\"");
         return html;
     }
 
@@ -638,7 +821,7 @@ public:
         QString html = QStringLiteral(
                            "<html><head><style>"
                            "h1 { font-size: 15pt; margin-bottom: 2pt; }"
-                           "h2 { font-size: 11pt; margin-top: 9pt; margin-bottom: 3pt; }"
+                           "h2 { font-size: 10.5pt; margin-top: 6pt; margin-bottom: 2pt; }"
                            "p { margin-top: 0; margin-bottom: 3pt; }"
                            "th { background-color: #e4e4e4; text-align: left; }"
                            ".small { font-size: %1pt; }"
@@ -650,23 +833,17 @@ public:
         html += Element("p", Element("b", Own(texts::kSheetWarning)) +
                                  Own(content.profile ? texts::kSheetWarningMoreTraveller
                                                      : texts::kSheetWarningMore));
-        html += Traveller(content, decisions);
-        html += Itinerary(merge);
-
-        if (!content.notes.trimmed().isEmpty()) {
-            html += Element("h2", Own(texts::kSheetNotes));
-            html +=
-                Element("p", Escaped(content.notes.trimmed()), " style=\"white-space: pre-wrap\"");
-        }
-
-        bool marked = false;
-        html += Vaccinations(rows, merge, table, marked);
+        html += Decisions(content, decisions, merge, table);
         html += Rules(decisions);
         html += Alerts(content, merge);
+
+        // Then each destination's details, and where everything comes from.
+        bool marked = false;
+        html += Vaccinations(rows, merge, table, marked);
         html += OutbreakVaccines(content, decisions);
-        html += Measles();
         html += Malaria(rows, merge, table, marked);
         html += Sources(content, rows, merge, table, fits);
+        html += CitedRules();
 
         // A blank area for the practitioner's own words.
         html += Element("h2", Escaped(SheetAdviceHeading(say_.Language())));
@@ -680,6 +857,8 @@ private:
     const TSheetContent& content_;
     TTranslation say_;
     TDecisionWords words_;
+    // The rules' sources the first page cites, said in full after the table's sources.
+    mutable std::vector<std::pair<TRuleSource, bool>> cited_;
 };
 
 }  // namespace

@@ -182,6 +182,26 @@ inline constexpr TText kSheetAlertsHelp{QT_TRANSLATE_NOOP(
 // The measles check, on every sheet whatever the destination.
 // The traveller's profile on the sheet.
 inline constexpr TText kSheetTraveller{QT_TRANSLATE_NOOP("Kelmorin", "Le voyageur")};
+inline constexpr TText kSheetNoProfile{QT_TRANSLATE_NOOP(
+    "Kelmorin",
+    "Conseils pour un adulte en bonne santé ; avec l'âge, la santé et la date de départ du "
+    "voyageur, la fiche date les doses.")};
+// The malaria medicines to choose from on the first page: %1 their names.
+inline constexpr TText kSheetMalariaName{QT_TRANSLATE_NOOP("Kelmorin", "Paludisme")};
+inline constexpr TText kSheetMalariaChoose{QT_TRANSLATE_NOOP(
+    "Kelmorin", " – un de ces médicaments, prescrit par le médecin : %1")};
+inline constexpr TText kSheetMalariaOne{
+    QT_TRANSLATE_NOOP("Kelmorin", " – ce médicament, prescrit par le médecin : %1")};
+inline constexpr TText kSheetMosquitoesOnly{QT_TRANSLATE_NOOP(
+    "Kelmorin",
+    " – protection contre les piqûres de moustiques seule : aucun médicament n'est conseillé "
+    "pour cet itinéraire")};
+inline constexpr TText kSheetMosquitoesOnlyLeft{QT_TRANSLATE_NOOP(
+    "Kelmorin",
+    " – protection contre les piqûres de moustiques seule : aucun médicament ne convient à ce "
+    "voyageur (voir plus bas)")};
+inline constexpr TText kSheetCitedRules{
+    QT_TRANSLATE_NOOP("Kelmorin", "Règles et schémas de vaccination appliqués à ce voyageur :")};
 inline constexpr TText kSheetAge{QT_TRANSLATE_NOOP("Kelmorin", "Âge : %1")};
 inline constexpr TText kSheetPregnant{QT_TRANSLATE_NOOP("Kelmorin", "grossesse")};
 inline constexpr TText kSheetBreastfeeding{QT_TRANSLATE_NOOP("Kelmorin", "allaitement")};
@@ -199,14 +219,32 @@ inline constexpr TText kSheetRuleApplied{
     QT_TRANSLATE_NOOP("Kelmorin", "%1, %2 (règle appliquée) : %3")};
 inline constexpr TText kSheetRuleOther{
     QT_TRANSLATE_NOOP("Kelmorin", "%1, %2 (autre autorité, pour information) : %3")};
-// %1 the vaccination, %2 the product and schedule, %3 the dose, %4 the day.
-inline constexpr TText kSheetDose{
-    QT_TRANSLATE_NOOP("Kelmorin", "%1 (%2) : dose %3 au plus tard le %4")};
-inline constexpr TText kSheetDoseLate{QT_TRANSLATE_NOOP(
-    "Kelmorin",
-    "%1 (%2) : dose %3 au plus tôt le %4, trop tard pour être à temps avant le départ")};
-inline constexpr TText kSheetDoseAfter{
-    QT_TRANSLATE_NOOP("Kelmorin", "%1 (%2) : dose %3 vers le %4 (elle peut suivre le départ)")};
+// The doses of a schedule: %1 the vaccination, %2 the product (and a schedule other than
+// the standard one), then what each dose says.
+inline constexpr TText kSheetDoses{QT_TRANSLATE_NOOP("Kelmorin", "%1 (%2) : %3")};
+inline constexpr TText kSheetDoseSeparator{QT_TRANSLATE_NOOP("Kelmorin", " ; ")};
+// %1 the last day.
+inline constexpr TText kSheetOnlyDose{QT_TRANSLATE_NOOP("Kelmorin", "dose unique au plus tard le %1")};
+inline constexpr TText kSheetFirstDose{QT_TRANSLATE_NOOP("Kelmorin", "dose 1 au plus tard le %1")};
+// Too late for the schedule, a dose now still helps: %1 today.
+inline constexpr TText kSheetOnlyDoseNow{
+    QT_TRANSLATE_NOOP("Kelmorin", "dose unique dès que possible (à partir du %1)")};
+inline constexpr TText kSheetFirstDoseNow{
+    QT_TRANSLATE_NOOP("Kelmorin", "dose 1 dès que possible (à partir du %1)")};
+// %1 the dose, %2 the interval ("7 jours", "6 mois"), %3 its last day.
+inline constexpr TText kSheetLaterDose{QT_TRANSLATE_NOOP(
+    "Kelmorin", "dose %1 au moins %2 après la dose 1, au plus tard le %3")};
+// A dose that may follow departure: %1 the dose, %2 the interval.
+inline constexpr TText kSheetLaterDoseAfter{QT_TRANSLATE_NOOP(
+    "Kelmorin", "dose %1 au moins %2 après la dose 1, au retour si besoin")};
+// A dose of a schedule begun too late: %1 the dose, %2 the interval.
+inline constexpr TText kSheetLaterDoseLate{
+    QT_TRANSLATE_NOOP("Kelmorin", "dose %1 au moins %2 après la dose 1")};
+inline constexpr TText kSheetDays{QT_TRANSLATE_NOOP("Kelmorin", "%1 jours")};
+inline constexpr TText kSheetMonths{QT_TRANSLATE_NOOP("Kelmorin", "%1 mois")};
+// Where a vaccine must be given.
+inline constexpr TText kSheetYellowFeverCentre{
+    QT_TRANSLATE_NOOP("Kelmorin", ", dans un centre de vaccinations internationales")};
 inline constexpr TText kSheetCertificateValid{
     QT_TRANSLATE_NOOP("Kelmorin", " ; certificat international valable à partir du %1")};
 inline constexpr TText kSheetLiveVaccines{QT_TRANSLATE_NOOP("Kelmorin", "Vaccins vivants")};
@@ -223,7 +261,8 @@ inline constexpr TText kSheetOutbreakIntro{QT_TRANSLATE_NOOP(
     "pour information.")};
 inline constexpr TText kSheetOutbreakNoRules{QT_TRANSLATE_NOOP(
     "Kelmorin", "Les règles de cette vaccination (Kelmorin-regles.csv) n'ont pas pu être lues.")};
-inline constexpr TText kSheetMeasles{QT_TRANSLATE_NOOP("Kelmorin", "Rougeole : pour tout voyage")};
+inline constexpr TText kSheetEveryJourney{QT_TRANSLATE_NOOP("Kelmorin", "Pour tout voyage")};
+inline constexpr TText kSheetAllStops{QT_TRANSLATE_NOOP("Kelmorin", "Toutes les étapes")};
 inline constexpr TText kSheetMeaslesCheck{QT_TRANSLATE_NOOP(
     "Kelmorin",
     "Vérifier la vaccination contre la rougeole : deux doses de vaccin ROR (rougeole, "
@@ -263,18 +302,10 @@ inline constexpr TText kSheetSources{QT_TRANSLATE_NOOP("Kelmorin", "Origine des 
 inline constexpr TText kSheetSourcesColumns[] = {
     QT_TRANSLATE_NOOP("Kelmorin", "Destination"), QT_TRANSLATE_NOOP("Kelmorin", "Vérifiée le"),
     QT_TRANSLATE_NOOP("Kelmorin", "Sources"), QT_TRANSLATE_NOOP("Kelmorin", "Note")};
-// Without the sources column when no row has sources of its own.
-inline constexpr TText kSheetCheckedColumns[] = {QT_TRANSLATE_NOOP("Kelmorin", "Destination"),
-                                                 QT_TRANSLATE_NOOP("Kelmorin", "Vérifiée le"),
-                                                 QT_TRANSLATE_NOOP("Kelmorin", "Note")};
-// Each vaccination's sources, once for the destinations that share them.
-inline constexpr TText kSheetValueSourcesColumns[] = {
-    QT_TRANSLATE_NOOP("Kelmorin", "Vaccination"), QT_TRANSLATE_NOOP("Kelmorin", "Sources"),
-    QT_TRANSLATE_NOOP("Kelmorin", "Destinations")};
-// The same, once the sheet shows advice that is not a vaccination.
-inline constexpr TText kSheetAdviceSourcesColumns[] = {
-    QT_TRANSLATE_NOOP("Kelmorin", "Conseil"), QT_TRANSLATE_NOOP("Kelmorin", "Sources"),
-    QT_TRANSLATE_NOOP("Kelmorin", "Destinations")};
+// Without sources of the rows' own, each destination on a line: %1 the day it was checked.
+inline constexpr TText kSheetCheckedOn{QT_TRANSLATE_NOOP("Kelmorin", ", vérifiée le %1")};
+// Each advice's sources, once for the destinations that share them: a value's sources (%1) and the destinations (%2) whose value rests on them.
+inline constexpr TText kSheetSourcesAt{QT_TRANSLATE_NOOP("Kelmorin", "%1 (%2)")};
 inline constexpr TText kSheetUnknownDay{QT_TRANSLATE_NOOP("Kelmorin", "date inconnue")};
 inline constexpr TText kSheetOldSources{QT_TRANSLATE_NOOP(
     "Kelmorin",
@@ -375,7 +406,12 @@ inline constexpr TText kReasonWeightUnknown{QT_TRANSLATE_NOOP(
 // %1 the last day for the first dose.
 inline constexpr TText kReasonTooLate{QT_TRANSLATE_NOOP(
     "Kelmorin",
-    "trop tard pour finir le schéma avant le départ (1re dose au plus tard le %1)")};
+    "trop tard pour finir le schéma avant le départ (1re dose au plus tard le %1) ; une dose "
+    "faite maintenant reste utile")};
+// %1 the last day for the first dose of the shortest schedule.
+inline constexpr TText kReasonTooLateNothing{QT_TRANSLATE_NOOP(
+    "Kelmorin",
+    "trop tard pour protéger avant le départ : la 1re dose devait être faite au plus tard le %1")};
 // %1 the first day it can be given, %2 why.
 inline constexpr TText kReasonDeferred{
     QT_TRANSLATE_NOOP("Kelmorin", "reporté, pas avant le %1 : %2")};

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "app/shell/texts.h"
+#include "country/sources.h"
 #include "platform/win1252.h"
 
 namespace {
@@ -13,7 +14,8 @@ constexpr char kUndated[] =
     "e";
 
 QString Source(const TSourceEntry& entry) {
-    const QString name = entry.label != nullptr ? Text(entry.label) : win1252::ToUnicode(entry.ref);
+    QString name = entry.label != nullptr ? Text(entry.label) : win1252::ToUnicode(entry.ref);
+    if (entry.sourceKind == TSourceKind::Secondary) name = Text(texts::kSecondarySource).arg(name);
     if (entry.date.empty() || entry.date == kUndated) return name;
     return Text(texts::kSourceDated).arg(name, win1252::ToUnicode(entry.date));
 }
@@ -48,7 +50,9 @@ TProvenanceLine ProvenanceLine(const TProvenance& provenance, const TCountryTabl
         parts << Text(texts::kValueSources)
                          .arg(Text(model.Advice()[i].Name().c_str()),
                               sources.join(Text(texts::kSourceSeparator))) +
-                     OldMark(value, false);
+                     OldMark(value, false) +
+                     (OnlySecondary(value.sources) ? u' ' + Text(texts::kSecondaryOnlyMark)
+                                                   : QString());
     }
     // The row's own entries, and those no value could take, as written.
     QStringList row;

@@ -18,7 +18,8 @@ advice comes from: a real check date no later than the release, for each advice
 value at least one FIELD=REF (date) entry whose source the help and generate.py
 define with that date and whose coverage (fields and destinations) includes the
 row, no defined source left uncited, and an "À confirmer" note for each value
-generate.py marks as guessed. Malaria: a chemoprophylaxis names its medicines, each
+generate.py marks as guessed, and for each value whose only sources are
+secondary reports (press, tourism office, forum, blog: the register's kinds). Malaria: a chemoprophylaxis names its medicines, each
 a code the help's legend explains, and zones and medicines have their own sources
 (zones that no source gave say so in words, and need none). Every title, value,
 meaning and medicine of the vocabulary has its English beside the French in
@@ -463,6 +464,33 @@ def check_citations(rows, definitions, english, faults):
             faults.add("SOURCES", f"{ref} is defined but cited by no row")
 
 
+def check_kinds(definitions, faults):
+    """Each source says what it is; a copy, and only a copy, names the host its address holds."""
+    for ref, source in definitions.items():
+        if source.kind not in generate.KINDS:
+            faults.add("SOURCES", f"{ref}: kind {source.kind!r} is none of "
+                                  f"{', '.join(generate.KINDS)}")
+        elif (source.kind == generate.COPY) != bool(source.host):
+            faults.add("SOURCES", f"{ref}: a copy, and only a copy, names its host")
+        elif source.host not in source.url:
+            faults.add("SOURCES", f"{ref}: host {source.host!r} is not in its address")
+
+
+def check_secondary(where, pays, cited, note, definitions, faults):
+    """A value whose only sources are secondary reports is to confirm: the note begins
+    with "À confirmer" and names its field. cited is [(field, ref, date)]."""
+    refs = {}
+    for column, ref, _ in cited:
+        refs.setdefault(column, []).append(ref)
+    named = {column for match in UNCONFIRMED_FIELDS_RE.finditer(note)
+             for column in match.group(1).split(", ")} if note.startswith(UNCONFIRMED) else set()
+    for column, column_refs in refs.items():
+        kinds = {definitions[ref].kind for ref in column_refs if ref in definitions}
+        if kinds == {generate.SECONDARY} and len(kinds) and column not in named:
+            faults.add(where, f"{pays}: {column} rests on secondary reports only "
+                              f"({', '.join(column_refs)}) but is not to confirm")
+
+
 def check_table(path, vocabulary, sources, guessed, faults, definitions, english, medicines):
     """Returns the PAYS names of the table, in its order."""
     result = read_lines(path, faults)
@@ -506,6 +534,7 @@ def check_table(path, vocabulary, sources, guessed, faults, definitions, english
         cited = check_provenance(where, pays, maj, refs, note, sources, guessed.get(pays, ()),
                                  faults, {col: by_field[col] for col in DETAIL_FIELDS})
         citations.append((where, pays, cited))
+        check_secondary(where, pays, cited, note, definitions, faults)
     check_citations(citations, definitions, english, faults)
     if sources is not None and sources != set(definitions):
         faults.add(name, f"the help's sources page and generate.py define other references: "
@@ -865,6 +894,74 @@ def check_citations_self_test(faults):
                                             f"{'no fault' if expected is None else expected!r}")
 
 
+# What a source is: each case is a row's sources for one value and its note, against three
+# sources of each kind; it must give exactly its fault, or none.
+_KIND_DEFINITIONS = {
+    "OMS-T": generate.Source(("HVA", "PALU_ZONES"), "t", "t", "2024", "https://who.int/t", "t",
+                             generate.ALL, kind=generate.AUTHORITY),
+    "CDC-T-COPIE": generate.Source(("HVA",), "t", "t", "2024", "https://copies.example/cdc", "t",
+                                   generate.ALL, kind=generate.COPY, host="copies.example"),
+    "PRESSE-T": generate.Source(("HVA", "PALU_ZONES"), "t", "t", "2024", "https://news.example",
+                                "t", generate.ALL, kind=generate.SECONDARY),
+    "BLOG-T": generate.Source(("HVA",), "t", "t", "2024", "https://blog.example", "t",
+                              generate.ALL, kind=generate.SECONDARY),
+}
+_HVA_GUESS = "À confirmer : HVA « Recommandée », seules des sources secondaires le disent."
+SECONDARY_SELF_TEST = [
+    # (what, the value's field, its references, the row's note, words of the one fault)
+    ("an authority alone", "HVA", ["OMS-T"], "", None),
+    ("a copy of an authority alone", "HVA", ["CDC-T-COPIE"], "", None),
+    ("a secondary report alone", "HVA", ["PRESSE-T"], "", "HVA rests on secondary reports only"),
+    ("a secondary report alone, to confirm", "HVA", ["PRESSE-T"], _HVA_GUESS, None),
+    ("two secondary reports", "HVA", ["PRESSE-T", "BLOG-T"], "",
+     "HVA rests on secondary reports only"),
+    ("two secondary reports, to confirm", "HVA", ["PRESSE-T", "BLOG-T"], _HVA_GUESS, None),
+    ("a secondary report beside an authority", "HVA", ["PRESSE-T", "OMS-T"], "", None),
+    ("a secondary report beside a copy", "HVA", ["CDC-T-COPIE", "PRESSE-T"], "", None),
+    ("a secondary report, another field to confirm", "HVA", ["PRESSE-T"],
+     "À confirmer : RAGE « Non », absent des listes lues.", "HVA rests on secondary"),
+    ("a secondary report, said to confirm after the note's start", "HVA", ["PRESSE-T"],
+     "Hépatite A : épidémie. " + _HVA_GUESS, "HVA rests on secondary"),
+    ("malaria areas from a secondary report, to confirm with the level", "PALU_ZONES",
+     ["PRESSE-T"], "À confirmer : PALU, PALU_ZONES (zones d'un article de presse).", None),
+    ("malaria areas from a secondary report", "PALU_ZONES", ["PRESSE-T"], "",
+     "PALU_ZONES rests on secondary"),
+    ("malaria areas from an authority", "PALU_ZONES", ["OMS-T"], "", None),
+]
+KINDS_SELF_TEST = [
+    # (what, the source's kind and host, words of the one fault)
+    ("an authority", generate.AUTHORITY, "", None),
+    ("a copy with its host", generate.COPY, "copies.example", None),
+    ("a secondary report", generate.SECONDARY, "", None),
+    ("no kind", "", "", "is none of"),
+    ("the practitioner's own entry in the register", generate.LOCAL_ENTRY, "", "is none of"),
+    ("a copy without host", generate.COPY, "", "names its host"),
+    ("an authority with a host", generate.AUTHORITY, "copies.example", "names its host"),
+    ("a copy on another host than its address", generate.COPY, "elsewhere.example",
+     "not in its address"),
+]
+
+
+def check_secondary_self_test(faults):
+    for what, column, refs, note, expected in SECONDARY_SELF_TEST:
+        found = Faults()
+        check_secondary("t", "BENIN", [(column, ref, "2024") for ref in refs], note,
+                        _KIND_DEFINITIONS, found)
+        if (expected is None and found.lines) or (
+                expected is not None and (len(found.lines) != 1 or expected not in found.lines[0])):
+            faults.add("secondary self-test", f"{what}: {found.lines}, expected "
+                                              f"{'no fault' if expected is None else expected!r}")
+    for what, kind, host, expected in KINDS_SELF_TEST:
+        found = Faults()
+        check_kinds({"T": generate.Source(("HVA",), "t", "t", "2024",
+                                          "https://copies.example/t", "t", generate.ALL,
+                                          kind=kind, host=host)}, found)
+        if (expected is None and found.lines) or (
+                expected is not None and (len(found.lines) != 1 or expected not in found.lines[0])):
+            faults.add("kinds self-test", f"{what}: {found.lines}, expected "
+                                          f"{'no fault' if expected is None else expected!r}")
+
+
 ALERTS_FILE = "Kelmorin-alertes.csv"
 ALERTS_HEADER = "PAYS;MALADIE;SITUATION;DEPUIS;A_REVOIR_LE;SOURCES;NOTE"
 ALERT_DISEASES = ["Dengue", "Chikungunya", "Choléra", "Mpox"]
@@ -984,11 +1081,13 @@ def main(argv):
     check_aliases_self_test(faults)
     check_ranks_self_test(faults)
     check_citations_self_test(faults)
+    check_secondary_self_test(faults)
     check_malaria_self_test(faults)
     check_alerts_self_test(faults)
     check_english_self_test(faults)
     check_english(generate.VOCABULARY, generate.MEDICINES, faults)
     vocabulary = check_vocabulary(vocabulary_path, faults)
+    check_kinds(generate.SOURCES, faults)
     sources = read_source_references(sources_path, faults)
     names = check_table(table, vocabulary, sources, generate.guessed_values(), faults,
                         generate.SOURCES, aliases.english_names(),

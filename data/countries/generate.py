@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
-"""Builds the country table and its vocabulary from the data below.
+"""Builds the country table and its vocabulary from the data files beside it.
 
-One source of truth for the shipped table: the rows, the vocabulary of each
-column, what each value means, the sources behind the values and the notes
-that go with them. Run it after any change here:
+The data are CSV files a reviewer can open: sources.csv (the register of the
+sources a row may cite), advice.csv (the first eight advice columns),
+tbe-cholera.csv and malaria.csv (the columns after NOTE), each a line per
+destination with its values, their sources and its note. This script holds the
+vocabulary of each column and what each value means, assembles the rows, checks
+every citation against the register and words the notes. Run it after any
+change to them:
 
     python3 data/countries/generate.py
 
@@ -18,6 +22,7 @@ The reasons behind every choice (sources, regional rules, disagreements
 between sources, every value changed) are in data/countries/sources.md.
 """
 
+import csv
 import html
 import os
 import re
@@ -171,1161 +176,86 @@ class Source(NamedTuple):
     label: str  # what the window and the sheet show: publisher, kind of text
     covers: Cover  # the destinations it speaks of; fields says the diseases
     date_note: str = ""  # what the help adds to the date ("liste de 2017")
+    kind: str = ""  # one of KINDS
+    host: str = ""  # a copy's host, as its address names it; empty for the others
 
 
-# Every source a row may cite, by short reference. Dates are those of the text
-# as read, never the day it was read; "non datée" where the page gives none.
-# The help page sources.html and country/sourcelabels.h are generated from this
-# table, so a reference used in the table is always defined there, once.
-SOURCES = {
-    "OMS-FJ-2020": Source(
-        fields=("FIEVREJ",),
-        title="International travel and health, country list (1er juillet 2020)",
-        publisher="OMS (copie fdocuments.in)",
-        date="2020-07-01",
-        url="https://fdocuments.in/document/international-travel-and-health-01-july-2020-co"
-            "untry-.html",
-        label="OMS, liste des pays",
-        covers=ALL,
-    ),
-    "AMB-NEPAL-FJ": Source(
-        fields=("FIEVREJ",),
-        title="Countries with high risk of yellow fever and polio (règle d'entrée du Népal : "
-              "pays d'où le certificat est exigé)",
-        publisher="Ambassade des États-Unis au Népal, d'après l'OMS",
-        date="non datée", date_note="après 2020",
-        url="https://np.usembassy.gov/countries-with-high-risk-of-yellow-fever-and-polio/",
-        label="Ambassade É.-U. au Népal, règle d'entrée",
-        covers=Cover(names=("NEPAL",),
-                     note="règle d'entrée du Népal, pas la liste OMS des pays à risque"),
-    ),
-    "OMS-FJ-2017": Source(
-        fields=("FIEVREJ",),
-        title="Pays qui exigent une preuve de vaccination contre la fièvre jaune (liste OMS "
-              "2017 des pays l'exigeant de tous les voyageurs)",
-        publisher="Gevgelija Tourism, d'après l'OMS",
-        date="2017", date_note="liste de 2017",
-        url="https://fr.gevgelija-tourism.com/blog/planning/countries-that-need-proof-of-ye"
-            "llow-fever-vaccination.html",
-        label="Gevgelija Tourism, liste OMS",
-        covers=ALL,
-    ),
-    "MESVACCINS-2020": Source(
-        fields=("FIEVREJ",),
-        title="Vingt pays ont modifié leurs exigences de vaccination contre la fièvre jaune",
-        publisher="MesVaccins.net, d'après l'OMS",
-        date="2020-08-11",
-        url="https://www.mesvaccins.net/web/news/16295-vingt-pays-ont-modifie-leurs-exigenc"
-            "es-de-vaccination-contre-la-fievre-jaune",
-        label="MesVaccins.net, actualité",
-        covers=Cover(names=("BENIN", "BURKINA FASO", "BURUNDI", "KIRGHIZISTAN", "LAOS",
-                            "LESOTHO", "TCHAD"), note="les pays lus parmi les vingt"),
-    ),
-    "MESVACCINS-FJ": Source(
-        fields=("FIEVREJ",),
-        title="Exigences en matière de vaccination contre la fièvre jaune : mise à jour",
-        publisher="MesVaccins.net, d'après l'OMS",
-        date="non datée",
-        url="https://www.mesvaccins.net/web/news/2825-exigences-en-matiere-de-vaccination-c"
-            "ontre-la-fievre-jaune-mise-a-jour",
-        label="MesVaccins.net, actualité",
-        covers=Cover(names=("ILE DE PAQUES", "MALTE", "MAURICE", "MAYOTTE", "SEYCHELLES")),
-    ),
-    "SPF-ANNEXE1": Source(
-        fields=("FIEVREJ",),
-        title="Annexe 1 : pays où il y a un risque de transmission de la fièvre jaune et pays"
-              " exigeant la vaccination antiamarile (début du tableau)",
-        publisher="Santé publique France, HCSP (copie pdfslide.fr)",
-        date="non datée",
-        url="https://pdfslide.fr/documents/annexe-1-pays1-ou-il-y-a-un-risque-de-transmissi"
-            "on-de-la-annexe-1-pays1.html",
-        label="HCSP, annexe fièvre jaune (début)",
-        covers=Cover(first="AFGHANISTAN", last="EQUATEUR", note="partie lisible de la copie"),
-    ),
-    "SPF-2023": Source(
-        fields=("FIEVREJ",),
-        title="Voyage : nouveautés de l'édition 2023 des recommandations sanitaires pour les "
-              "voyageurs",
-        publisher="Santé publique France",
-        date="2023-07-05",
-        url="https://www.santepubliquefrance.fr/determinants-de-sante/voyage",
-        label="Santé publique France, nouveautés",
-        covers=Cover(names=("BELIZE", "DJIBOUTI", "IRAK", "JORDANIE", "PHILIPPINES", "QATAR")),
-    ),
-    "CDC-YB-2018": Source(
-        fields=("FIEVREJ",),
-        title="Yellow Book, Yellow Fever & Malaria Information, by Country (pages Mali, "
-              "Égypte, Somalie, Syrie, Équateur y compris les Galápagos)",
-        publisher="CDC (copie relief.unboundmedicine.com)",
-        date="2018", date_note="édition 2018",
-        url="https://relief.unboundmedicine.com/relief/view/cdc-yellow-book/204487/all/Yell"
-            "ow_Fever_&_Malaria_Information__By_Country",
-        label="CDC, Yellow Book (copie)",
-        covers=Cover(names=("EGYPTE", "EQUATEUR", "GALAPAGOS", "MALI", "SOMALIE", "SYRIE")),
-    ),
-    "CDC-YB-2026": Source(
-        fields=("FIEVREJ",),
-        title="Yellow Book 2026, Yellow Fever Vaccine and Malaria Prevention Information, by "
-              "Country (introduction et notes)",
-        publisher="CDC",
-        date="2026", date_note="édition 2026",
-        url="https://wwwnc.cdc.gov/travel/yellowbook/2020/preparing-international-travelers"
-            "/yellow-fever-vaccine-and-malaria-prophylaxis-information-by-country/ethiopia",
-        label="CDC, Yellow Book",
-        covers=Cover(names=("ERYTHREE", "SAO TOME-ET-PRINCIPE", "SOMALIE", "TANZANIE", "ZAMBIE"),
-                     note="pays à faible potentiel d'exposition nommés dans les notes"),
-    ),
-    "AP-OUGANDA-2024": Source(
-        fields=("FIEVREJ",),
-        title="Uganda tackles yellow fever with new travel requirement, vaccination campaign "
-              "for millions",
-        publisher="Associated Press (copie KRDO)",
-        date="2024-05-27",
-        url="https://krdo.com/news/2024/05/27/uganda-tackles-yellow-fever-with-new-travel-r"
-            "equirement-vaccination-campaign-for-millions/",
-        label="Associated Press, dépêche",
-        covers=Cover(names=("OUGANDA",)),
-    ),
-    "FSC-NIGERIA-2019": Source(
-        fields=("FIEVREJ",),
-        title="Travel advice: yellow fever certificate required for Nigeria",
-        publisher="Fleet Street Clinic, d'après l'OMS",
-        date="2019-07-25",
-        url="https://fleetstreetclinic.com/blog-resources/travel-advice-yellow-fever-certif"
-            "icate-required-for-nigeria/",
-        label="Fleet Street Clinic, conseil",
-        covers=Cover(names=("NIGERIA",)),
-    ),
-    "VBT-NIGERIA-2021": Source(
-        fields=("FIEVREJ",),
-        title="Yellow fever vaccination required to enter Nigeria",
-        publisher="Vax-Before-Travel, d'après les CDC",
-        date="2021-03-05",
-        url="https://www.vax-before-travel.com/2021/03/05/yellow-fever-vaccination-required"
-            "-enter-nigeria",
-        label="Vax-Before-Travel, actualité",
-        covers=Cover(names=("NIGERIA",)),
-    ),
-    "DIGWATCH-NIGERIA": Source(
-        fields=("FIEVREJ",),
-        title="Nigeria enforces e-yellow fever certificate",
-        publisher="Digital Watch Observatory",
-        date="non datée",
-        url="https://dig.watch/updates/nigeria-enforces-e-yellow-fever-certificate",
-        label="Digital Watch, actualité",
-        covers=Cover(names=("NIGERIA",)),
-    ),
-    "GN-TOURISME": Source(
-        fields=("FIEVREJ",),
-        title="Vaccins et traitement",
-        publisher="Ministère du Tourisme de Guinée",
-        date="non datée",
-        url="https://tourisme.gov.gn/venir-en-guinee/vaccins-et-traitement/",
-        label="Ministère guinéen du Tourisme",
-        covers=Cover(names=("GUINEE",)),
-    ),
-    "SR-CONSULAT": Source(
-        fields=("FIEVREJ",),
-        title="Gele koorts inenting verplicht ?",
-        publisher="Consulat général du Suriname à Amsterdam, relayé par STGCOS",
-        date="non datée",
-        url="http://stgcos.nl/nieuws-item/gele-koorts-inenting-verplicht",
-        label="Consulat du Suriname, avis",
-        covers=Cover(names=("SURINAME",)),
-    ),
-    "PHARMAWISE": Source(
-        fields=("FIEVREJ",),
-        title="Yellow card: what you need to know about yellow fever vaccine before "
-              "travelling (listes de l'Union africaine)",
-        publisher="PharmaWise",
-        date="non datée",
-        url="https://pharmawiseonline.com/yellow-card-what-you-need-to-know-about-yellow-fe"
-            "ver-vaccine-before-travelling",
-        label="PharmaWise, article",
-        covers=Cover(names=("GUINEE EQUATORIALE",)),
-    ),
-    "NATHNAC-FJ-2021": Source(
-        fields=("FIEVREJ",),
-        title="Yellow fever: updated country certificate requirements, 2021 (changements de la "
-              "liste OMS de 2021)",
-        publisher="NaTHNaC (Travel Health Pro), d'après l'OMS",
-        date="2021-05-26",
-        url="https://travelhealthpro.org.uk/news/581/yellow-fever-updated-country-certificate-"
-            "requirements-2021",
-        label="NaTHNaC, changements OMS 2021",
-        covers=Cover(names=("ANTIGUA-ET-BARBUDA", "GABON", "GUYANA", "LIBYE", "MALTE",
-                            "MOZAMBIQUE", "NIGERIA", "PHILIPPINES", "SOUDAN", "TCHAD",
-                            "TRINITE-ET-TOBAGO", "URUGUAY"),
-                     note="les pays dont l'exigence a changé en 2021"),
-    ),
-    "MSA-HAJJ-2020": Source(
-        fields=("FIEVREJ",),
-        title="Health guidelines during Hajj: yellow fever",
-        publisher="Ministère de la Santé d'Arabie saoudite",
-        date="2020-01-14",
-        url="https://www.moh.gov.sa/en/Hajj/HealthGuidelines/HealthGuidelinesDuringHajj/Pag"
-            "es/YellowFever.aspx",
-        label="Ministère saoudien de la Santé, Hajj",
-        covers=Cover(names=("ARABIE SAOUDITE",)),
-    ),
-    "VDM-COOK": Source(
-        fields=("FIEVREJ",),
-        title="Îles Cook : santé",
-        publisher="Voyageurs du Monde",
-        date="non datée",
-        url="https://www.voyageursdumonde.fr/voyage-sur-mesure/voyages/guide-voyage/iles-co"
-            "ok/sante",
-        label="Voyageurs du Monde, guide",
-        covers=Cover(names=("ILES COOK",)),
-    ),
-    "MDV-COOK": Source(
-        fields=("FIEVREJ",),
-        title="Formalités pour un voyage aux Îles Cook",
-        publisher="Monde du Voyage",
-        date="non datée",
-        url="https://www.monde-du-voyage.com/iles-cook/formalites",
-        label="Monde du Voyage, guide",
-        covers=Cover(names=("ILES COOK",)),
-    ),
-    "ZNZ-2011": Source(
-        fields=("FIEVREJ",),
-        title="Yellow fever - update (avis du ministère de la Santé de Zanzibar)",
-        publisher="Pure Zanzibar",
-        date="2011-02-03",
-        url="http://purezanzibar.blogspot.com/2011/02/yellow-fever-update.html",
-        label="Pure Zanzibar, avis du ministère",
-        covers=Cover(names=("TANZANIE",), note="Zanzibar"),
-    ),
-    "HELLOTZ": Source(
-        fields=("FIEVREJ",),
-        title="Yellow fever vaccination certificate when arriving in Tanzania and Zanzibar",
-        publisher="Hello Tanzania",
-        date="non datée",
-        url="https://hellotanzania.com/yellow-fever-vaccination/",
-        label="Hello Tanzania, guide",
-        covers=Cover(names=("TANZANIE",), note="Tanzanie et Zanzibar"),
-    ),
-    "DHC-GALAPAGOS": Source(
-        fields=("FIEVREJ",),
-        title="Vaccine advice: Galápagos, Ecuador",
-        publisher="Destination Health Clinic",
-        date="non datée",
-        url="https://destinationhealthclinic.com/vaccine_advice_galapagos_ecuador",
-        label="Destination Health Clinic, conseil",
-        covers=Cover(names=("GALAPAGOS",)),
-    ),
-    "CDC-POLIO-2026": Source(
-        fields=("DTPOLIO",),
-        title="Going abroad? CDC warns travelers about polio risk in several countries (avis "
-              "de niveau 2 du 3 mars 2026)",
-        publisher="CDC, via HealthDay",
-        date="2026-03-10",
-        url="https://www.healthday.com/health-news/public-health/going-abroad-cdc-warns-tra"
-            "velers-about-polio-risk-in-several-countries",
-        label="CDC, avis polio (HealthDay)",
-        covers=ALL,
-    ),
-    "HT-POLIO-2026": Source(
-        fields=("DTPOLIO",),
-        title="Polio risk rising globally: CDC issues travel advisory for 32 countries, full "
-              "list",
-        publisher="CDC, via Hindustan Times",
-        date="2026-03-07",
-        url="https://www.hindustantimes.com/world-news/us-news/polio-risk-rising-globally-c"
-            "dc-issues-travel-advisory-for-32-countries-full-list-finland-spain-israel-uk-1"
-            "01772830630959.html",
-        label="CDC, avis polio (Hindustan Times)",
-        covers=ALL,
-    ),
-    "OMS-POLIO-43": Source(
-        fields=("DTPOLIO",),
-        title="Statement of the Forty-third meeting of the Polio IHR Emergency Committee "
-              "(début : pays dont la situation a été revue)",
-        publisher="OMS",
-        date="2025-11-11",
-        url="https://www.who.int/news/item/11-11-2025-statement-of-the-forty-third-meeting-of-"
-            "the-polio-ihr-emergency-committee",
-        label="OMS, Comité d'urgence polio",
-        covers=Cover(names=("AFGHANISTAN", "ALLEMAGNE", "CAMEROUN", "ISRAEL", "PAKISTAN",
-                            "TCHAD"),
-                     note="réunion du 1er octobre 2025, début de la déclaration"),
-    ),
-    "PHAC-POLIO-2025": Source(
-        fields=("DTPOLIO",),
-        title="Polio: Advice for travellers (pays soumis aux recommandations temporaires de "
-              "l'OMS)",
-        publisher="Agence de la santé publique du Canada (copie ygotravels.com)",
-        date="2025-11-21",
-        url="http://www.ygotravels.com/508.html",
-        label="ASPC Canada, conseils polio",
-        covers=ALL,
-    ),
-    "PHAC-POLIO-2024": Source(
-        fields=("DTPOLIO",),
-        title="Polio: Advice for travellers (listes WPV1, cVDPV1, cVDPV3 et cVDPV2)",
-        publisher="Agence de la santé publique du Canada",
-        date="2024-05-06",
-        url="https://travel.gc.ca/travelling/health-safety/travel-health-notices/508",
-        label="ASPC Canada, conseils polio",
-        covers=ALL,
-    ),
-    "CDC-POLIO-2025": Source(
-        fields=("DTPOLIO",),
-        title="CDC Level 2 travel health notice: global polio",
-        publisher="CDC, via FirstNews360",
-        date="2025-08-12",
-        url="https://firstnews360.com/?p=137",
-        label="CDC, avis polio (FirstNews360)",
-        covers=ALL,
-    ),
-    "IMMUNIZE-VHA": Source(
-        fields=("HVA",),
-        title="Which travelers are recommended to receive HepA vaccine?",
-        publisher="Immunize.org",
-        date="2023-06-25",
-        url="https://www.immunize.org/ask-experts/which-travelers-are-recommended-to-receiv"
-            "e-hepa-vaccine/",
-        label="Immunize.org, question d'expert",
-        covers=ALL,
-    ),
-    "ECDC-VHA-2025": Source(
-        fields=("HVA",),
-        title="Five European countries have high probability of sustained hepatitis A "
-              "transmission (évaluation rapide de l'ECDC)",
-        publisher="ECDC, via World Today News et Vax-Before-Travel",
-        date="2025-06-18",
-        url="https://www.world-today-news.com/five-european-countries-have-high-probability"
-            "-of-sustained-hepatitis-a-transmission-vax-before-travel/",
-        label="ECDC, évaluation rapide",
-        covers=Cover(names=("ALLEMAGNE", "AUTRICHE", "HONGRIE", "REPUBLIQUE TCHEQUE",
-                            "SLOVAQUIE")),
-    ),
-    "PHS-VHA-2025": Source(
-        fields=("HVA",),
-        title="Hepatitis A in the Czech Republic",
-        publisher="Public Health Scotland (Fit for Travel)",
-        date="2025-05-13",
-        url="https://www.fitfortravel.nhs.uk/news/newsdetail.aspx?id=24898",
-        label="Public Health Scotland, actualité",
-        covers=Cover(names=("REPUBLIQUE TCHEQUE",)),
-    ),
-    "CDC-YB-VHB-2008": Source(
-        fields=("HVB",),
-        title="Health Information for International Travel 2008, chapitre 4 : Hepatitis, Viral, "
-              "Type B (prévalence du portage chronique par région du monde, début)",
-        publisher="CDC (archive web de l'université de North Texas)",
-        date="2008",
-        url="https://webarchive.library.unt.edu/eot2008/20090115085255/http://www2.ncid.cdc.gov/"
-            "travel/yb/utils/ybGet.asp?section=dis&obj=hbv.htm&cssNav=browseoyb",
-        label="CDC, règle régionale (hépatite B)",
-        covers=Cover(everywhere=True, note="règle par région du monde : portage de moins ou "
-                                           "de plus de 2 %"),
-    ),
-    "HCSP-2025": Source(
-        fields=("HVB", "TYPHIM", "MENINGOAC"),
-        title="Recommandations aux voyageurs : quelles nouveautés en 2025 ? (recommandations "
-              "sanitaires aux voyageurs 2025 du HCSP)",
-        publisher="La Revue du Praticien, d'après le HCSP",
-        date="2025",
-        url="https://www.larevuedupraticien.fr/article/recommandations-aux-voyageurs-quelle"
-            "s-nouveautes-en-2025",
-        label="HCSP, recommandations aux voyageurs",
-        covers=Cover(everywhere=True, note="règles générales, pas de liste par pays"),
-    ),
-    "CDC-TYPH-2011": Source(
-        fields=("TYPHIM",),
-        title="From the CDC: New Country-Specific Recommendations for Pre-Travel Typhoid "
-              "Vaccination (J Travel Med 18(6):430-433)",
-        publisher="CDC",
-        date="2011-11-01",
-        url="http://jtm.oxfordjournals.org/content/18/6/430",
-        label="CDC, règle régionale (typhoïde)",
-        covers=Cover(everywhere=True, note="règle par région du monde"),
-    ),
-    "OMS-MENINGITE-2009": Source(
-        fields=("MENINGOAC",),
-        title="Africa - Meningococcal disease",
-        publisher="OMS, Voyages internationaux et santé",
-        date="2009-03-20",
-        url="http://who.int/ith/updates/2009_03_20/en/",
-        label="OMS, ceinture de la méningite",
-        covers=ALL,
-    ),
-    "HPSC-2012": Source(
-        fields=("MENINGOAC",),
-        title="Meningitis in sub-Saharan Africa - recommendations for vaccination",
-        publisher="Health Protection Surveillance Centre (Irlande)",
-        date="2012",
-        url="http://www.hpsc.ie/news/newsarchive/2012newsarchive/title-13289-en.html",
-        label="HPSC Irlande, ceinture méningite",
-        covers=ALL,
-    ),
-    "SPF-EJ-2022": Source(
-        fields=("ENCEPHALJ",),
-        title="Encéphalite japonaise (pays concernés en 2022)",
-        publisher="Vaccination Info Service (Santé publique France)",
-        date="2022", date_note="liste de 2022",
-        url="https://vaccination-info-service.fr/Les-maladies-et-leurs-vaccins/Encephalite-"
-            "japonaise",
-        label="Vaccination Info Service, liste",
-        covers=ALL,
-    ),
-    "VIB-EJ": Source(
-        fields=("ENCEPHALJ",),
-        title="Vaccination contre l'encéphalite japonaise",
-        publisher="Vaccination-info.be",
-        date="non datée",
-        url="http://www.vaccination-info.be/vaccinations-du-voyageur/vaccination-contre-l-e"
-            "ncephalite-japonaise",
-        label="Vaccination-info.be, fiche",
-        covers=Cover(names=("HONG KONG",)),
-    ),
-    "CDC-RAGE-2023": Source(
-        fields=("RAGE",),
-        title="High-Risk Countries for Dog Rabies (lue jusqu'à « Nigeria »)",
-        publisher="CDC",
-        date="2023-01-24",
-        url="https://www.cdc.gov/importation/bringing-an-animal-into-the-united-states/high"
-            "-risk.html",
-        label="CDC, pays à haut risque de rage",
-        covers=Cover(first="Afghanistan", last="Nigeria", english=True,
-                     note="copie lue jusqu'à « Nigeria »"),
-    ),
-    "AB-RAGE-2023": Source(
-        fields=("RAGE",),
-        title="UAE, Saudi Arabia at 'high-risk' of rabies, US says (liste CDC des 110 pays)",
-        publisher="Arabian Business, d'après les CDC",
-        date="2023",
-        url="https://www.arabianbusiness.com/gcc/uae-saudi-arabia-at-high-risk-of-rabies-us"
-            "-says",
-        label="Arabian Business, liste des CDC",
-        covers=ALL,
-    ),
-    "CDC-RAGE-2021": Source(
-        fields=("RAGE",),
-        title="Liste CDC des pays à haut risque de rage canine du 14 juin 2021 (reproduite en"
-              " entier)",
-        publisher="CDC, via infektologie.cz",
-        date="2021-07-11",
-        url="https://infektologie.cz/zprava21-39.htm",
-        label="CDC, liste rage 2021 (copie)",
-        covers=ALL,
-    ),
-    "PETTRAVEL-RAGE": Source(
-        fields=("RAGE",),
-        title="Rabies high risk countries (liste des États-Unis, avec Ceuta et Melilla)",
-        publisher="PetTravel, d'après les CDC",
-        date="non datée", date_note="après 2023",
-        url="https://www.pettravel.com/rabies-high-risk-countries/",
-        label="PetTravel, liste des CDC",
-        covers=ALL,
-    ),
-    "PETTRAVEL-INDEMNES": Source(
-        fields=("RAGE",),
-        title="Rabies free countries (Nouvelle-Zélande, Australie, Islande, Singapour, Hawaï,"
-              " Guam, Hong Kong, Japon, Nouvelle-Calédonie, Fidji, Polynésie française, Îles "
-              "Marshall, Palaos, Maurice...)",
-        publisher="PetTravel, d'après les CDC et l'OMSA",
-        date="non datée",
-        url="https://www.pettravel.com/passports_rabies_free_countries.cfm",
-        label="PetTravel, pays indemnes de rage",
-        covers=ALL,
-    ),
-    "UKHSA-RAGE-2025": Source(
-        fields=("RAGE",),
-        title="Which countries carry the highest rabies risk? (liste UKHSA des pays à haut "
-              "risque, lue jusqu'à « Jan Mayen and S... »)",
-        publisher="UKHSA, via EIN News",
-        date="2025",
-        url="https://pinkslime.einnews.com/article/824040228",
-        label="UKHSA, pays à haut risque de rage",
-        covers=Cover(first="Afghanistan", last="Jan Mayen", english=True, names=("NORVEGE",),
-                     note="copie lue jusqu'à « Jan Mayen and S... » (Svalbard, Norvège)"),
-    ),
-    "DAILY8-RAGE-2025": Source(
-        fields=("RAGE",),
-        title="The countries where you're most at risk from rabies",
-        publisher="Daily8, d'après l'UKHSA",
-        date="2025",
-        url="https://www.daily8.com/en/article/97c882de0cd24c0dcf30fe1e175f3c82",
-        label="Daily8, d'après l'UKHSA",
-        covers=Cover(names=("COSTA RICA", "MEXIQUE")),
-    ),
-    "METRO-RAGE-2025": Source(
-        fields=("RAGE",),
-        title="Countries with rabies after woman dies post holiday (liste A-Z des risques)",
-        publisher="Metro, d'après l'UKHSA (copie alongwalker.com)",
-        date="2025",
-        url="https://my.alongwalker.com/z/15549.html",
-        label="Metro, d'après l'UKHSA",
-        covers=ALL,
-    ),
-    "NATHNAC-2018": Source(
-        fields=("RAGE",),
-        title="Country specific rabies risk and recommendations 2018 updated",
-        publisher="NaTHNaC (Travel Health Pro)",
-        date="2018-07-02",
-        url="https://travelhealthpro.org.uk/news/326/country-specific-rabies-risk-and-recom"
-            "mendations-2018-updated",
-        label="NaTHNaC, rage par pays",
-        covers=ALL,
-    ),
-    "PHE-RAGE-2018": Source(
-        fields=("RAGE",),
-        title="Popular UK holiday destinations classed as 'high risk' for rabies",
-        publisher="The Independent, d'après Public Health England",
-        date="2018",
-        url="https://the-independent.com/travel/news-and-advice/rabies-travel-advice-uk-mor"
-            "occo-turkey-egypt-high-risk-foreign-office-a8633011.html",
-        label="The Independent, d'après PHE",
-        covers=Cover(names=("LITUANIE", "MONTENEGRO", "ROUMANIE", "SERBIE")),
-    ),
-    "SPF-VIS-TBE": Source(
-        fields=("ENCEPHTIQ",),
-        title="Encéphalite à tiques (recommandations pour les voyageurs : pays où la "
-              "vaccination est recommandée, pays où elle se discute au cas par cas)",
-        publisher="Santé publique France, Vaccination Info Service",
-        date="non datée", date_note="« Mis à jour le » sans date dans la copie lue",
-        url="https://vaccination-info-service.fr/Les-maladies-et-leurs-vaccins/Encephalite-a-"
-            "tiques",
-        label="Vaccination Info Service, liste",
-        covers=Cover(everywhere=True,
-                     note="« recommandée » dans 13 pays d'Europe, « au cas par cas » dans 21 "
-                          "pays d'Europe et 6 hors d'Europe, un pays non nommé n'est pas "
-                          "concerné"),
-    ),
-    "SPF-VISPRO-TBE": Source(
-        fields=("ENCEPHTIQ",),
-        title="Encéphalite à tiques (site pour les professionnels : régions d'endémie hors "
-              "d'Europe)",
-        publisher="Santé publique France, Vaccination Info Service (professionnels)",
-        date="non datée", date_note="« Mis à jour le » sans date dans la copie lue",
-        url="http://professionnels.vaccination-info-service.fr/Maladies-et-leurs-vaccins/Ence"
-            "phalite-a-tiques",
-        label="Vaccination Info Service pro, fiche",
-        covers=Cover(names=("CHINE", "COREE DU SUD", "JAPON", "KIRGHIZISTAN", "MONGOLIE",
-                            "RUSSIE"),
-                     note="pays hors d'Europe nommés, sans les niveaux en Europe"),
-    ),
-    "MESVACCINS-TBE-2021": Source(
-        fields=("ENCEPHTIQ",),
-        title="Encéphalite à tiques, recommandations pour les voyageurs, mise à jour 2021 (lue "
-              "jusqu'à « Kirghizstan »)",
-        publisher="MesVaccins.net",
-        date="2021",
-        url="http://www.mesvaccins.net/web/diseases/27-encephalite-a-tiques",
-        label="MesVaccins.net, fiche maladie",
-        covers=Cover(names=("ALBANIE", "ALLEMAGNE", "ARMENIE", "AUTRICHE", "BELGIQUE",
-                            "BIELORUSSIE", "BOSNIE-HERZEGOVINE", "BULGARIE", "CHINE",
-                            "COREE DU SUD", "CROATIE", "DANEMARK", "ESTONIE", "FINLANDE",
-                            "FRANCE", "HONGRIE", "ITALIE", "JAPON", "KAZAKHSTAN", "KIRGHIZISTAN",
-                            "LETTONIE", "LITUANIE", "MACEDOINE DU NORD", "MOLDAVIE",
-                            "MONTENEGRO", "NORVEGE", "PAYS-BAS", "POLOGNE",
-                            "REPUBLIQUE TCHEQUE", "ROUMANIE", "ROYAUME-UNI", "RUSSIE", "SERBIE",
-                            "SLOVAQUIE", "SLOVENIE", "SUEDE", "SUISSE", "UKRAINE"),
-                     note="pays cités, sans leur niveau (perdu dans la copie lue)"),
-    ),
-    "NATHNAC-TBE-SITATA": Source(
-        fields=("ENCEPHTIQ",),
-        title="Vaccination recommandée pour l'encéphalite à tiques en Europe (alerte relayant "
-              "le NaTHNaC)",
-        publisher="Sitata, d'après le NaTHNaC",
-        date="non datée",
-        url="https://www.sitata.com/fr/alerts/18adf7f9-cd8b-483c-a756-d161aa690388",
-        label="NaTHNaC, via Sitata",
-        covers=Cover(names=("ALLEMAGNE", "BELGIQUE", "COREE DU NORD", "CROATIE", "DANEMARK",
-                            "FINLANDE", "FRANCE", "GRECE", "ITALIE", "JAPON", "KAZAKHSTAN",
-                            "KIRGHIZISTAN", "KOSOVO", "LETTONIE", "MACEDOINE DU NORD",
-                            "MOLDAVIE", "MONGOLIE", "MONTENEGRO", "NORVEGE", "PAYS-BAS",
-                            "POLOGNE", "REPUBLIQUE TCHEQUE", "ROUMANIE", "ROYAUME-UNI",
-                            "RUSSIE", "SERBIE", "SLOVAQUIE", "SUEDE", "UKRAINE"),
-                     note="pays cités ; liste incomplète (sans l'Autriche ni la Suisse), "
-                          "jamais citée pour « Non »"),
-    ),
-    "OFSP-TBE-2019": Source(
-        fields=("ENCEPHTIQ",),
-        title="Encéphalite à tique : vaccination recommandée (communiqué de l'Office fédéral de "
-              "la santé publique)",
-        publisher="24 heures (Lausanne), d'après l'OFSP",
-        date="2019-02",
-        url="https://www.24heures.ch/suisse/Encephalite-a-tique-vaccination-recommandee/story"
-            "/26487972",
-        label="OFSP Suisse, via 24 heures",
-        covers=Cover(names=("SUISSE",)),
-    ),
-    "RKI-FSME-2025": Source(
-        fields=("ENCEPHTIQ",),
-        title="FSME-Risikogebiete in Deutschland (Epidemiologisches Bulletin 9/2025), lu dans "
-              "deux reprises (hausaerztlichepraxis.digital, travellers-ontour.de), pas "
-              "l'original",
-        publisher="Robert Koch-Institut, via Hausärztliche Praxis",
-        date="2025-02-27",
-        url="https://www.hausaerztlichepraxis.digital/?p=160867",
-        label="RKI, districts à risque (reprises)",
-        covers=Cover(names=("ALLEMAGNE",)),
-    ),
-    "FFT-TBE-LI-2024": Source(
-        fields=("ENCEPHTIQ",),
-        title="Tick-borne encephalitis in Switzerland and Liechtenstein",
-        publisher="Public Health Scotland (Fit for Travel)",
-        date="2024-04-19",
-        url="https://fitfortravel.nhs.uk/news/newsdetail.aspx?id=24647",
-        label="Public Health Scotland, actualité",
-        covers=Cover(names=("LIECHTENSTEIN", "SUISSE")),
-    ),
-    "MESVACCINS-CH-2025": Source(
-        fields=("ENCEPHTIQ",),
-        title="La Suisse signale ses premiers cas d'encéphalite à tiques (d'après la Radio "
-              "Télévision Suisse)",
-        publisher="MesVaccins.net, d'après la RTS et l'OFSP",
-        date="non datée", date_note="écrite en février 2025 d'après son contenu",
-        url="https://cdnsw.mesvaccins.net/web/news/22887",
-        label="MesVaccins.net, actualité",
-        covers=Cover(names=("LIECHTENSTEIN", "SUISSE")),
-    ),
-    "EUROSURV-TBE-2018": Source(
-        fields=("ENCEPHTIQ",),
-        title="Tick-borne encephalitis in Europe, 2012 to 2016 (Beauté et al., Euro Surveill "
-              "23(45))",
-        publisher="Eurosurveillance (ECDC)",
-        date="2018-11-08",
-        url="https://pmc.ncbi.nlm.nih.gov/articles/PMC6234529",
-        label="Eurosurveillance, cas 2012-2016",
-        covers=Cover(names=("ESPAGNE", "IRLANDE"),
-                     note="pays sans aucun cas déclaré de 2012 à 2016"),
-    ),
-    "LUXTODAY-TBE": Source(
-        fields=("ENCEPHTIQ",),
-        title="Is Luxembourg at risk of tick-borne encephalitis? (d'après le ministère de la "
-              "Santé)",
-        publisher="Luxtoday",
-        date="non datée", date_note="écrite en 2025 d'après son contenu",
-        url="https://luxtoday.lu/en/health-and-the-environment/is-luxembourg-at-risk-of-tick-b"
-            "orne-encephalitis",
-        label="Luxtoday, article",
-        covers=Cover(names=("LUXEMBOURG",)),
-    ),
-    "ECDC-CHOL-2026-01": Source(
-        fields=("CHOLERA",),
-        title="Cholera worldwide overview, monthly update as of 28 January 2026 (pays ayant "
-              "signalé de nouveaux cas du 24 décembre 2025 au 28 janvier 2026)",
-        publisher="ECDC",
-        date="2026-01-28",
-        url="https://www.ecdc.europa.eu/en/node/33195",
-        label="ECDC, choléra dans le monde",
-        covers=Cover(everywhere=True, note="pays ayant signalé des cas dans la période"),
-    ),
-    "ECDC-CHOL-2025-11": Source(
-        fields=("CHOLERA",),
-        title="Cholera worldwide overview, monthly update as of 25 November 2025 (nouveaux cas "
-              "du 29 octobre au 25 novembre 2025)",
-        publisher="ECDC",
-        date="2025-11-25",
-        url="https://www.ecdc.europa.eu/en/all-topics-zcholerasurveillance-and-disease-data/cho"
-            "lera-monthly",
-        label="ECDC, choléra dans le monde",
-        covers=Cover(names=("AFGHANISTAN", "ANGOLA", "BIRMANIE", "BURUNDI", "ETHIOPIE",
-                            "KENYA", "MOZAMBIQUE", "NEPAL", "SOUDAN", "SOUDAN DU SUD", "TCHAD"),
-                     note="les 11 pays qu'elle nomme"),
-    ),
-    "ECDC-CHOL-2025-10": Source(
-        fields=("CHOLERA",),
-        title="Cholera worldwide overview, monthly update as of 29 October 2025 (nouveaux cas "
-              "du 2 mai au 29 octobre 2025)",
-        publisher="ECDC",
-        date="2025-10-29",
-        url="https://www.ecdc.europa.eu/en/all-topics-z/cholera/surveillance-and-disease-data/"
-            "cholera-monthly",
-        label="ECDC, choléra dans le monde",
-        covers=Cover(everywhere=True, note="pays ayant signalé des cas dans la période"),
-    ),
-    "ECDC-CHOL-2025-03": Source(
-        fields=("CHOLERA",),
-        title="Cholera worldwide overview, monthly update as of 24 March 2025 (nouveaux cas du "
-              "20 février au 17 mars 2025)",
-        publisher="ECDC",
-        date="2025-03-24",
-        url="https://ecdc.europa.eu/en/all-topics-z/cholera/surveillance-and-disease-data/chole"
-            "ra-monthly",
-        label="ECDC, choléra dans le monde",
-        covers=Cover(everywhere=True, note="pays ayant signalé des cas dans la période"),
-    ),
-    "OMS-AFRO-CHOL-2025-04": Source(
-        fields=("CHOLERA",),
-        title="Monthly Regional Cholera Bulletin: April 2025 (pays touchés en 2025 jusqu'au 27 "
-              "avril)",
-        publisher="OMS, bureau régional de l'Afrique",
-        date="2025-04", date_note="données au 27 avril 2025",
-        url="https://www.afro.who.int/pt/node/21470",
-        label="OMS Afrique, bulletin choléra",
-        covers=Cover(names=("AFRIQUE DU SUD", "ALGERIE", "ANGOLA", "BENIN", "BOTSWANA",
-                            "BURKINA FASO", "BURUNDI", "CAMEROUN", "CAP-VERT", "COMORES",
-                            "CONGO", "COTE D'IVOIRE", "ERYTHREE", "ESWATINI", "ETHIOPIE",
-                            "GABON", "GAMBIE", "GHANA", "GUINEE", "GUINEE EQUATORIALE",
-                            "GUINEE-BISSAU", "KENYA", "LESOTHO", "LIBERIA", "MADAGASCAR",
-                            "MALAWI", "MALI", "MAURICE", "MAURITANIE", "MOZAMBIQUE", "NAMIBIE",
-                            "NIGER", "NIGERIA", "OUGANDA", "REPUBLIQUE CENTRAFRICAINE",
-                            "REPUBLIQUE DEMOCRATIQUE DU CONGO", "RWANDA",
-                            "SAO TOME-ET-PRINCIPE", "SENEGAL", "SEYCHELLES", "SIERRA LEONE",
-                            "SOUDAN DU SUD", "TANZANIE", "TCHAD", "TOGO", "ZAMBIE",
-                            "ZIMBABWE"),
-                     note="les États membres de la Région africaine de l'OMS"),
-    ),
-    "SPF-VIS-CHOL": Source(
-        fields=("CHOLERA",),
-        title="Choléra (site pour les professionnels : indications du vaccin)",
-        publisher="Santé publique France, Vaccination Info Service (professionnels)",
-        date="non datée", date_note="après mars 2024",
-        url="https://professionnels.vaccination-info-service.fr/Maladies-et-leurs-vaccins/Chol"
-            "era",
-        label="Vaccination Info Service pro, fiche",
-        covers=Cover(everywhere=True, note="règle française, pas de liste par pays"),
-    ),
-    # Malaria (malaria.md says what was read in each).
-    "CDC-PALU-T3": Source(
-        fields=("PALU", "PALU_ZONES", "PALU_MEDIC"),
-        title="Malaria Information and Prophylaxis, by Country (version sans "
-              "colonne de risque relatif, tafénoquine dans les recommandations), lettres E, G, "
-              "I et V",
-        publisher="Centers for Disease Control and Prevention (CDC)",
-        date="non datée", date_note="postérieure à 2021",
-        url="https://www.cdc.gov/malaria/travelers/country_table/e.html",
-        label="CDC, paludisme par pays",
-        covers=Cover(names=("ALLEMAGNE", "EGYPTE", "EQUATEUR", "ERYTHREE", "ESTONIE",
-                          "ESWATINI", "GABON", "GALAPAGOS", "GAMBIE", "GEORGIE", "GHANA",
-                          "GIBRALTAR", "GRECE", "GRENADE", "GROENLAND", "GUADELOUPE", "GUAM",
-                          "GUATEMALA", "GUINEE EQUATORIALE", "ILE DE PAQUES", "INDE",
-                          "INDONESIE", "IRAN", "ISLANDE", "SAINT-BARTHELEMY", "SAINT-MARTIN",
-                          "SALVADOR", "VANUATU", "VENEZUELA", "VIETNAM"),
-                     note="lignes lues des lettres E, G, I et V"),
-    ),
-    "CDC-PALU-T2": Source(
-        fields=("PALU", "PALU_ZONES", "PALU_MEDIC"),
-        title="Malaria Information and Prophylaxis, by Country (version avec "
-              "risque relatif et tafénoquine « when available »), lettres L, P et E",
-        publisher="Centers for Disease Control and Prevention (CDC)",
-        date="non datée", date_note="postérieure à juillet 2018",
-        url="https://www.cdc.gov/malaria/travelers/country_table/l.html",
-        label="CDC, paludisme par pays",
-        covers=Cover(names=("LAOS", "LESOTHO", "LETTONIE", "LIBAN", "LIBERIA", "LIBYE",
-                          "LIECHTENSTEIN", "LITUANIE", "LUXEMBOURG", "PAKISTAN", "PALAOS",
-                          "PANAMA", "PAPOUASIE-NOUVELLE-GUINEE", "PARAGUAY"),
-                     note="lignes lues des lettres L, P et E"),
-    ),
-    "CDC-PALU-T1": Source(
-        fields=("PALU", "PALU_ZONES", "PALU_MEDIC"),
-        title="Malaria Information and Prophylaxis, by Country (ancienne "
-              "présentation), lettres B, N, P, S et T",
-        publisher="Centers for Disease Control and Prevention (CDC)",
-        date="non datée", date_note="antérieure à 2018",
-        url="http://www.cdc.gov/malaria/travelers/country_table/b.html",
-        label="CDC, paludisme par pays",
-        covers=Cover(names=("ARABIE SAOUDITE", "BAHAMAS", "BAHREIN", "BANGLADESH", "BARBADE",
-                          "BELGIQUE", "BENIN", "BERMUDES", "BHOUTAN", "BIELORUSSIE",
-                          "BONAIRE", "CURACAO", "ILES SALOMON", "NAMIBIE", "NAURU", "NEPAL",
-                          "NICARAGUA", "NOUVELLE-CALEDONIE", "NOUVELLE-ZELANDE", "PAYS-BAS",
-                          "PEROU", "SAINT-CHRISTOPHE-ET-NIEVES", "SAINT-MARIN",
-                          "SAINT-PIERRE-ET-MIQUELON", "SAINT-VINCENT-ET-LES-GRENADINES",
-                          "SAINTE-LUCIE", "SAMOA", "SAO TOME-ET-PRINCIPE", "SENEGAL",
-                          "SERBIE", "SEYCHELLES", "SIERRA LEONE", "SINGAPOUR", "SINT MAARTEN",
-                          "SLOVAQUIE", "SLOVENIE", "SOMALIE", "TAIWAN", "TANZANIE",
-                          "THAILANDE", "TOGO", "TONGA", "TRINITE-ET-TOBAGO", "TUNISIE"),
-                     note="lignes lues des lettres B, N, P, S et T"),
-    ),
-    "CDC-YB-2018-PALU": Source(
-        fields=("PALU", "PALU_ZONES", "PALU_MEDIC"),
-        title="CDC Yellow Book 2018, Yellow Fever & Malaria Information, by "
-              "Country (pages Brésil, Mali, Pérou, Somalie, Syrie)",
-        publisher="Centers for Disease Control and Prevention (CDC), copie "
-                  "relief.unboundmedicine.com",
-        date="2018",
-        url="https://relief.unboundmedicine.com/relief/view/cdc-yellow-book/204522/all/Brazil",
-        label="CDC, Yellow Book 2018",
-        covers=Cover(names=("BRESIL", "MALI", "PEROU", "SOMALIE", "SYRIE")),
-    ),
-    "CDC-PALU-ZA-2017": Source(
-        fields=("PALU", "PALU_ZONES", "PALU_MEDIC"),
-        title="Update: South Africa, Limpopo, and Northwest Provinces: No "
-              "further cases in non-endemic areas",
-        publisher="Centers for Disease Control and Prevention (CDC)",
-        date="2017-07", date_note="mois donné par l'adresse",
-        url="https://www.cdc.gov/malaria/new_info/2017/south_africa_july_2017.html",
-        label="CDC, mise à jour paludisme",
-        covers=Cover(names=("AFRIQUE DU SUD",)),
-    ),
-    "NDOH-ZA-PALU": Source(
-        fields=("PALU_ZONES",),
-        title="Where does malaria occur in and around South Africa?",
-        publisher="Département de la Santé d'Afrique du Sud (site d'aide "
-                  "vaccination.sacoronavirus.co.za)",
-        date="non datée",
-        url="https://vaccination.sacoronavirus.co.za/support/solutions/articles/10100050457"
-            "3-where-does-malaria-occur-in-and-around-south-africa-",
-        label="Santé Afrique du Sud, paludisme",
-        covers=Cover(names=("AFRIQUE DU SUD",)),
-    ),
-    "NICD-ZA-2018": Source(
-        fields=("PALU_ZONES",),
-        title="Revised malaria risk map for South Africa (projet technique "
-              "final, sous réserve d'approbation)",
-        publisher="NICD-NHLS, Centre for Emerging Zoonotic and Parasitic "
-                  "Diseases (copie docslib.org)",
-        date="2018-09",
-        url="https://docslib.org/doc/2783173/revised-malaria-risk-map-for-south-africa",
-        label="NICD, carte du risque (projet)",
-        covers=Cover(names=("AFRIQUE DU SUD",)),
-    ),
-    "OMS-CERT-2024": Source(
-        fields=("PALU",),
-        title="Egypt certified malaria-free, avec la liste complète des pays "
-              "certifiés par l'OMS et leurs années",
-        publisher="AFP via AllAfrica, d'après l'OMS",
-        date="2024-10-21",
-        url="https://allafrica.com/stories/202410210133.html",
-        label="AFP, d'après l'OMS (certifiés)",
-        covers=Cover(names=("ALGERIE", "ARGENTINE", "ARMENIE", "AUSTRALIE", "AZERBAIDJAN",
-                          "BELIZE", "BOSNIE-HERZEGOVINE", "BRUNEI", "BULGARIE", "CAP-VERT",
-                          "CEUTA", "CHINE", "CHYPRE", "CROATIE", "CUBA", "DOMINIQUE",
-                          "EGYPTE", "EMIRATS ARABES UNIS", "ESPAGNE", "ETATS-UNIS", "GRENADE",
-                          "HAWAI", "HONGRIE", "ITALIE", "JAMAIQUE", "JORDANIE",
-                          "KIRGHIZISTAN", "LA REUNION", "MACEDOINE DU NORD", "MALDIVES",
-                          "MAROC", "MAURICE", "MELILLA", "MONTENEGRO", "OUZBEKISTAN",
-                          "PARAGUAY", "PAYS-BAS", "POLOGNE", "PORTUGAL", "ROUMANIE",
-                          "SAINTE-LUCIE", "SALVADOR", "SERBIE", "SINGAPOUR", "SLOVAQUIE",
-                          "SLOVENIE", "SRI LANKA", "SUEDE", "TRINITE-ET-TOBAGO",
-                          "TURKMENISTAN"),
-                     note="pays nommés dans la liste des pays "
-                          "certifiés"),
-    ),
-    "OMS-CERT-TJ-AZ": Source(
-        fields=("PALU",),
-        title="WHO certifies Azerbaijan and Tajikistan as malaria-free",
-        publisher="Raman Academy (actualité), d'après l'OMS",
-        date="2023-03-29", date_note="date de la certification",
-        url="https://ramanacademy.in/daily-current-affairs/the-world-health-organization-wh"
-            "o-has-certified-azerbaijan-and-tajikistan-as-malaria-free/",
-        label="Raman Academy, d'après l'OMS",
-        covers=Cover(names=("AZERBAIDJAN", "TADJIKISTAN")),
-    ),
-    "OMS-CERT-GEORGIE": Source(
-        fields=("PALU",),
-        title="Georgia: Malaria-Free Certification 'A Huge Milestone Worth "
-              "Marking'",
-        publisher="ONU Info via Scoop (communiqué de l'OMS)",
-        date="2025-01-23",
-        url="https://www.scoop.co.nz/stories/WO2501/S00236/georgia-malaria-free-certificati"
-            "on-a-huge-milestone-worth-marking.htm",
-        label="ONU Info, d'après l'OMS",
-        covers=Cover(names=("GEORGIE",)),
-    ),
-    "MLO-EUROPE-2025": Source(
-        fields=("PALU",),
-        title="Georgia declared malaria-free (citations de l'OMS sur la Région "
-              "européenne)",
-        publisher="MLO (Medical Laboratory Observer)",
-        date="2025",
-        url="https://www.mlo-online.com/disease/news/55263588/georgia-declared-malaria-free",
-        label="MLO, d'après l'OMS",
-        covers=Cover(names=("TURQUIE",)),
-    ),
-    "OMS-CERT-SURINAME": Source(
-        fields=("PALU",),
-        title="Suriname certified malaria-free by WHO",
-        publisher="OPS/OMS, via AshTip et Devdiscourse",
-        date="2025-06-30",
-        url="https://www.devdiscourse.com/article/health/3487957-suriname-becomes-first-ama"
-            "zon-nation-to-earn-who-malaria-free-certification",
-        label="Devdiscourse, d'après l'OPS/OMS",
-        covers=Cover(names=("SURINAME",)),
-    ),
-    "OMS-CERT-TIMOR": Source(
-        fields=("PALU",),
-        title="Timor-Leste achieves historic malaria-free status",
-        publisher="News-Medical, d'après le communiqué de l'OMS",
-        date="2025-07-24",
-        url="https://www.news-medical.net/news/20250724/Timor-Leste-achieves-historic-malar"
-            "ia-free-status.aspx",
-        label="News-Medical, d'après l'OMS",
-        covers=Cover(names=("TIMOR ORIENTAL",)),
-    ),
-    "CATMAT-2014": Source(
-        fields=("PALU", "PALU_ZONES", "PALU_MEDIC"),
-        title="Résumé des recommandations du CCMTMV sur la prévention du "
-              "paludisme (tableau des pays à faible transmission, extrait)",
-        publisher="Agence de la santé publique du Canada, RMTC 40-7",
-        date="2014-04-03",
-        url="https://www.canada.ca/fr/sante-publique/services/rapports-publications/releve-"
-            "maladies-transmissibles-canada-rmtc/numero-mensuel/2014-40/rmtc-volume-40-7-3-"
-            "avril-2014/rmtc-volume-40-7-3-avril-2014-1.html",
-        label="ASPC, CCMTMV (RMTC 2014)",
-        covers=Cover(names=("MEXIQUE", "REPUBLIQUE DOMINICAINE")),
-    ),
-    "MALARIASITE-AFR": Source(
-        fields=("PALU", "PALU_ZONES", "PALU_MEDIC"),
-        title="Malaria in Africa: Risk, Resistance and Prophylaxis (début du "
-              "tableau africain, Algérie à Congo)",
-        publisher="malariasite.com (compilation tierce)",
-        date="non datée",
-        url="https://malariasite.com/malaria-risk",
-        label="malariasite.com, compilation",
-        covers=Cover(names=("ANGOLA", "BENIN", "BOTSWANA", "BURKINA FASO", "BURUNDI",
-                          "CAMEROUN", "COMORES", "CONGO", "REPUBLIQUE CENTRAFRICAINE", "TCHAD")),
-    ),
-    "FFT-NIGERIA-2012": Source(
-        fields=("PALU",),
-        title="Malaria in Nigeria (actualité)",
-        publisher="Fit for Travel, NHS Scotland",
-        date="2012-05-03",
-        url="https://fitfortravel.nhs.uk/news/newsdetail.aspx?id=18767",
-        label="Fit for Travel (NHS Scotland)",
-        covers=Cover(names=("NIGERIA",)),
-    ),
-    "FFT-ZIMBABWE-2013": Source(
-        fields=("PALU", "PALU_ZONES"),
-        title="Malaria in Zimbabwe (actualité)",
-        publisher="Fit for Travel, NHS Scotland",
-        date="2013-01-28",
-        url="https://fitfortravel.scot.nhs.uk/news/newsdetail.aspx?id=18910",
-        label="Fit for Travel (NHS Scotland)",
-        covers=Cover(names=("ZIMBABWE",)),
-    ),
-    "MEDSCAPE-NIGERIA-2021": Source(
-        fields=("PALU", "PALU_MEDIC"),
-        title="A Man With Fever, Fatigue, and a Trip to Nigeria (Dean M. Sayre)",
-        publisher="Medscape",
-        date="2021-03-04",
-        url="https://www.medscape.com/viewarticle/946721_5",
-        label="Medscape, cas clinique",
-        covers=Cover(names=("NIGERIA",)),
-    ),
-    "CDC-HAITI-SEISME": Source(
-        fields=("PALU", "PALU_MEDIC"),
-        title="Malaria in post-earthquake Haiti: CDC's recommendations for "
-              "prevention and treatment",
-        publisher="Centers for Disease Control and Prevention (CDC Stacks)",
-        date="non datée", date_note="postérieure au séisme de janvier 2010",
-        url="https://stacks.cdc.gov/view/cdc/27949",
-        label="CDC, Haïti après le séisme",
-        covers=Cover(names=("HAITI",)),
-    ),
-    "TRAVELDOCTOR-AMN": Source(
-        fields=("PALU",),
-        title="Tableau « North America » (Amérique du Nord et Caraïbes : "
-              "paludisme, schéma, vaccins), extrait",
-        publisher="Traveldoctor (clinique britannique du voyage)",
-        date="non datée",
-        url="http://traveldoctor.co.uk/namerica.htm",
-        label="Traveldoctor, tableau régional",
-        covers=Cover(names=("ANGUILLA", "ANTIGUA-ET-BARBUDA", "ARUBA", "CANADA", "ILES CAIMANS")),
-    ),
-    "FFT-OUGANDA-2019": Source(
-        fields=("PALU", "PALU_ZONES"),
-        title="Malaria in Uganda (actualité)",
-        publisher="Fit for Travel, Public Health Scotland",
-        date="2019-08-14",
-        url="https://www.fitfortravel.nhs.uk/news/newsdetail.aspx?id=23560",
-        label="Fit for Travel (NHS Scotland)",
-        covers=Cover(names=("OUGANDA",)),
-    ),
-    "FFT-RDC-2025": Source(
-        fields=("PALU",),
-        title="Democratic Republic of the Congo: respiratory infections "
-              "complicated by malaria (actualité)",
-        publisher="Fit for Travel, Public Health Scotland",
-        date="2025-01-07",
-        url="https://fitfortravel.scot.nhs.uk/news/newsdetail.aspx?id=24813",
-        label="Fit for Travel (NHS Scotland)",
-        covers=Cover(names=("REPUBLIQUE DEMOCRATIQUE DU CONGO",)),
-    ),
-    "TRAVAX-MALAISIE-2014": Source(
-        fields=("PALU", "PALU_ZONES"),
-        title="Malaria in Malaysia (actualité)",
-        publisher="TRAVAX, NHS Scotland",
-        date="2014-11-11",
-        url="https://travax.nhs.uk/outbreaks-index/outbreakitem?newsid=20620",
-        label="TRAVAX (NHS Scotland)",
-        covers=Cover(names=("MALAISIE",)),
-    ),
-    "CDC-YB-KENYA-2006": Source(
-        fields=("PALU", "PALU_ZONES", "PALU_MEDIC"),
-        title="Chapter 5 - Yellow Fever Vaccine Requirements and Information on "
-              "Malaria Risk and Prophylaxis, by Country, ligne Kenya (recopiée dans une "
-              "réponse de forum)",
-        publisher="CDC, copie fedest.com de Yahoo Questions/Réponses",
-        date="2006-08-10", date_note="date de la réponse, texte des CDC antérieur",
-        url="https://fedest.com/question/20060809223903AA1s7UV",
-        label="CDC, copie de forum (2006)",
-        covers=Cover(names=("KENYA",)),
-    ),
-    "CNHDE-ETHIOPIE-2007": Source(
-        fields=("PALU", "PALU_ZONES", "PALU_MEDIC"),
-        title="Chemoprophylaxis (programme paludisme)",
-        publisher="Center for National Health Development in Ethiopia (Earth "
-                  "Institute, université Columbia)",
-        date="2007-10-28", date_note="« Last updated »",
-        url="http://cnhde.ei.columbia.edu/programs/malaria/chemoprophylaxis.html",
-        label="CNHDE (Éthiopie)",
-        covers=Cover(names=("ETHIOPIE",)),
-    ),
-    "CSVBD-HK-2010": Source(
-        fields=("PALU",),
-        title="Global Malaria Risk Summary September 2010 (introduction)",
-        publisher="Scientific Committee on Vector-borne Diseases, Centre for "
-                  "Health Protection, Hong Kong (copie documents.pub)",
-        date="2010-09", date_note="date du titre",
-        url="https://documents.pub/document/global-malaria-risk-summary-september-2010-intr"
-            "oduction-cases-of-p-vivaxa.html",
-        label="CHP Hong Kong, comité scientifique",
-        covers=Cover(names=("HONG KONG",)),
-    ),
-    "MVP-OMS-LISTE-2018": Source(
-        fields=("PALU",),
-        title="Thinking of travelling? (liste des pays à risque de paludisme "
-              "d'après International Travel and Health de l'OMS)",
-        publisher="Malaria Vaccine Project (blog), d'après l'OMS",
-        date="2018-01-29",
-        url="https://malariavaccineproject.com/2018/01/29/thinking-of-travelling/",
-        label="Liste d'après l'OMS (2018)",
-        covers=Cover(everywhere=True,
-                     note="liste des pays à risque : un pays qu'elle "
-                          "ne nomme pas est sans risque selon elle ; ni niveau ni zones"),
-    ),
-    "OMS-ITH-2017-CH7": Source(
-        fields=("PALU_MEDIC",),
-        title="International travel and health, chapitre 7 Paludisme, tableau "
-              "7.1 (types de prévention A à D et médicaments de chacun)",
-        publisher="Organisation mondiale de la santé (copie ininet.org)",
-        date="2017", date_note="édition 2017",
-        url="http://ininet.org/pars_docs/refs/57/56958/ininet.org/pdfview/microsoft-word-it"
-            "h2017ch7-final-epub-accept-all-changes-docx.html?page=16",
-        label="OMS, règle des médicaments",
-        covers=Cover(everywhere=True,
-                     note="règle par type de risque, sans le type de "
-                          "chaque pays"),
-    ),
-    "SAFETRAVEL-MG-2019": Source(
-        fields=("PALU",),
-        title="Destinations : Madagascar, paludisme",
-        publisher="Safetravel (Comité d'experts suisse en médecine des "
-                  "voyages)",
-        date="2019-02-22", date_note="dernière mise à jour du site",
-        url="http://www.safetravel.ch/safetravel2/servlet/ch.ofac.wv.wv202j.pages.Wv202Dest"
-            "inationsCtrl?action=showPays&ref=MG",
-        label="Safetravel (experts suisses)",
-        covers=Cover(names=("MADAGASCAR",)),
-    ),
-    "SAFETRAVEL-MZ-2019": Source(
-        fields=("PALU",),
-        title="Destinations : Mozambique, paludisme",
-        publisher="Safetravel (Comité d'experts suisse en médecine des "
-                  "voyages)",
-        date="2019-04-19", date_note="dernière mise à jour du site",
-        url="http://www.safetravel.ch/safetravel2/servlet/ch.ofac.wv.wv202j.pages.Wv202Dest"
-            "inationsCtrl?action=showPays&ref=MZ",
-        label="Safetravel (experts suisses)",
-        covers=Cover(names=("MOZAMBIQUE",)),
-    ),
-    "AMBAFRANCE-CI-2020": Source(
-        fields=("PALU",),
-        title="Attention au paludisme !",
-        publisher="Ambassade de France en Côte d'Ivoire",
-        date="2020-02-10",
-        url="https://ci.ambafrance.org/Attention-au-paludisme",
-        label="Ambassade de France, Côte d'Ivoire",
-        covers=Cover(names=("COTE D'IVOIRE",)),
-    ),
-    "FFT-GUYANES-2017": Source(
-        fields=("PALU", "PALU_ZONES"),
-        title="Changes to Guyana, French Guiana and Suriname Malaria Advice "
-              "(actualité)",
-        publisher="Fit for Travel, NHS Scotland",
-        date="2017-06-29",
-        url="https://fitfortravel.scot.nhs.uk/news/newsdetail.aspx?id=22213",
-        label="Fit for Travel (NHS Scotland)",
-        covers=Cover(names=("GUYANA", "GUYANE FRANCAISE")),
-    ),
-    "HAS-CT-PALU-2008": Source(
-        fields=("PALU_ZONES",),
-        title="Commission de la transparence, avis sur la prise en charge de la "
-              "chimioprophylaxie du paludisme en Guyane et à Mayotte (note de synthèse, début)",
-        publisher="Haute Autorité de santé (copie fdocuments.fr)",
-        date="2008-03-19",
-        url="https://fdocuments.fr/document/paludisme-saisine-note-de-synthese-avis-2-le-ri"
-            "sque-de-contracter-un-paludisme.html",
-        label="HAS, Commission de la transparence",
-        covers=Cover(names=("GUYANE FRANCAISE",)),
-    ),
-    "TRAVAX-BOLIVIE-2017": Source(
-        fields=("PALU", "PALU_ZONES"),
-        title="Changes to the Bolivia Malaria Map and Advice (actualité)",
-        publisher="TRAVAX, Health Protection Scotland",
-        date="2017-08-01",
-        url="http://www.travax.nhs.uk/news/news-record-page.aspx?id=22277",
-        label="TRAVAX (NHS Scotland)",
-        covers=Cover(names=("BOLIVIE",)),
-    ),
-    "MALARIACOM-BIRMANIE-2012": Source(
-        fields=("PALU", "PALU_ZONES", "PALU_MEDIC"),
-        title="Malaria in Myanmar (Burma) (question-réponse citant les conseils "
-              "des CDC)",
-        publisher="Malaria.com",
-        date="2012-06-07",
-        url="https://www.malaria.com/questions/malaria-in-myanmar",
-        label="Malaria.com, d'après les CDC",
-        covers=Cover(names=("BIRMANIE",)),
-    ),
-    "CRISIS24-COLOMBIE-2024": Source(
-        fields=("PALU", "PALU_ZONES"),
-        title="Colombia: Elevated malaria activity reported in multiple areas in "
-              "April",
-        publisher="Crisis24 (GardaWorld)",
-        date="2024-04-22",
-        url="https://crisis24.garda.com/alerts/2024/04/colombia-elevated-malaria-activity-r"
-            "eported-in-multiple-areas-in-april",
-        label="Crisis24, alerte santé",
-        covers=Cover(names=("COLOMBIE",)),
-    ),
-    "JOONGANG-KDCA-2025": Source(
-        fields=("PALU", "PALU_ZONES"),
-        title="KDCA issues nationwide malaria alert after first carrier mosquito "
-              "discovered",
-        publisher="Korea JoongAng Daily, d'après l'agence coréenne KDCA",
-        date="2025-08-19",
-        url="https://koreajoongangdaily.joins.com/news/2025-08-19/national/socialAffairs/KD"
-            "CA-issues-nationwide-malaria-alert-after-first-carrier-mosquito-discovered/237"
-            "8915",
-        label="JoongAng Daily, d'après la KDCA",
-        covers=Cover(names=("COREE DU SUD",)),
-    ),
-    "AJTMH-AFGHANISTAN-2016": Source(
-        fields=("PALU_ZONES",),
-        title="Epidemiology and Control of Plasmodium vivax in Afghanistan (T. "
-              "Leslie, S. Nahzat, W. Sediqi), doi 10.4269/ajtmh.16-0172",
-        publisher="American Journal of Tropical Medicine and Hygiene",
-        date="2016",
-        url="https://pmc.ncbi.nlm.nih.gov/articles/PMC5201225",
-        label="Am J Trop Med Hyg, revue",
-        covers=Cover(names=("AFGHANISTAN",)),
-    ),
-    "UNDERCURRENT-ROATAN-2008": Source(
-        fields=("PALU", "PALU_ZONES", "PALU_MEDIC"),
-        title="Malaria on Roatan (« Doc Vikingo », conseils des CDC repris)",
-        publisher="Undercurrent (lettre de plongée)",
-        date="2008-08",
-        url="http://undercurrent.org/UCnow/dive_magazine/2008/MalariaOnRoatan200808.html",
-        label="Undercurrent, d'après les CDC",
-        covers=Cover(names=("HONDURAS",)),
-    ),
-    "CDC-PALU-CR-2018": Source(
-        fields=("PALU", "PALU_ZONES"),
-        title="Update: Malaria Outbreak Resolved in Costa Rica",
-        publisher="Centers for Disease Control and Prevention (CDC, archive)",
-        date="2018", date_note="année donnée par l'adresse",
-        url="https://archive.cdc.gov/www_cdc_gov/malaria/new_info/2018/Costa_Rica_2018.html",
-        label="CDC, mise à jour paludisme",
-        covers=Cover(names=("COSTA RICA",)),
-    ),
+# What a source is, as the register says it and the help explains it: the authority's own
+# text, a copy of it on another host (cited as the authority's, the host named), or a
+# secondary report (press, tourism office, forum, blog, a copy whose origin is not known).
+AUTHORITY, COPY, SECONDARY = "Autorité", "Copie", "Secondaire"
+KINDS = {
+    AUTHORITY: "texte de l'autorité elle-même (OMS, CDC, ECDC, HCSP, Santé publique France, "
+               "HAS, ANSM, UKHSA et NaTHNaC, Agence de la santé publique du Canada, ministère "
+               "de la Santé d'un pays, agence nationale de santé publique, résumé des "
+               "caractéristiques d'un produit)",
+    COPY: "copie du texte d'une autorité sur un autre site, citée comme le texte de cette "
+          "autorité ; l'hôte de la copie est nommé dans la référence",
+    SECONDARY: "rapport secondaire : presse, office de tourisme, forum, blog, clinique, copie "
+               "dont l'origine n'est pas établie. Une valeur qui ne repose que sur de tels "
+               "rapports est « À confirmer »",
 }
+# The practitioner's own entry is a kind of its own, never in the register.
+LOCAL_ENTRY = "Saisie locale"
+# Why a value that only secondary reports back is to confirm, before their references.
+SECONDARY_ONLY_REASON = "seules des sources secondaires le disent"
+
+
+# The register of the sources a row may cite is SOURCES_FILE, one line per short
+# reference; the help page sources.html and country/sourcelabels.h are generated from
+# it, so a reference used in the table is always defined there, once. Dates are those
+# of the text as read, never the day it was read; "non datée" where the page gives none.
+SOURCES_FILE = "sources.csv"
+SOURCES_HEADER = ["REFERENCE", "NATURE", "CHAMPS", "TITRE", "EDITEUR", "DATE", "PRECISION_DATE",
+                  "ADRESSE", "HOTE", "LIBELLE", "COUVRE", "COUVRE_NOMS", "COUVRE_DE", "COUVRE_A", "ORDRE",
+                  "COUVRE_NOTE"]
+# The values of the first eight advice columns, their sources and the row's note, one
+# line per destination, in the form of LATER_VALUES_FILE.
+ADVICE_FILE = "advice.csv"
+LIST_SEPARATOR = ", "  # between the fields or the names of one cell
+
+
+def read_csv(name, header):
+    """The lines of a data file beside this script (UTF-8, ";", "\"" only where a cell
+    holds ";"), header checked, as [(where, {column: cell})]."""
+    with open(os.path.join(HERE, name), encoding="utf-8", newline="") as f:
+        lines = list(csv.reader(f, delimiter=";"))
+    if not lines or lines[0] != header:
+        sys.exit(f"{name}: header must be {';'.join(header)}")
+    result = []
+    for number, cells in enumerate(lines[1:], 2):
+        where = f"{name} line {number}"
+        if len(cells) != len(header):
+            sys.exit(f"{where}: {len(cells)} cells instead of {len(header)}")
+        result.append((where, dict(zip(header, cells))))
+    return result
+
+
+def read_sources():
+    """{reference: Source} from SOURCES_FILE, in its order."""
+    sources = {}
+    for where, cells in read_csv(SOURCES_FILE, SOURCES_HEADER):
+        ref = cells["REFERENCE"]
+        if ref in sources:
+            sys.exit(f"{where}: {ref} defined twice")
+        if cells["COUVRE"] not in ("", "toutes") or cells["ORDRE"] not in ("", "anglais"):
+            sys.exit(f"{where}: {ref}: COUVRE is « toutes » or empty, ORDRE « anglais » or empty")
+        if bool(cells["COUVRE_DE"]) != bool(cells["COUVRE_A"]):
+            sys.exit(f"{where}: {ref}: a stretch read needs COUVRE_DE and COUVRE_A")
+        names = cells["COUVRE_NOMS"]
+        covers = Cover(everywhere=cells["COUVRE"] == "toutes",
+                       names=tuple(names.split(LIST_SEPARATOR)) if names else (),
+                       first=cells["COUVRE_DE"], last=cells["COUVRE_A"],
+                       english=cells["ORDRE"] == "anglais", note=cells["COUVRE_NOTE"])
+        sources[ref] = Source(fields=tuple(cells["CHAMPS"].split(LIST_SEPARATOR)),
+                              title=cells["TITRE"], publisher=cells["EDITEUR"],
+                              date=cells["DATE"], url=cells["ADRESSE"], label=cells["LIBELLE"],
+                              covers=covers, date_note=cells["PRECISION_DATE"],
+                              kind=cells["NATURE"], host=cells["HOTE"])
+    return sources
+
+
+SOURCES = read_sources()
 
 # The newest text read for each kind of advice, for the help's dates.
 NEWEST_SOURCE = [
@@ -1358,7 +288,7 @@ NEWEST_SOURCE = [
      "dans la copie lue. Non lus : le texte des recommandations sanitaires aux voyageurs de "
      "2024 et 2025, les rapports de l'ECDC postérieurs à 2020, la carte à jour de l'OFSP."),
     ("Choléra", "28 janvier 2026 (mise à jour mensuelle de l'ECDC, cas signalés jusqu'à "
-     "cette date). Non lues : les mises à jour de l'ECDC de janvier-février 2025, de mi-mars à "
+     "cette date) ; Syrie : communiqué de l'OMS de mai 2025, lu dans une reprise. Non lues : les mises à jour de l'ECDC de janvier-février 2025, de mi-mars à "
      "avril 2025, de décembre 2025 et de février à décembre 2026, la liste des pays de la "
      "page des CDC sur la transmission active. Une épidémie commencée après janvier 2026 "
      "n'est pas dans la table."),
@@ -1367,7 +297,9 @@ NEWEST_SOURCE = [
      "datées) et le Yellow Book 2018. Non lus : le tableau du paludisme des recommandations "
      "sanitaires aux voyageurs 2024 et 2025 (HCSP, BEH), les pages par pays du Yellow Book 2026, "
      "les lettres A, C, D, H, J, K, M, O, R, U, Y et Z de la table des CDC, la liste par pays de "
-     "l'OMS. Les valeurs sans source propre au pays sont à confirmer (voir malaria.md)."),
+     "l'OMS. Les valeurs sans source propre au pays sont à confirmer (voir malaria.md). "
+     "Costa Rica : avis des CDC d'avril 2023, lu cité par la presse ; République "
+     "dominicaine : page du Yellow Book des CDC postérieure à juillet 2018 (copie)."),
 ]
 
 # Per column: (title for the help, English title, [(code, value, English value, meaning,
@@ -1699,515 +631,6 @@ YELLOW_FEVER_IF_COMING_FROM = "P"
 YELLOW_FEVER_RISK = ["O", "R", "Z", "C"]
 
 
-# One line per destination: "NAME|codes", the codes in column order
-# FIEVREJ DTPOLIO HVA HVB TYPHIM RAGE MENINGOAC ENCEPHALJ, as defined above.
-# A "*" after a code marks a value that could not be confirmed from a source read
-# (the rule of its region or an older value was kept): GUESSED below says why, and
-# the row's NOTE says so, starting with "À confirmer".
-ROWS = """
-
-# Africa
-AFRIQUE DU SUD|P A R R L R N N
-ALGERIE|P D R R R R N N
-ANGOLA|O B R R R R N N
-BENIN|O B R R R R S N
-BOTSWANA|P A R R R R N N
-BURKINA FASO|O B R R R R S N
-BURUNDI|O A R R R R S N
-CAMEROUN|O D R R R R S N
-CAP-VERT|P A R R L N* N N
-COMORES|P* A R R R R N N
-CONGO|O A R R R R N N
-COTE D'IVOIRE|O B R R R R S N
-DJIBOUTI|P D R R R R N N
-EGYPTE|P A R R R R N N
-ERYTHREE|C A R R R R S N
-ESWATINI|P A R R R R N N
-ETHIOPIE|R B R R R R S N
-GABON|O A R R R R N N
-GAMBIE|R A R R R R S N
-GHANA|O B R R R R S N
-GUINEE|O* D R R R R S N
-GUINEE EQUATORIALE|R A R R R R N N
-GUINEE-BISSAU|O A R R R R S N
-KENYA|R A R R R R S N
-LA REUNION|P A R S N N* N N
-LESOTHO|N A R R R R N N
-LIBERIA|O A R R R R N N
-LIBYE|N A R R R R N N
-MADAGASCAR|P A R R R R N N
-MALAWI|P A R R R R N N
-MALI|O A R R R R S N
-MAROC|N A R R R R N N
-MAURICE|P A R R L N N N
-MAURITANIE|Z A R R R R S N
-MAYOTTE|P A R R L N* N N
-MOZAMBIQUE|P A R R R R N N
-NAMIBIE|P B R R R R N N
-NIGER|O B R R R R S N
-NIGERIA|O* B R R R R S N
-OUGANDA|O A R R R R S N
-REPUBLIQUE CENTRAFRICAINE|O B R R R R S N
-REPUBLIQUE DEMOCRATIQUE DU CONGO|O D R R R R S N
-RWANDA|C A R R R R S N
-SAO TOME-ET-PRINCIPE|C A R R R R N N
-SENEGAL|R B R R R R S N
-SEYCHELLES|P A R R L N* N N
-SIERRA LEONE|O A R R R R N N
-SOMALIE|C B R R R R N N
-SOUDAN|Z B R R R R S N
-SOUDAN DU SUD|R B R R R R S N
-TANZANIE|C B R R R R S N
-TCHAD|R D R R R R S N
-TOGO|O A R R R R S N
-TUNISIE|P* A R R R R N N
-ZAMBIE|C A R R R R N N
-ZIMBABWE|P B R R R R N N
-
-# Europe
-ALBANIE|P A R R N R N N
-ALLEMAGNE|N B N S N E N N
-ANDORRE|N A N S N E N N
-AUTRICHE|N A R S N E N N
-BELGIQUE|N A N S N E N N
-BIELORUSSIE|N A R R N R N N
-BOSNIE-HERZEGOVINE|N A R R N R N N
-BULGARIE|N A R R N E N N
-CHYPRE|N A N S N E N N
-CROATIE|N A R S N E N N
-DANEMARK|N A N S N E N N
-ESPAGNE|N B N S N E N N
-ESTONIE|N A R S N E N N
-FINLANDE|N B N S N E N N
-FRANCE|N A N S N E N N
-GIBRALTAR|N A N S N E N N
-GRECE|N A N S N E N N
-GROENLAND|N A R R N R N N
-HONGRIE|N A R S N E N N
-ILES FEROE|N A N S N N* N N
-IRLANDE|N A N S N E N N
-ISLANDE|N A N S N N N N
-ITALIE|N A N S N E N N
-KOSOVO|N A R R N E N N
-LETTONIE|N A R S N E N N
-LIECHTENSTEIN|N A N S N E N N
-LITUANIE|N A R S N R N N
-LUXEMBOURG|N A N S N E N N
-MACEDOINE DU NORD|N A R R N E N N
-MALTE|P A N S N E N N
-MOLDAVIE|N A R R N R N N
-MONACO|N A N S N E N N
-MONTENEGRO|N A R R N R N N
-NORVEGE|N A N S N E N N
-PAYS-BAS|N A N S N E N N
-POLOGNE|N B R S N E N N
-PORTUGAL|N A N S N E N N
-REPUBLIQUE TCHEQUE|N A R S N E N N
-ROUMANIE|N A R R N R N N
-ROYAUME-UNI|N B N S N E N N
-RUSSIE|N A R R N R N L
-SAINT-MARIN|N A N S N E N N
-SERBIE|N A R R N R N N
-SLOVAQUIE|N A R S N E N N
-SLOVENIE|N A R S N E N N
-SUEDE|N A N S N E N N
-SUISSE|N A N S N E N N
-UKRAINE|N A R R N R N N
-VATICAN|N A N S N E N N
-
-# Turkey, Caucasus, Middle East
-ARABIE SAOUDITE|P A R R L R P N
-ARMENIE|N A R R L R N N
-AZERBAIDJAN|N A R R L R N N
-BAHREIN|P A R R L E N N
-EMIRATS ARABES UNIS|N A R R L R N N
-GEORGIE|N A R R L R N N
-IRAK|N A R R R R N N
-IRAN|P A R R L R N N
-ISRAEL|N D R S N R N N
-JORDANIE|N A R R L R N N
-KOWEIT|N A R R L R N N
-LIBAN|P* A R R L R N N
-OMAN|P A R R L R N N
-PALESTINE|N D R R L R* N N
-QATAR|P A R R L R N N
-SYRIE|P A R R R R N N
-TURQUIE|N A R R L R N N
-YEMEN|P B R R R R N N
-
-# Central and South Asia
-AFGHANISTAN|P D R R R R N N
-BANGLADESH|P A R R R R N Z
-BHOUTAN|P A R R R R N Z
-INDE|P A R R R R N Z
-KAZAKHSTAN|P* A R R L R N N
-KIRGHIZISTAN|N A R R R R N N
-MALDIVES|P A R R L N* N N
-NEPAL|P A R R R R N Z
-OUZBEKISTAN|N A R R R R N N
-PAKISTAN|P D R R R R N L
-SRI LANKA|P A R R R R N Z
-TADJIKISTAN|P* A R R R R N N
-TURKMENISTAN|P* A R R R R N N
-
-# East and South-East Asia
-BIRMANIE|P A R R R R N Z
-BRUNEI|P A R R L E N Z
-CAMBODGE|P A R R R R N Z
-CHINE|P A R R R R N Z
-COREE DU NORD|P* A R R R R N Z
-COREE DU SUD|N A R R N E N L
-HONG KONG|N A R R N N N L
-INDONESIE|P A R R R R N Z
-JAPON|N A N S N N N L
-LAOS|N B R R R R N Z
-MACAO|N A R R N N* N L*
-MALAISIE|P A R R R R N Z
-MONGOLIE|N A R R L R N N
-PHILIPPINES|P* A R R R R N Z
-SINGAPOUR|P A R R N N N L
-TAIWAN|P* A R R N E N Z
-THAILANDE|P A R R R R N Z
-TIMOR ORIENTAL|P A R R R R N Z
-VIETNAM|P A R R R R N Z
-
-# North and Central America, Caribbean
-ANGUILLA|P A R S N N* N N
-ANTIGUA-ET-BARBUDA|P A R S L N* N N
-ARUBA|P* A R S N N* N N
-BAHAMAS|P A R S L N* N N
-BARBADE|P A R S L N* N N
-BELIZE|N A R S R R N N
-BERMUDES|N A R S N N* N N
-BONAIRE|P* A R S N N* N N
-CANADA|N A N S N E N N
-COSTA RICA|P A R S L R N N
-CUBA|P A R S R R N N
-CURACAO|P* A R S N N* N N
-DOMINIQUE|P A R S L N* N N
-ETATS-UNIS|N A N S N E N N
-GRENADE|P A R S L E N N
-GUADELOUPE|P A R S N N* N N
-GUATEMALA|P A R S R R N N
-HAITI|P A R R R R N N
-HONDURAS|P A R S R R N N
-ILES CAIMANS|P* A R S N N* N N
-ILES VIERGES AMERICAINES|N A R S N N* N N
-ILES VIERGES BRITANNIQUES|P* A R S N N* N N
-JAMAIQUE|P A R S R N* N N
-MARTINIQUE|P A R S N N* N N
-MEXIQUE|N A R S R R N N
-MONTSERRAT|P A R S L N* N N
-NICARAGUA|P A R S R R N N
-PANAMA|Z A R S R E N N
-PORTO RICO|N A R S N E N N
-REPUBLIQUE DOMINICAINE|P* A R R R R N N
-SAINT-BARTHELEMY|P* A R S N N* N N
-SAINT-CHRISTOPHE-ET-NIEVES|P A R S L N* N N
-SAINT-MARTIN|P* A R S N N* N N
-SAINT-PIERRE-ET-MIQUELON|N A N S N N* N N
-SAINT-VINCENT-ET-LES-GRENADINES|P A R S L N* N N
-SAINTE-LUCIE|P A R S L N* N N
-SALVADOR|P A R S R R N N
-SINT MAARTEN|P* A R S N N* N N
-TRINITE-ET-TOBAGO|Z A R S L E N N
-TURKS-ET-CAICOS|P* A R S N N* N N
-
-# South America
-ARGENTINE|Z A R S L R N N
-BOLIVIE|Z A R R R R N N
-BRESIL|R A R R R R N N
-CHILI|N A R S L E N N
-COLOMBIE|R A R R R R N N
-EQUATEUR|Z A R R R R N N
-GUYANA|R A R R R R N N
-GUYANE FRANCAISE|O A R R L R N N
-PARAGUAY|R A R S R E N N
-PEROU|Z A R R R R N N
-SURINAME|R* A R R R R N N
-URUGUAY|P A R S L E N N
-VENEZUELA|R A R R R R N N
-
-# Oceania
-AUSTRALIE|P A N S N E N L
-FIDJI|P A R R R N N N
-GUAM|N A R R N N N L*
-ILES COOK|P* A R R L N* N N
-ILES MARIANNES DU NORD|N A R R N N* N L*
-ILES MARSHALL|N A R R L E N N
-ILES SALOMON|P A R R R E N N
-KIRIBATI|P* A R R R E N N
-MICRONESIE|N A R R L E N N
-NAURU|P A R R L E N N
-NIUE|P A R R L E N N
-NOUVELLE-CALEDONIE|P A R R N N N N
-NOUVELLE-ZELANDE|N A N S N N N N
-PALAOS|N A R R L N N N
-PAPOUASIE-NOUVELLE-GUINEE|P B R R R E N L
-POLYNESIE FRANCAISE|P A R R N N N N
-SAMOA|P A R R R N* N N
-SAMOA AMERICAINES|N A R R L E N N
-TONGA|P* A R R L E N N
-TUVALU|P A R R L E N N
-VANUATU|P A R R R E N N
-WALLIS-ET-FUTUNA|P* A R R L N* N N
-
-# Places whose advice differs from their country's row
-CEUTA|N B N S N R N N
-GALAPAGOS|P A R R R R* N N
-HAWAI|N A N S N N N N
-ILE DE PAQUES|P* A R S L E N N
-MELILLA|N B N S N R N N
-"""
-
-# Why each "*" value could not be confirmed, by column (the usual reason) and
-# by (row, column) where the reason is the row's own. The note says it.
-GUESS_REASONS = {
-    "FIEVREJ": "exigence d'entrée non trouvée dans les sources lues, règle prudente de la "
-               "région appliquée",
-    "RAGE": "absent de la liste des CDC des pays à haut risque de rage canine, mais absent aussi "
-            "des listes de territoires indemnes lues",
-    "ENCEPHALJ": "cas sporadiques signalés autrefois, territoire absent de la liste 2022 de "
-                 "Santé publique France",
-}
-ROW_GUESS_REASONS = {
-    ("KAZAKHSTAN", "FIEVREJ"): "Santé publique France (2023) cite un pays en « K » qui n'exige "
-                               "plus le certificat, nom coupé dans la copie lue (Kazakhstan ou "
-                               "Kiribati)",
-    ("KIRIBATI", "FIEVREJ"): "Santé publique France (2023) cite un pays en « K » qui n'exige "
-                             "plus le certificat, nom coupé dans la copie lue (Kazakhstan ou "
-                             "Kiribati)",
-    ("ARUBA", "FIEVREJ"): "exigence lue seulement dans l'annexe française, sous le nom ancien "
-                          "d'« Antilles néerlandaises »",
-    ("BONAIRE", "FIEVREJ"): "exigence lue seulement dans l'annexe française, sous le nom ancien "
-                            "d'« Antilles néerlandaises »",
-    ("CURACAO", "FIEVREJ"): "exigence lue seulement dans l'annexe française, sous le nom ancien "
-                            "d'« Antilles néerlandaises »",
-    ("SINT MAARTEN", "FIEVREJ"): "exigence lue seulement dans l'annexe française, sous le nom "
-                                 "ancien d'« Antilles néerlandaises »",
-    ("ILES COOK", "FIEVREJ"): "les sources lues se contredisent et aucune n'est officielle",
-    ("ILE DE PAQUES", "FIEVREJ"): "MesVaccins.net cite l'Île de Pâques parmi les exigences "
-                                  "notifiées à l'OMS, détail non lu",
-    ("CAP-VERT", "RAGE"): "absent de la liste des CDC, archipel probablement indemne, absent "
-                          "aussi des listes de territoires indemnes lues (« Séjour à risque » "
-                          "retiré : il dirait la rage présente chez les chiens)",
-    ("GUINEE", "FIEVREJ"): "certificat exigé à l'arrivée selon le ministère guinéen du Tourisme "
-                           "(non daté), pays absent de la liste OMS 2017 des pays l'exigeant de "
-                           "tous les voyageurs : les sources se contredisent",
-    ("NIGERIA", "FIEVREJ"): "exigé de tous depuis 2019 (Fleet Street Clinic) et à l'entrée en "
-                            "2021 (Vax-Before-Travel), mais la liste OMS de 2021 a changé "
-                            "l'exigence du Nigeria entre tous les voyageurs et ceux venant d'un "
-                            "pays à risque, dans un sens non lu (NaTHNaC)",
-    ("PHILIPPINES", "FIEVREJ"): "exigence retirée selon la liste OMS de 2021 (NaTHNaC), "
-                                "« Si provenance » tiré de Santé publique France (2023) sans "
-                                "texte lu pour ce pays : les sources se contredisent",
-    ("SURINAME", "FIEVREJ"): "certificat exigé de tous selon la liste OMS 2017, des seuls "
-                             "voyageurs venant d'un pays à risque selon le consulat du Suriname "
-                             "(non daté) : « Obligatoire » n'est pas gardé sans source actuelle "
-                             "qui l'exige de tous, pays à risque selon l'OMS",
-    ("PALESTINE", "RAGE"): "absent de la liste des CDC, règle de la région gardée",
-    ("GALAPAGOS", "RAGE"): "valeur de l'Équateur, situation propre aux îles non trouvée",
-}
-
-# Per row: sources beyond those of its values, and a note. Notes are plain
-# Windows-1252 text without ";" or "\" (the CSV separator and escape).
-_CDC_DOG = "Rage : sur la liste des CDC des pays à haut risque de rage canine."
-_UKHSA = ("Rage : pays à haut risque selon l'UKHSA (tous animaux), absent de la liste des CDC "
-          "(rage canine). Valeur la plus protectrice retenue.")
-_PHE = ("Rage : pays à haut risque selon Public Health England (2018), absent de la liste des "
-        "CDC. Valeur la plus protectrice retenue, liste britannique actuelle non lue pour ce pays.")
-_BATS = "Rage : rage des chauves-souris seulement (NaTHNaC 2018)."
-_VHA = "Hépatite A : épidémie en 2025 (ECDC), vaccination conseillée."
-_FJ_DROPPED = "Fièvre jaune : certificat plus exigé depuis 2023 (Santé publique France)."
-_POLIO_ONE = ("Poliomyélite : cité par une seule des deux reprises lues de l'avis des CDC de "
-              "mars 2026. Valeur la plus protectrice retenue.")
-ROW_INFO = {
-    # Yellow fever: certificate of all travellers
-    "ANGOLA": (["OMS-FJ-2017", "SPF-ANNEXE1"], ""),
-    "BENIN": (["MESVACCINS-2020", "SPF-ANNEXE1"], ""),
-    "BURKINA FASO": (["MESVACCINS-2020", "SPF-ANNEXE1"], ""),
-    "BURUNDI": (["MESVACCINS-2020", "OMS-FJ-2017", "SPF-ANNEXE1"], ""),
-    "CAMEROUN": (["SPF-ANNEXE1"], ""),
-    "CONGO": (["OMS-FJ-2017", "SPF-ANNEXE1"], ""),
-    "COTE D'IVOIRE": (["OMS-FJ-2017", "SPF-ANNEXE1"], ""),
-    "GABON": (["OMS-FJ-2017"], ""),
-    "GHANA": (["OMS-FJ-2017", "HT-POLIO-2026"], ""),
-    "GUINEE-BISSAU": (["OMS-FJ-2017"], ""),
-    "LIBERIA": (["OMS-FJ-2017"], ""),
-    "NIGER": (["OMS-FJ-2017"], ""),
-    "REPUBLIQUE CENTRAFRICAINE": (["OMS-FJ-2017"], ""),
-    "REPUBLIQUE DEMOCRATIQUE DU CONGO": (["OMS-FJ-2017"], ""),
-    "SIERRA LEONE": (["OMS-FJ-2017"], ""),
-    "TOGO": (["OMS-FJ-2017"], ""),
-    "GUYANE FRANCAISE": (["OMS-FJ-2017", "UKHSA-RAGE-2025"],
-                         "Rage : à haut risque selon l'UKHSA, territoire absent de la liste des "
-                         "CDC."),
-    "MALI": (["OMS-FJ-2017", "CDC-YB-2018"],
-             "Fièvre jaune : certificat exigé dès 1 an, vaccination non recommandée pour un "
-             "séjour limité au Sahara."),
-    "GUINEE": (["GN-TOURISME", "OMS-FJ-2017"], ""),
-    "GUINEE EQUATORIALE": (["PHARMAWISE", "OMS-FJ-2017"],
-                           "Fièvre jaune : pays à risque (OMS), certificat exigé des voyageurs "
-                           "venant d'un pays à risque selon une source secondaire non datée, pays "
-                           "absent de la liste OMS 2017 des pays l'exigeant de tous."),
-    "SOUDAN DU SUD": (["OMS-FJ-2017"],
-                      "Fièvre jaune : pays à risque (OMS), absent de la liste OMS 2017 des pays "
-                      "exigeant le certificat de tous les voyageurs, exigence actuelle non lue. "
-                      "Se munir du certificat."),
-    "SURINAME": (["SR-CONSULAT", "OMS-FJ-2017"], ""),
-    "NIGERIA": (["FSC-NIGERIA-2019", "VBT-NIGERIA-2021", "DIGWATCH-NIGERIA", "NATHNAC-FJ-2021"],
-                "Fièvre jaune : carte électronique contrôlée à l'entrée et à la sortie."),
-    "OUGANDA": (["AP-OUGANDA-2024"],
-                "Fièvre jaune : certificat exigé à l'entrée et à la sortie du pays depuis 2024."),
-    "TCHAD": (["MESVACCINS-2020"],
-              "Fièvre jaune : depuis 2020, certificat exigé des seuls voyageurs venant d'un pays "
-              "à risque. Vaccination recommandée."),
-    # Yellow fever: requirement dropped, added or read in a source of its own
-    "LESOTHO": (["MESVACCINS-2020"], "Fièvre jaune : certificat plus exigé depuis 2020."),
-    "KIRGHIZISTAN": (["MESVACCINS-2020"], "Fièvre jaune : certificat plus exigé depuis 2020."),
-    "LAOS": (["MESVACCINS-2020", "CDC-POLIO-2026"],
-             "Fièvre jaune : certificat plus exigé depuis 2020. " + _POLIO_ONE),
-    "BELIZE": (["SPF-2023"], _FJ_DROPPED + " " + _CDC_DOG),
-    "IRAK": (["SPF-2023"], _FJ_DROPPED),
-    "JORDANIE": (["SPF-2023"], _FJ_DROPPED),
-    "DJIBOUTI": (["SPF-2023"], ""),
-    "PHILIPPINES": (["SPF-2023", "NATHNAC-FJ-2021"], ""),
-    "LIBYE": (["NATHNAC-FJ-2021"], "Fièvre jaune : certificat plus exigé depuis 2021 (liste OMS)."),
-    "URUGUAY": (["NATHNAC-FJ-2021"],
-                "Fièvre jaune : certificat exigé des voyageurs venant d'un pays à risque depuis "
-                "2021 (liste OMS)."),
-    "QATAR": (["SPF-2023"], _CDC_DOG),
-    "NEPAL": (["AMB-NEPAL-FJ"], ""),
-    "MAYOTTE": (["MESVACCINS-FJ"], ""),
-    "MALTE": (["MESVACCINS-FJ"], ""),
-    "MAURICE": (["MESVACCINS-FJ"], ""),
-    "SEYCHELLES": (["MESVACCINS-FJ"], ""),
-    "ILES COOK": (["VDM-COOK", "MDV-COOK"],
-                  "Fièvre jaune : aucun vaccin obligatoire selon Voyageurs du Monde, certificat "
-                  "possible après un séjour en pays à risque selon Monde du Voyage. Valeur la "
-                  "plus protectrice retenue."),
-    "TONGA": (["NATHNAC-2018"], _BATS),
-    "ARABIE SAOUDITE": (["MSA-HAJJ-2020"],
-                        "Pèlerinage (Hajj, Omra) : certificat ACWY exigé. Certificat de fièvre "
-                        "jaune exigé des voyageurs venant d'un pays à risque."),
-    # Rabies
-    "EMIRATS ARABES UNIS": ([], _CDC_DOG),
-    "KOWEIT": ([], _CDC_DOG),
-    "ALBANIE": (["UKHSA-RAGE-2025"], _UKHSA),
-    "ARGENTINE": (["UKHSA-RAGE-2025"], _UKHSA + " Fièvre jaune : nord-est (Misiones, chutes "
-                  "d'Iguazú) seulement."),
-    "BOSNIE-HERZEGOVINE": (["UKHSA-RAGE-2025"], _UKHSA),
-    "COSTA RICA": (["UKHSA-RAGE-2025", "DAILY8-RAGE-2025"], _UKHSA),
-    "ISRAEL": (["UKHSA-RAGE-2025"], _UKHSA),
-    "MEXIQUE": (["DAILY8-RAGE-2025"], _UKHSA),
-    "LITUANIE": (["PHE-RAGE-2018"], _PHE),
-    "MONTENEGRO": (["PHE-RAGE-2018"], _PHE),
-    "SERBIE": (["PHE-RAGE-2018"], _PHE),
-    "ROUMANIE": (["PHE-RAGE-2018"],
-                 "Rage : absent de la liste des CDC, à haut risque selon Public Health England "
-                 "(2018)."),
-    "GROENLAND": (["UKHSA-RAGE-2025"],
-                  "Rage : à haut risque selon l'UKHSA (renard polaire, chiens de traîneau), "
-                  "absent de la liste des CDC."),
-    "BHOUTAN": (["UKHSA-RAGE-2025", "CDC-RAGE-2021"],
-                "Rage : sur la liste des CDC de 2021 mais plus sur celle de 2023, à haut risque "
-                "selon l'UKHSA."),
-    "BRUNEI": (["CDC-RAGE-2021", "METRO-RAGE-2025"],
-               "Rage : sur la liste des CDC de 2021 mais plus sur celle de 2023, risque faible "
-               "selon l'UKHSA : « Non » corrigé en « Si exposition »."),
-    "BAHREIN": (["METRO-RAGE-2025"],
-                "Rage : risque faible selon l'UKHSA, absent de la liste des CDC."),
-    "SAMOA AMERICAINES": (["NATHNAC-2018"], _BATS),
-    "KIRIBATI": (["NATHNAC-2018"], _BATS),
-    "MICRONESIE": (["NATHNAC-2018"], _BATS),
-    "NAURU": (["NATHNAC-2018"], _BATS),
-    "NIUE": (["NATHNAC-2018"], _BATS),
-    "PAPOUASIE-NOUVELLE-GUINEE": (["NATHNAC-2018"], _BATS),
-    "ILES SALOMON": (["NATHNAC-2018"], _BATS),
-    "TUVALU": (["NATHNAC-2018"], _BATS),
-    "VANUATU": (["NATHNAC-2018"], _BATS),
-    "ILES MARSHALL": (["NATHNAC-2018"],
-                      _BATS + " La liste des territoires indemnes le compte parmi eux. Valeur la "
-                      "plus protectrice retenue."),
-    # Hepatitis A
-    "AUTRICHE": (["ECDC-VHA-2025"], _VHA),
-    "HONGRIE": (["ECDC-VHA-2025"], _VHA),
-    "SLOVAQUIE": (["ECDC-VHA-2025"], _VHA),
-    "REPUBLIQUE TCHEQUE": (["ECDC-VHA-2025", "PHS-VHA-2025"], _VHA),
-    "ALLEMAGNE": (["ECDC-VHA-2025"],
-                  "Hépatite A : trois cas liés à l'épidémie d'Europe centrale en 2025, sans "
-                  "épidémie déclarée (ECDC)."),
-    # Polio
-    "NAMIBIE": ([], _POLIO_ONE),
-    "FINLANDE": (["HT-POLIO-2026"], _POLIO_ONE),
-    "ESPAGNE": (["HT-POLIO-2026"],
-                _POLIO_ONE + " Ceuta et Melilla : voir ces lignes (rage canine)."),
-    # Japanese encephalitis
-    "HONG KONG": (["VIB-EJ"],
-                  "Encéphalite japonaise : citée par Vaccination-info.be, absente de la liste "
-                  "2022 de Santé publique France."),
-    # Places with rules of their own, said in their country's row or their own
-    "TANZANIE": (["ZNZ-2011", "HELLOTZ"],
-                 "Zanzibar : même conseil. Le certificat de fièvre jaune y est contrôlé à "
-                 "l'arrivée pour les voyageurs venant d'un pays à risque ou y ayant transité "
-                 "plus de 12 heures."),
-    "MAROC": (["CDC-RAGE-2021"],
-              "Sahara occidental : même conseil (rage canine : sur la liste des CDC)."),
-    "NORVEGE": (["UKHSA-RAGE-2025"],
-                "Svalbard et Jan Mayen : rage du renard polaire, classés à haut risque par "
-                "l'UKHSA (nom coupé dans la copie lue)."),
-    "ETATS-UNIS": ([], "Hawaï : voir HAWAI (territoire indemne de rage)."),
-    "EQUATEUR": (["CDC-YB-2018"],
-                 "Fièvre jaune : vaccination recommandée à l'est des Andes sous 2 300 m, pas à "
-                 "Quito, Guayaquil ni aux Galápagos (voir GALAPAGOS)."),
-    "CHILI": ([], "Île de Pâques : voir ILE DE PAQUES."),
-    "GALAPAGOS": (["CDC-YB-2018", "DHC-GALAPAGOS"],
-                  "Fièvre jaune : pas de risque aux Galápagos. Certificat exigé à l'entrée en "
-                  "Équateur des voyageurs venant d'un pays à risque."),
-    "HAWAI": (["PETTRAVEL-INDEMNES"],
-              "Hawaï : territoire indemne de rage, contrairement au reste des États-Unis."),
-    "ILE DE PAQUES": (["MESVACCINS-FJ"],
-                      "Île de Pâques : exigence de fièvre jaune propre à l'île, le reste du Chili "
-                      "n'en a pas."),
-    "CEUTA": (["PETTRAVEL-RAGE", "AB-RAGE-2023", "UKHSA-RAGE-2025"],
-              "Ville espagnole d'Afrique du Nord classée à haut risque de rage canine par les "
-              "CDC et par l'UKHSA, contrairement au reste de l'Espagne."),
-    "MELILLA": (["PETTRAVEL-RAGE"],
-                "Ville espagnole d'Afrique du Nord classée à haut risque de rage canine par les "
-                "CDC, contrairement au reste de l'Espagne."),
-}
-
-# Where the row's own sources replace the lists of VALUE_SOURCES: the lists
-# read say otherwise for this row, being older than its own source.
-OWN_SOURCES_ONLY = {("LIBYE", "FIEVREJ"), ("URUGUAY", "FIEVREJ")}
-
-# Rows whose "Rappel polio" rested on 2024-2025 notices only and that the
-# newest notices (March 2026) no longer name: the value follows the newest.
-POLIO_DROPPED = ["BOTSWANA", "BURUNDI", "CONGO", "EGYPTE", "GAMBIE", "GUINEE EQUATORIALE",
-                 "GUYANE FRANCAISE", "INDONESIE", "KENYA", "LIBERIA", "MADAGASCAR", "MALAWI",
-                 "MALI", "MAURITANIE", "MOZAMBIQUE", "OUGANDA", "SIERRA LEONE", "ZAMBIE"]
-_POLIO_DROPPED = ("Poliomyélite : poliovirus signalé en 2024-2025 (ASPC, CDC), pays absent des "
-                  "avis des CDC de mars 2026 : « Rappel polio » retiré.")
-
-# The sources behind each value, whatever the row: the list or rule it was
-# checked against. A row adds its own in ROW_INFO.
-VALUE_SOURCES = {
-    "FIEVREJ": {"O": [], "R": ["OMS-FJ-2020"], "Z": ["OMS-FJ-2020", "CDC-YB-2018"],
-                "C": ["CDC-YB-2026", "OMS-FJ-2020"], "P": ["SPF-ANNEXE1", "OMS-FJ-2020"],
-                "N": ["OMS-FJ-2020"]},
-    "DTPOLIO": {"A": ["CDC-POLIO-2026", "HT-POLIO-2026"], "B": ["CDC-POLIO-2026", "CDC-POLIO-2025", "PHAC-POLIO-2024", "OMS-POLIO-43"],
-                "D": ["PHAC-POLIO-2025", "OMS-POLIO-43"]},
-    "HVA": {"R": ["IMMUNIZE-VHA"], "N": ["IMMUNIZE-VHA"]},
-    "HVB": {"R": ["CDC-YB-VHB-2008", "HCSP-2025"], "S": ["CDC-YB-VHB-2008", "HCSP-2025"]},
-    "TYPHIM": {"R": ["CDC-TYPH-2011"], "L": ["CDC-TYPH-2011", "HCSP-2025"], "N": ["CDC-TYPH-2011"]},
-    "RAGE": {"R": ["CDC-RAGE-2023", "AB-RAGE-2023"], "E": ["CDC-RAGE-2023", "AB-RAGE-2023"],
-             "N": ["PETTRAVEL-INDEMNES", "CDC-RAGE-2023"]},
-    "MENINGOAC": {"S": ["OMS-MENINGITE-2009", "HPSC-2012"], "P": ["HCSP-2025"],
-                  "N": ["OMS-MENINGITE-2009", "HPSC-2012"]},
-    "ENCEPHALJ": {"Z": ["SPF-EJ-2022"], "L": ["SPF-EJ-2022"], "N": ["SPF-EJ-2022"]},
-}
-
-
 def field_title(col):
     """What the help calls a field: its vocabulary's title, or the detail's."""
     return DETAIL_TITLES[col] if col in DETAIL_TITLES else VOCABULARY[col][0]
@@ -2246,36 +669,29 @@ def value_of(col, code):
 
 
 def parse_rows():
-    """Returns [(name, [guessed columns], [values])] in the order written above."""
-    codes = vocabulary_by_code()
-    columns = ADVICE_FIELDS[1:]
-    rows = []
-    for number, line in enumerate(ROWS.splitlines(), 1):
-        line = line.strip()
-        if not line or line.startswith("#"):
-            continue
-        name, _, rest = line.partition("|")
-        row_codes = rest.split()
-        if len(row_codes) != len(columns):
-            sys.exit(f"ROWS line {number}: {name} has {len(row_codes)} codes")
-        values, guessed = [], []
-        for col, code in zip(columns, row_codes):
-            if code.endswith("*"):
-                code = code[:-1]
-                guessed.append(col)
-            if code not in codes[col]:
-                sys.exit(f"ROWS line {number}: {name}: no code {code!r} in {col}")
-            values.append(codes[col][code])
-        rows.append((name, guessed, values))
-    later, malaria = later_values(), malaria_values()
-    names = [name for name, _, _ in rows]
+    """Returns [(name, [guessed columns], [values])] in the order of ADVICE_FILE."""
+    advice, later, malaria = advice_values(), later_values(), malaria_values()
     for path, values in ((LATER_VALUES_FILE, later), (MALARIA_FILE, malaria)):
-        if sorted(values) != sorted(names):
-            sys.exit(f"{path}: destinations differ from ROWS: {sorted(set(values) ^ set(names))}")
-    return [(name, guessed + later[name].guessed + malaria[name].guessed,
-             values + [later[name].values[col] for col in LATER_VALUES_FIELDS]
-             + [malaria[name].values[col] for col in MALARIA_FIELDS])
-            for name, guessed, values in rows]
+        if sorted(values) != sorted(advice):
+            sys.exit(f"{path}: destinations differ from {ADVICE_FILE}: "
+                     f"{sorted(set(values) ^ set(advice))}")
+    rows = []
+    for name, row in advice.items():
+        guessed = row.guessed + later[name].guessed + malaria[name].guessed
+        rows.append((name, guessed + [col for col in secondary_only(name) if col not in guessed],
+                     [row.values[col] for col in ADVICE_FIELDS[1:]]
+                     + [later[name].values[col] for col in LATER_VALUES_FIELDS]
+                     + [malaria[name].values[col] for col in MALARIA_FIELDS]))
+    return rows
+
+
+def secondary_only(name):
+    """Returns {field: [refs]} of the row's values that only secondary reports back."""
+    cited = {}
+    for col, ref in row_sources(name):
+        cited.setdefault(col, []).append(ref)
+    return {col: refs for col, refs in cited.items()
+            if all(SOURCES[ref].kind == SECONDARY for ref in refs)}
 
 
 class LaterRow(NamedTuple):
@@ -2353,6 +769,56 @@ def later_values():
                      f"« {UNCONFIRMED} : FIELD (why). »")
         _later[name] = LaterRow(values, guessed, reasons, pairs, note)
     return _later
+
+
+def split_guesses(where, name, note, fields):
+    """Returns ({field: why}, the rest of note) for a note that begins with guesses
+    « À confirmer : FIELD (why). », one per field, why holding balanced brackets."""
+    prefix = f"{UNCONFIRMED} : "
+    reasons, rest = {}, note
+    while rest.startswith(prefix):
+        match = re.match(r"([A-Z]+(?:_[A-Z]+)*) \(", rest[len(prefix):])
+        if not match or match.group(1) not in fields or match.group(1) in reasons:
+            sys.exit(f"{where}: {name}: « {UNCONFIRMED} : » names no field of its own")
+        at = depth = len(prefix) + match.end()
+        depth = 1
+        while at < len(rest) and depth:
+            depth += {"(": 1, ")": -1}.get(rest[at], 0)
+            at += 1
+        if depth or rest[at:at + 1] != ".":
+            sys.exit(f"{where}: {name}: write a guess « {UNCONFIRMED} : FIELD (why). »")
+        reasons[match.group(1)] = rest[len(prefix) + match.end():at - 1]
+        rest = rest[at + 1:].lstrip(" ")
+    if UNCONFIRMED in rest:
+        sys.exit(f"{where}: {name}: the guesses « {UNCONFIRMED} : FIELD (why). » come first")
+    return reasons, rest
+
+
+_advice = {}
+
+
+def advice_values():
+    """{PAYS: LaterRow} from ADVICE_FILE, in its order."""
+    if _advice:
+        return _advice
+    fields = ADVICE_FIELDS[1:]
+    codes = vocabulary_by_code()
+    for where, cells in read_csv(ADVICE_FILE, ["PAYS"] + fields + ["SOURCES", "NOTE"]):
+        name = cells["PAYS"]
+        if name in _advice:
+            sys.exit(f"{where}: {name} appears twice")
+        values = {col: cells[col] for col in fields}
+        for col, value in values.items():
+            if value not in codes[col].values():
+                sys.exit(f"{where}: {name}: {col} value {value!r} is not in the vocabulary")
+        pairs = value_sources(where, name, cells["SOURCES"], fields)
+        for col in fields:
+            if col not in (c for c, _ in pairs):
+                sys.exit(f"{where}: {name}: no source for {col}")
+        reasons, note = split_guesses(where, name, cells["NOTE"], fields)
+        _advice[name] = LaterRow(values, [col for col in fields if col in reasons], reasons,
+                                 pairs, note)
+    return _advice
 
 
 class MalariaRow(NamedTuple):
@@ -2448,35 +914,9 @@ def english_names():
     return _english
 
 
-def row_sources(name, values):
-    """Returns [(field, ref)] of a row: per advice field, the row's own first."""
-    codes = {col: {entry[1]: entry[0] for entry in VOCABULARY[col][2]}
-             for col in VOCABULARY_FIELDS}
-    extra, _ = ROW_INFO.get(name, ([], ""))
-    own = {col: [] for col in VOCABULARY_FIELDS}
-    for item in extra:
-        col, _, ref = item.rpartition("=")
-        if ref not in SOURCES:
-            sys.exit(f"{name}: source {ref!r} is not defined in SOURCES")
-        if not col:
-            if len(SOURCES[ref].fields) != 1:
-                sys.exit(f"{name}: say which field {ref} backs (FIELD={ref})")
-            col = SOURCES[ref].fields[0]
-        own[col].append(ref)
-    pairs = []
-    for col, value in zip(ADVICE_FIELDS[1:], values):
-        # A list the value is checked against backs it only where the list was read.
-        general = [ref for ref in VALUE_SOURCES[col][codes[col][value]]
-                   if SOURCES[ref].covers.includes(name, english_names())
-                   and (name, col) not in OWN_SOURCES_ONLY]
-        refs = list(dict.fromkeys(own[col] + general))
-        if not refs:
-            sys.exit(f"{name}: no source for {col} {value!r}")
-        for ref in refs:
-            if ref not in SOURCES:
-                sys.exit(f"{name}: source {ref!r} is not defined in SOURCES")
-            pairs.append((col, ref))
-    return pairs + later_values()[name].pairs + malaria_values()[name].pairs
+def row_sources(name):
+    """Returns [(field, ref)] of a row, in the table's order of fields, main source first."""
+    return advice_values()[name].pairs + later_values()[name].pairs + malaria_values()[name].pairs
 
 
 def sources_field(pairs):
@@ -2486,18 +926,21 @@ def sources_field(pairs):
 
 def provenance(name, guessed, values):
     """Returns the row's [MAJ, SOURCES, NOTE]."""
-    _, note = ROW_INFO.get(name, ([], ""))
-    if name in POLIO_DROPPED:
-        note = " ".join(part for part in (note, _POLIO_DROPPED) if part)
-    later, malaria = later_values()[name], malaria_values()[name]
-    refs = sources_field(row_sources(name, values))
+    advice, later, malaria = advice_values()[name], later_values()[name], malaria_values()[name]
+    note = advice.note
+    refs = sources_field(row_sources(name))
     unconfirmed = []
+    secondary = secondary_only(name)
     for col in guessed:
-        if col in MALARIA_FIELDS:
+        if col in malaria.guessed:
             continue  # the malaria file words its own guesses
         value = values[VALUE_FIELDS.index(col)]
-        reason = later.reasons.get(col) or ROW_GUESS_REASONS.get((name, col), GUESS_REASONS[col])
-        unconfirmed.append(f"{UNCONFIRMED} : {col} « {value} », {reason}.")
+        reason = advice.reasons.get(col) or later.reasons.get(col)
+        if not reason:
+            reason = f"{SECONDARY_ONLY_REASON} ({', '.join(secondary[col])})"
+        # The details are free text, too long to repeat.
+        said = f"{col}," if col in MALARIA_FIELDS[1:] else f"{col} « {value} »,"
+        unconfirmed.append(f"{UNCONFIRMED} : {said} {reason}.")
     # Like the other notes, the malaria one names its disease first.
     malaria_note = (f"Paludisme : {malaria.note[0].lower()}{malaria.note[1:]}"
                     if malaria.note else "")
@@ -2687,6 +1130,11 @@ def check_sources():
             sys.exit(f"{ref}: label {source.label!r} empty or longer than {MAX_LABEL_CHARS}")
         if not source.fields or any(col not in VALUE_FIELDS for col in source.fields):
             sys.exit(f"{ref}: fields {source.fields!r} are not advice fields")
+        if source.kind not in KINDS:
+            sys.exit(f"{ref}: NATURE {source.kind!r} is none of {', '.join(KINDS)}")
+        if (source.kind == COPY) != bool(source.host) or source.host not in source.url:
+            sys.exit(f"{ref}: a copy, and only a copy, names its host (HOTE), which its address "
+                     "holds")
         source.date.encode("cp1252")
 
 
@@ -2696,15 +1144,20 @@ def write_cpp_source_labels():
            "// The label the window and the sheet show for each reference the shipped SOURCES cite.",
            "#pragma once", "",
            "namespace sourcelabels {", "",
+           "// What a source is (data/countries/sources.md): the authority's own text, a copy of it",
+           "// on another host, or a secondary report (press, tourism office, forum, blog).",
+           "enum class TKind { Authority, Copy, Secondary };", "",
            "struct TSource {",
            "    const char* ref;        // the short reference as the SOURCES field holds it",
            "    const char8_t* label;   // what the window and the sheet show: publisher, short "
            "title (UTF-8)",
+           "    TKind kind;",
            "};", "",
            "// clang-format off",
            "inline constexpr TSource kSources[] = {"]
     for ref, source in SOURCES.items():
-        out.append(f'    {{"{ref}", {cpp_utf8(source.label, 0, 200)}}},')
+        kind = {AUTHORITY: "Authority", COPY: "Copy", SECONDARY: "Secondary"}[source.kind]
+        out.append(f'    {{"{ref}", {cpp_utf8(source.label, 0, 200)}, TKind::{kind}}},')
     out += ["};",
             "// clang-format on", "",
             "}  // namespace sourcelabels", ""]
@@ -2934,15 +1387,27 @@ def write_sources_page(ordered):
                   "ne la cite que pour celles-là. Une liste des pays à risque couvre toutes les "
                   "destinations (un pays absent n'est pas à risque selon elle) ; une copie lue "
                   "en partie ne couvre que la partie lue.</p>"),
+             wrap("<p>Chaque source dit ce qu'elle est (colonne « Nature ») :</p>"),
+             "<ul>"]
+    for kind, meaning in KINDS.items():
+        body.append(wrap(f"<li><b>{kind}</b> : {html.escape(meaning, quote=False)}.</li>"))
+    body += [wrap(f"<li><b>{LOCAL_ENTRY}</b> : la valeur saisie par le praticien lui-même ; "
+                  "elle ne figure pas dans ce tableau.</li>"),
+             "</ul>",
+             wrap("<p>Sur la fiche du voyageur, une source secondaire est nommée comme telle, "
+                  "jamais comme l'autorité dont elle parle, et la valeur qu'elle seule soutient "
+                  "est marquée « à confirmer ».</p>"),
              '<table class="sources">',
-             "<tr><th>Référence</th><th>Couvre</th><th>Titre</th><th>Éditeur</th>"
+             "<tr><th>Référence</th><th>Nature</th><th>Couvre</th><th>Titre</th><th>Éditeur</th>"
              "<th>Date</th><th>Adresse</th></tr>"]
     for ref, source in SOURCES.items():
         kind = covered_kind(source.fields)
         covers = f"{kind} : {source.covers.text()}"
         title, publisher, url = source.title, source.publisher, source.url
         date = source.date + (f" ({source.date_note})" if source.date_note else "")
+        kind = source.kind + (f" ({source.host})" if source.host else "")
         body.append(f'<tr id="src-{ref.lower()}"><td class="ref">{ref}</td>'
+                    f"<td>{html.escape(kind, quote=False)}</td>\n"
                     f"<td>{wrap(html.escape(covers, quote=False))}</td>\n"
                     f"<td>{wrap(html.escape(title, quote=False))}</td>\n"
                     f"<td>{html.escape(publisher, quote=False)}</td><td>{html.escape(date)}</td>\n"
@@ -2970,11 +1435,13 @@ def write_sources_md_references():
         sys.exit(f"{path}: the markers of the reference table are missing")
     head, rest = text.split(SOURCES_MD_BEGIN, 1)
     _, tail = rest.split(SOURCES_MD_END, 1)
-    table = ["", "| Reference | Publisher | Date | Covers: advice | Covers: destinations | Label |",
-             "|---|---|---|---|---|---|"]
+    table = ["", "| Reference | Kind | Publisher | Date | Covers: advice | Covers: destinations "
+                 "| Label |",
+             "|---|---|---|---|---|---|---|"]
     for ref, source in SOURCES.items():
         date = source.date + (f" ({source.date_note})" if source.date_note else "")
-        table.append(f"| `{ref}` | {source.publisher} | {date} | {', '.join(source.fields)} | "
+        kind = source.kind + (f" ({source.host})" if source.host else "")
+        table.append(f"| `{ref}` | {kind} | {source.publisher} | {date} | {', '.join(source.fields)} | "
                      f"{source.covers.text()} | {source.label} |")
     table.append("")
     write_bytes(path, head + SOURCES_MD_BEGIN + "\n".join(table) + SOURCES_MD_END + tail,
@@ -2983,18 +1450,6 @@ def write_sources_md_references():
 
 def main():
     rows = parse_rows()
-    names = [name for name, _, _ in rows]
-    if len(names) != len(set(names)):
-        sys.exit("duplicate names in ROWS")
-    for name, _ in ROW_GUESS_REASONS:
-        if name not in names:
-            sys.exit(f"ROW_GUESS_REASONS names {name!r}, which is not in ROWS")
-    for name in ROW_INFO:
-        if name not in names:
-            sys.exit(f"ROW_INFO names {name!r}, which is not in ROWS")
-    for (name, col) in ROW_GUESS_REASONS:
-        if col not in dict((n, g) for n, g, _ in rows)[name]:
-            sys.exit(f"{name}: a reason for {col}, whose value is not marked '*'")
     check_sources()
     ordered = write_table(rows)
     write_vocabulary_csv()

@@ -617,4 +617,80 @@ TEST(Consultation, TooLateIsSaidAndDatedFromToday) {
     EXPECT_TRUE(certificate);
 }
 
+// When a schedule can no longer end before departure: the next, shorter one the traveller's
+// age allows; else what its authority says can still be done, a first dose now or nothing.
+// Each case beside its mirror (a few days more, or the age the shorter schedule needs).
+TEST(Consultation, WhenTooLateTheScheduleSaysWhatCanStillBeDone) {
+    const auto dose = [](const std::string& key, const std::string& vaccine,
+                         const std::string& schema, const std::string& ageMin, int number, int day,
+                         const std::string& before, const std::string& tooLate) {
+        return key + ";" + vaccine + ";P;" + schema + ";" + schema + ";Non;" + ageMin + ";;" +
+               std::to_string(number) + ";" + std::to_string(day) + ";" + before + ";;" + tooLate +
+               ";HCSP;Autorit\xE9;Oui;2025;R;u\r\n";
+    };
+    const TSchedules schedules =
+        ParseSchedules(std::string(kSchedulesHeader) + "\r\n" +
+                       dose("A1", "HVA", "Standard", "", 1, 0, "14", "Commencer") +
+                       dose("A2", "HVA", "Standard", "", 2, 180, "", "Commencer") +
+                       dose("B1", "HVB", "Standard", "", 1, 0, "", "Rien") +
+                       dose("B2", "HVB", "Standard", "", 2, 30, "0", "Rien") +
+                       dose("B3", "HVB", "Standard", "", 3, 180, "", "Rien") +
+                       dose("C1", "HVB", "Rapide", "216", 1, 0, "", "Rien") +
+                       dose("C2", "HVB", "Rapide", "216", 2, 7, "", "Rien") +
+                       dose("C3", "HVB", "Rapide", "216", 3, 21, "0", "Rien") +
+                       dose("C4", "HVB", "Rapide", "216", 4, 365, "", "Rien"));
+    ASSERT_TRUE(schedules.damagedLines.empty());
+    const TShipped& data = Data();
+    const std::vector<std::string> route = {"MALI"};
+    const TMerge merge = MergeItinerary(route, data.rows, kToday);
+
+    struct TCase {
+        int daysToDeparture, years;
+        const char* vaccine;
+        TVerdict verdict;
+        const char* schema;  // of the doses dated, "" for none
+        bool late;           // the first dose today, too late to end in time
+    };
+    const TCase cases[] = {
+        {60, 40, "HVB", TVerdict::ToDo, "Standard", false},  // far: the standard schedule
+        {25, 40, "HVB", TVerdict::ToDo, "Rapide", false},    // near: the rapid one in time
+        {25, 10, "HVB", TVerdict::Discuss, "", false},       // a child: no rapid one; nothing helps
+        {10, 40, "HVB", TVerdict::Discuss, "", false},       // even the rapid one ends too late
+        {20, 40, "HVA", TVerdict::ToDo, "Standard", false},  // 14 days before: in time
+        {10, 40, "HVA", TVerdict::ToDo, "Standard", true},   // too late, but a dose now helps
+    };
+    for (const TCase& c : cases) {
+        TProfile who = Adult(c.years);
+        who.departure = AddDays(kToday, c.daysToDeparture);
+        const TDecisions decisions = Decide({route, kMainlandFrance, who, kToday}, data.rows, merge,
+                                            TCountryTable::Standard(), {}, data.rules, schedules);
+        const TDecision* decision = FindDecision(decisions, c.vaccine);
+        const std::string label = std::string(c.vaccine) + " in " +
+                                  std::to_string(c.daysToDeparture) + " days at " +
+                                  std::to_string(c.years);
+        ASSERT_NE(decision, nullptr) << label;
+        EXPECT_EQ(decision->verdict, c.verdict) << label;
+        if (*c.schema == '\0') {
+            EXPECT_TRUE(decision->doses.empty()) << label;
+            ASSERT_FALSE(decision->reasons.empty()) << label;
+            EXPECT_EQ(decision->reasons.front().kind, TReasonKind::TooLateNothing) << label;
+            continue;
+        }
+        ASSERT_FALSE(decision->doses.empty()) << label;
+        EXPECT_EQ(decision->doses.front().schema, c.schema) << label;
+        EXPECT_EQ(decision->doses.front().late, c.late) << label;
+        const TDay& first = decision->doses.front().day;
+        if (c.late) {
+            EXPECT_EQ(first, kToday) << label;
+            EXPECT_EQ(decision->cautions.front().kind, TReasonKind::TooLate) << label;
+        }
+        // No dose the schedule wants before departure falls after it.
+        for (const TDose& step : decision->doses) {
+            EXPECT_EQ(step.afterFirstDays, DaysBetween(first, step.day)) << label;
+            if (!step.afterDepartureAllowed && !step.late)
+                EXPECT_FALSE(*who.departure < step.day) << label;
+        }
+    }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -128,7 +129,9 @@ TEST(ProfileFiles, TheEnglishColumnsAreReadBesideTheFrench) {
     EXPECT_EQ(rules.damagedLines, (std::vector<int>{4}));
 
     const TSchedules doses = ParseSchedules(
-        std::string(kSchedulesHeader) + "\r\n" +
+        std::string(
+            "CLE;VACCIN;PRODUIT;SCHEMA;SCHEMA_EN;VIVANT;AGE_MIN_MOIS;AGE_MAX_MOIS;DOSE;"
+            "JOUR;AVANT_DEPART_J;CERTIFICAT_J;AUTORITE;APPLIQUEE;DATE;REFERENCE;ADRESSE\r\n") +
         "J1;ENCEPHALJ;Ixiaro;Acc\xE9l\xE9r\xE9;Accelerated;Non;216;792;1;0;;;HCSP;Oui;2024;R;u\r\n"
         "J2;ENCEPHALJ;Ixiaro;Acc\xE9l\xE9r\xE9;Non;216;792;2;7;7;;HCSP;Oui;2024;R;u\r\n");
     ASSERT_EQ(doses.doses.size(), 1u);
@@ -139,6 +142,36 @@ TEST(ProfileFiles, TheEnglishColumnsAreReadBesideTheFrench) {
     EXPECT_EQ(doses.damagedLines, (std::vector<int>{3}));
     EXPECT_TRUE(ParseRules(std::string(kSchedulesHeader) + "\r\n").badHeader);
     EXPECT_TRUE(ParseSchedules(std::string(kOlderRulesHeader) + "\r\n").badHeader);
+}
+
+// What can be done when it is too late, and what kind of source a row rests on, are read
+// by name; a combined vaccine names the two it protects against.
+TEST(ProfileFiles, TheCatchUpAndSourceKindColumnsAreRead) {
+    const auto dose = [](const std::string& key, const std::string& vaccine,
+                         const std::string& tooLate, const std::string& kind) {
+        return key + ";" + vaccine + ";P;Standard;Standard;Non;;;1;0;14;;" + tooLate + ";HCSP;" +
+               kind + ";Oui;2025;R;u\r\n";
+    };
+    const TSchedules read = ParseSchedules(
+        std::string(kSchedulesHeader) + "\r\n" + dose("A", "HVA", "Commencer", "Autorit\xE9") +
+        dose("B", "RAGE", "Rien", "Copie") + dose("C", "HVA+HVB", "Rien", "Secondaire") +
+        dose("D", "TYPHIM", "", "") +                      // an older row: starts, kind unsaid
+        dose("E", "HVA", "Peut-\xEAtre", "Autorit\xE9") +  // not a choice
+        dose("F", "HVA", "Rien", "Presse") +               // not a kind
+        dose("G", "HVA+PALU", "Rien", "Copie"));           // malaria is not a vaccine
+    ASSERT_EQ(read.doses.size(), 4u);
+    EXPECT_EQ(read.damagedLines, (std::vector<int>{6, 7, 8}));
+    const std::tuple<TWhenTooLate, TSourceKind, const char*> expected[] = {
+        {TWhenTooLate::Start, TSourceKind::Authority, "HVA"},
+        {TWhenTooLate::Nothing, TSourceKind::Copy, "RAGE"},
+        {TWhenTooLate::Nothing, TSourceKind::Secondary, "HVA+HVB"},
+        {TWhenTooLate::Start, TSourceKind::Unknown, "TYPHIM"},
+    };
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(read.doses[i].whenTooLate, std::get<0>(expected[i])) << i;
+        EXPECT_EQ(read.doses[i].source.kind, std::get<1>(expected[i])) << i;
+        EXPECT_EQ(read.doses[i].vaccine, std::get<2>(expected[i])) << i;
+    }
 }
 
 TEST(ProfileDay, AnImpossibleDayIsRefusedWithItsReason) {
@@ -164,7 +197,7 @@ TEST(ProfileFiles, TheLaterColumnsAreReadByName) {
     const auto rule = [](const std::string& middle, const std::string& consequence) {
         // CLE;VACCIN;PRODUIT;AGE_MIN;AGE_MAX;POIDS_MIN;POIDS_MAX;NE_AVANT;ETAT;SEJ_MIN;SEJ_MAX;
         // DEPART_MAX;INTERVALLE;MEME_JOUR
-        return middle + ";" + consequence + ";Texte;Text;HCSP;Oui;2025;R;u\r\n";
+        return middle + ";" + consequence + ";Texte;Text;HCSP;Autorit\xE9;Oui;2025;R;u\r\n";
     };
     const TRules read =
         ParseRules(header + "\r\n" + rule("A;PALU;AP;;;;5;;;;;;;", "Non recommand\xE9") +

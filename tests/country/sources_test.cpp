@@ -93,6 +93,68 @@ TEST(Sources, EntriesKeepTheirOrderAndLabels) {
     EXPECT_TRUE(ParseSources(" , ").empty());
 }
 
+namespace {
+
+// The first shipped reference of kind, so that the cases follow the register, not its content.
+std::string ShippedOfKind(sourcelabels::TKind kind) {
+    for (const sourcelabels::TSource& source : sourcelabels::kSources)
+        if (source.kind == kind) return source.ref;
+    ADD_FAILURE() << "no shipped reference of this kind";
+    return {};
+}
+
+}  // namespace
+
+// Each reference says what it is, as the register does; the practitioner's own entry is a
+// kind of its own, and a reference the program does not know is never taken for an authority.
+TEST(Sources, EachReferenceSaysWhatItIs) {
+    const std::string authority = ShippedOfKind(sourcelabels::TKind::Authority);
+    const std::string copy = ShippedOfKind(sourcelabels::TKind::Copy);
+    const std::string secondary = ShippedOfKind(sourcelabels::TKind::Secondary);
+    const std::tuple<std::string, TSourceKind> cases[] = {
+        {authority, TSourceKind::Authority},
+        {copy, TSourceKind::Copy},
+        {secondary, TSourceKind::Secondary},
+        {kLocalEntry, TSourceKind::Local},
+        {"NOBODY-KNOWS", TSourceKind::Unknown},
+        {"", TSourceKind::Unknown},
+        // Compared whole: a reference that only begins like a shipped one is unknown.
+        {secondary + "-BIS", TSourceKind::Unknown},
+    };
+    for (const auto& [ref, kind] : cases) EXPECT_EQ(SourceKind(ref), kind) << ref;
+    // The entries carry it, whichever form they take.
+    const std::vector<TSourceEntry> entries = ParseSources(
+        "HVA=" + secondary + " (2023), " + copy + ", HVA=Saisie locale (2026-01-02), =X (1)");
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries[0].sourceKind, TSourceKind::Secondary);
+    EXPECT_EQ(entries[1].sourceKind, TSourceKind::Copy);
+    EXPECT_EQ(entries[2].sourceKind, TSourceKind::Local);
+    EXPECT_EQ(entries[3].sourceKind, TSourceKind::Unknown);
+}
+
+// A value rests on secondary reports alone only when every one of its sources is one; an
+// authority, a copy of one, the practitioner's entry or an unknown reference beside them
+// leaves it to its sources.
+TEST(Sources, OnlySecondaryWhenEverySourceIsASecondaryReport) {
+    const std::string authority = ShippedOfKind(sourcelabels::TKind::Authority);
+    const std::string copy = ShippedOfKind(sourcelabels::TKind::Copy);
+    const std::string secondary = ShippedOfKind(sourcelabels::TKind::Secondary);
+    const auto entry = [](const std::string& ref) { return "HVA=" + ref + " (2024)"; };
+    const std::tuple<std::string, bool> cases[] = {
+        {"", false},
+        {entry(secondary), true},
+        {entry(secondary) + ", " + entry(secondary), true},
+        {entry(authority), false},
+        {entry(secondary) + ", " + entry(authority), false},
+        {entry(copy), false},
+        {entry(copy) + ", " + entry(secondary), false},
+        {entry(kLocalEntry), false},
+        {entry(secondary) + ", " + entry("NOBODY-KNOWS"), false},
+    };
+    for (const auto& [sources, only] : cases)
+        EXPECT_EQ(OnlySecondary(ParseSources(sources)), only) << sources;
+}
+
 // Three years to the day is not old; a year or a month counts as its last day.
 TEST(Sources, OldWhenTheNewestSourceIsOverThreeYearsOldOrUndated) {
     const std::tuple<std::optional<TDay>, bool> cases[] = {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/search/names.h"
+#include "country/sources.h"
+#include "country/table.h"
 #include "country/vocabulary.h"
 #include "engine/mlb2.h"
 #include "formats/stream.h"
@@ -114,6 +116,31 @@ TEST_F(ShippedTable, EveryDestinationHasItsEnglishName) {
     }
     EXPECT_EQ(EnglishName(names, "COTE D'IVOIRE"), "Ivory Coast");
     EXPECT_EQ(EnglishName(names, "LA REUNION"), "R\xE9union");
+}
+
+// A shipped value whose only sources are secondary reports (press, tourism office, forum) is
+// read as to confirm, by the window and the sheet alike; one that an authority backs and the
+// note does not doubt is not.
+TEST_F(ShippedTable, AValueOnlySecondaryReportsBackIsToConfirm) {
+    const TCountryTable& model = TCountryTable::Standard();
+    int secondaryOnly = 0, backed = 0;
+    for (const TCountryRow& row : model.ReadRows(table)) {
+        const TProvenance provenance = model.Provenance(row, {2026, 12, 16});
+        ASSERT_EQ(provenance.values.size(), model.Advice().size());
+        for (int i = 0; i < model.AdviceCount(); ++i) {
+            const TValueSources& value = provenance.values[static_cast<std::size_t>(i)];
+            SCOPED_TRACE(row.pays + " " + model.Advice()[static_cast<std::size_t>(i)].field);
+            if (OnlySecondary(value.sources)) {
+                ++secondaryOnly;
+                EXPECT_TRUE(model.Unconfirmed(row, i));
+                EXPECT_EQ(provenance.mark, TProvenance::TMark::ToConfirm);
+            } else if (!model.Unconfirmed(row, i)) {
+                ++backed;
+            }
+        }
+    }
+    EXPECT_GT(secondaryOnly, 0);
+    EXPECT_GT(backed, 0);
 }
 
 // The backup written at every start must be the same file.

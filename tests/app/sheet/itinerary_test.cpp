@@ -272,8 +272,8 @@ private slots:
              {QStringLiteral("\u00C2ge : 70 ans"),
               QStringLiteral("\u00C0 discuter avec votre m\u00E9decin :"),
               QStringLiteral("mali exige le certificat de tout voyageur"),
-              QStringLiteral("(CDC (ACIP), 2010-07-30, autre autorit\u00E9, appliqu\u00E9e faute de "
-                             "texte fran\u00E7ais lu)")}) {
+              QStringLiteral("(CDC (ACIP), 30 juillet 2010, autre autorit\u00E9, appliqu\u00E9e "
+                             "faute de texte fran\u00E7ais lu)")}) {
             QVERIFY2(said.contains(expected),
                      qPrintable(expected + QStringLiteral(" in:\n") + said));
         }

@@ -52,6 +52,12 @@ QString Between(const QString& text, const QString& from, const QString& to) {
     return end < 0 ? QString() : text.mid(start + from.size(), end - start - from.size());
 }
 
+// The destinations' details, after the first page's decisions.
+QString Details(const QString& text) {
+    const qsizetype at = text.indexOf(QStringLiteral("\nVaccinations\n"));
+    return at < 0 ? QString() : text.mid(at);
+}
+
 TCountryRow Row(const std::string& pays, const std::string& yellowFever, const std::string& maj,
                 const std::string& note) {
     return {pays,
@@ -178,8 +184,8 @@ private slots:
         for (const char* pays : {"COTE D'IVOIRE", "ETATS-UNIS", "PEROU"}) {
             QVERIFY2(itinerary.contains(QLatin1String(pays)), qPrintable(itinerary));
         }
-        const QString yellowFever =
-            Between(text, QStringLiteral("Fi\u00E8vre jaune"), QStringLiteral("Dipht\u00E9rie"));
+        const QString yellowFever = Between(Details(text), QStringLiteral("Fi\u00E8vre jaune"),
+                                            QStringLiteral("Dipht\u00E9rie"));
         QVERIFY2(yellowFever.contains(QStringLiteral("Obligatoire")), qPrintable(yellowFever));
     }
 
@@ -334,7 +340,7 @@ private slots:
 
         const QString text = PdfText("f.pdf", {"MALI", "THAILANDE"});
         const QString top =
-            Between(text, QStringLiteral("Le voyageur"), QStringLiteral("Itin\u00E9raire"));
+            Between(text, QStringLiteral("Le voyageur"), QStringLiteral("\nVaccinations\n"));
         // Seventy: yellow fever is to discuss (another authority's rule, no French text read),
         // though the route asks the certificate; hepatitis A is to do, dated.
         for (const QString& expected :
@@ -345,7 +351,8 @@ private slots:
               QStringLiteral("appliqu\u00E9e faute de texte fran\u00E7ais lu"),
               QStringLiteral("MALI exige le certificat de tout voyageur"),
               QStringLiteral("THAILANDE exige le certificat : vous arrivez de MALI")}) {
-            QVERIFY2(top.contains(expected), qPrintable(expected + QStringLiteral(" in:\n") + top));
+            QVERIFY2(Flat(top).contains(expected),
+                     qPrintable(expected + QStringLiteral(" in:\n") + top));
         }
 
         // Where the journey starts counts for the certificate; a place no row has writes
@@ -366,9 +373,13 @@ private slots:
             err_.clear();
         }
 
-        // The same itinerary without a traveller: the sheet as it always was.
+        // The same itinerary without a traveller: the decisions for a healthy adult, undated.
         QCOMPARE(Command({QStringLiteral("MALI")}, "g.pdf"), 0);
-        QVERIFY(!PdfText("g.pdf", {"MALI"}).contains(QStringLiteral("Le voyageur")));
+        const QString adult = Flat(PdfText("g.pdf", {"MALI"}));
+        QVERIFY2(adult.contains(QStringLiteral("Conseils pour un adulte en bonne sant\u00E9")) &&
+                     !adult.contains(QStringLiteral("\u00C2ge :")) &&
+                     !adult.contains(QStringLiteral("au plus tard le")),
+                 qPrintable(adult));
 
         QVERIFY(QFile::remove(QStringLiteral("Kelmorin-schemas.csv")));
         QCOMPARE(Command({QStringLiteral("MALI")}, "h.pdf", profile), 1);
@@ -395,7 +406,7 @@ private slots:
         const QString text = PdfText("f.pdf", {"PEROU"});
         const QString section =
             Between(text, QStringLiteral("Vaccins contre la dengue et le chikungunya"),
-                    QStringLiteral("Rougeole : pour tout voyage"));
+                    QStringLiteral("Origine des donn\u00E9es"));
         QVERIFY2(section.contains(QStringLiteral("Ixchiq")) &&
                      section.contains(QStringLiteral("(r\u00E8gle appliqu\u00E9e)")) &&
                      section.indexOf(QStringLiteral("(r\u00E8gle appliqu\u00E9e)")) <
@@ -454,8 +465,8 @@ private slots:
                                            "la table.")),
                  TCountryTable::Standard().AdviceCount() - 1);
         // The unknown value leads the yellow fever line, the known ones follow it.
-        const QString yellowFever =
-            Between(text, QStringLiteral("Fi\u00E8vre jaune"), QStringLiteral("Dipht\u00E9rie"));
+        const QString yellowFever = Between(Details(text), QStringLiteral("Fi\u00E8vre jaune"),
+                                            QStringLiteral("Dipht\u00E9rie"));
         QVERIFY2(yellowFever.indexOf(QStringLiteral("peut-")) <
                      yellowFever.indexOf(QStringLiteral("Recommand\u00E9e")),
                  qPrintable(yellowFever));
@@ -519,7 +530,7 @@ private slots:
             SheetHtml(quiet, rows, MergeItinerary(quiet.itinerary, rows, {2026, 12, 16}),
                       TCountryTable::Standard(), fits);
         QVERIFY(!plain.contains(QStringLiteral("Alertes sanitaires")));
-        QVERIFY(plain.contains(QStringLiteral("Rougeole : pour tout voyage")));
+        QVERIFY(plain.contains(QStringLiteral("<b>Pour tout voyage</b>")));
     }
 
     // The origin of the data says each vaccination's sources and their dates, once for the
@@ -542,11 +553,12 @@ private slots:
         const QString origin = Between(text, QStringLiteral("Origine des donn\u00E9es"),
                                        QStringLiteral("Conseils du praticien"));
         for (const QString& expected : {
-                 label + QStringLiteral(", 2025\nALPHA, BETA"),
+                 label + QStringLiteral(", 2025 (ALPHA, BETA)"),
                  label + QStringLiteral(", 1er f\u00E9vrier 2020 (source de plus de 3 ans)"),
                  QStringLiteral("GUIDE-X (source non dat\u00E9e)"),
                  // The newest of its sources counts, an unknown reference as written.
-                 QStringLiteral("NOBODY-KNOWS, mai 2025 ; ") + label + QStringLiteral(", 2011\n"),
+                 QStringLiteral("NOBODY-KNOWS, mai 2025 ; ") + label +
+                     QStringLiteral(", 2011 (ALPHA)"),
                  QStringLiteral("<b>R</b>, vers 2020 (source non dat\u00E9e)"),
                  QStringLiteral("OMS-FJ-RISQUE, CDC-RAGE-2023 (sources non dat\u00E9es)"),
                  QStringLiteral("=?"),
@@ -637,13 +649,11 @@ private slots:
                      qPrintable(malaria));
         }
 
-        // The malaria value's sources are said with the vaccinations', under a head that
-        // does not call it one.
+        // The malaria value's sources are said with the vaccinations'.
         const QString origin =
             Between(Flat(sheet.PlainText()), QStringLiteral("Origine des donn\u00E9es"),
                     QStringLiteral("Conseils du praticien"));
-        QVERIFY2(origin.contains(QStringLiteral("Conseil Sources Destinations Paludisme "
-                                                "REF-PALU, janvier 2025 MALI")),
+        QVERIFY2(origin.contains(QStringLiteral("Paludisme : REF-PALU, janvier 2025 (MALI)")),
                  qPrintable(origin));
 
         // Without transmission anywhere the advice says so, and nothing more.
@@ -680,16 +690,12 @@ private slots:
              QStringLiteral("Quatre semaines, saison s\u00E8che, safari et plong\u00E9e."),
              kConsultation},
             rows);
-        // With the shipped malaria section these four take a third page: the sheet has to be
-        // made shorter before this holds again.
-        QEXPECT_FAIL("", "four destinations with malaria take three pages", Continue);
         QCOMPARE(four.PageCount(), 2);
         const QByteArray pdf = four.Pdf();
         QVERIFY(pdf.startsWith("%PDF-"));
         support::WriteFile("four.pdf", pdf.toStdString());
         const QString info = Run("pdfinfo", {QStringLiteral("four.pdf")});
         if (!info.isNull()) {
-            QEXPECT_FAIL("", "four destinations with malaria take three pages", Continue);
             QVERIFY2(QRegularExpression(QStringLiteral("\\nPages: +2\\n")).match(info).hasMatch(),
                      qPrintable(info));
         }

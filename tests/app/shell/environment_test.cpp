@@ -151,10 +151,14 @@ private slots:
         for (const char* expected :
              {"Recommended vaccinations for your trip", "1. Mali", "2. Ivory Coast", "Yellow fever",
               "Required", "International certificate of vaccination", "Malaria",
-              "Measles: for every trip", "Practitioner's advice"}) {
+              "Measles", "For every trip", "MMR", "To do before departure",
+              "Practitioner's advice"}) {
             QVERIFY2(englishText.contains(QLatin1String(expected)), expected);
         }
-        for (const char* unexpected : {"Vaccinations conseillées", "Obligatoire", "COTE D'IVOIRE"})
+        // No French decision word, no French name of a vaccine or a body.
+        for (const char* unexpected :
+             {"Vaccinations conseillées", "Obligatoire", "COTE D'IVOIRE", "À faire", "À discuter",
+              "Contre-indiqué", "Non nécessaire", "ROR", "OMS", "Rougeole", "règle appliquée"})
             QVERIFY2(!englishText.contains(QString::fromUtf8(unexpected)), unexpected);
         for (const char* expected :
              {"Vaccinations conseillées pour votre voyage", "COTE D'IVOIRE", "Obligatoire"}) {
