@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Checks the shipped rules and dose schedules (docs/formats/rules.md).
 
-Every row names its authority, the date of its text and its source; keys are unique;
-vaccines, consequences, states and malaria medicines come from fixed lists; bounds are
-numbers in order; the live-vaccine columns sit on VIVANTS rows only.
+Every row names its authority, the kind of its source, the date of its text and its
+source; a secondary report (press, tourism office, forum, blog) never stands alone as the
+applied rule; keys are unique; vaccines, consequences, states and malaria medicines come
+from fixed lists; bounds are numbers in order; the live-vaccine columns sit on VIVANTS rows
+only. Each schedule says, on every dose alike, what can still be done when it is too late,
+and every vaccination the country table advises somewhere has an applied schedule.
 A self-test first runs small broken files, each of which must give exactly its fault.
-Standard library only. Usage: check_rules.py [RULES.csv SCHEDULES.csv]
+Standard library only. Usage: check_rules.py [RULES.csv SCHEDULES.csv [TABLE.csv]]
 """
 
 import os
@@ -17,16 +20,23 @@ DATA = os.path.join(HERE, os.pardir)
 
 RULES_FILE = "Kelmorin-regles.csv"
 SCHEDULES_FILE = "Kelmorin-schemas.csv"
+TABLE_FILE = "Kelmorin.csv"
 # The shipped files carry the English beside the French (TEXTE_EN, SCHEMA_EN); the program
 # also reads a practitioner's older file without them, but what ships must have them.
 RULES_HEADER = ("CLE;VACCIN;PRODUIT;AGE_MIN_MOIS;AGE_MAX_MOIS;POIDS_MIN_KG;POIDS_MAX_KG;NE_AVANT;"
                 "ETAT;SEJOUR_MIN_J;SEJOUR_MAX_J;DEPART_MAX_J;INTERVALLE_J;MEME_JOUR;CONSEQUENCE;"
-                "TEXTE;TEXTE_EN;AUTORITE;APPLIQUEE;DATE;REFERENCE;ADRESSE")
+                "TEXTE;TEXTE_EN;AUTORITE;NATURE;APPLIQUEE;DATE;REFERENCE;ADRESSE")
 SCHEDULES_HEADER = ("CLE;VACCIN;PRODUIT;SCHEMA;SCHEMA_EN;VIVANT;AGE_MIN_MOIS;AGE_MAX_MOIS;DOSE;"
-                    "JOUR;AVANT_DEPART_J;CERTIFICAT_J;AUTORITE;APPLIQUEE;DATE;REFERENCE;ADRESSE")
+                    "JOUR;AVANT_DEPART_J;CERTIFICAT_J;TROP_TARD;AUTORITE;NATURE;APPLIQUEE;DATE;"
+                    "REFERENCE;ADRESSE")
 # The table's vaccine fields, then the vaccines it has no field for.
-VACCINES = ["FIEVREJ", "DTPOLIO", "HVA", "HVB", "TYPHIM", "RAGE", "MENINGOAC", "ENCEPHALJ",
-            "ENCEPHTIQ", "CHOLERA", "DENGUE", "CHIKUNGUNYA", "ROUGEOLE"]
+TABLE_VACCINES = ["FIEVREJ", "DTPOLIO", "HVA", "HVB", "TYPHIM", "RAGE", "MENINGOAC", "ENCEPHALJ",
+                  "ENCEPHTIQ", "CHOLERA"]
+VACCINES = TABLE_VACCINES + ["DENGUE", "CHIKUNGUNYA", "ROUGEOLE"]
+# Schedules only: the combined hepatitis A and B vaccine, its rows after the single ones.
+COMBINED_VACCINES = ["HVA+HVB"]
+# The table's values that advise nothing; any other value asks for an applied schedule.
+NOT_ADVISED = ["", "Non"]
 # Rules only: the vaccines of pregnancy, and malaria chemoprophylaxis with its medicines.
 PREGNANCY_VACCINES = ["COQUELUCHE", "GRIPPE", "COVID19", "VRS"]
 MALARIA = "PALU"
@@ -36,6 +46,13 @@ CONSEQUENCES = ["Contre-indiqué", "Précaution", "Non recommandé", "À discute
                 "Non nécessaire", "Seconde dose", "Recommandé"]
 STATES = ["", "GROSSESSE", "ALLAITEMENT", "IMMUNODEPRESSION"]
 YES_NO = ["Oui", "Non"]
+# The kind of a row's source: the authority's own text, a copy of it on another host (the
+# host named in REFERENCE), or a secondary report, which never stands alone as applied.
+NATURES = ["Autorité", "Copie", "Secondaire"]
+SECONDARY = "Secondaire"
+# What can still be done when even a schedule can no longer end before departure: start
+# now (a first dose still helps, the others follow on their days), or nothing.
+TOO_LATE = ["Commencer", "Rien"]
 VERSION_RE = re.compile(r"^#VERSION;(\d{4}-\d{2}-\d{2})$")
 KEY_RE = re.compile(r"^[A-Z0-9]+(?:-[A-Z0-9]+)*$")
 
@@ -87,6 +104,12 @@ def check_source(where, row, faults):
         faults.add(where, f"DATE {row['DATE']!r} is not AAAA-MM-JJ, AAAA-MM or AAAA")
     if row["APPLIQUEE"] not in YES_NO:
         faults.add(where, f"APPLIQUEE {row['APPLIQUEE']!r} is neither Oui nor Non")
+    if not row["NATURE"]:
+        faults.add(where, "no NATURE")
+    elif row["NATURE"] not in NATURES:
+        faults.add(where, f"NATURE {row['NATURE']!r} is none of {', '.join(NATURES)}")
+    elif row["NATURE"] == SECONDARY and row["APPLIQUEE"] == "Oui":
+        faults.add(where, "a secondary report cannot stand alone as the applied rule")
 
 
 def check_rule(where, row, faults):
@@ -139,7 +162,7 @@ def check_rule(where, row, faults):
 
 
 def check_dose(where, row, faults):
-    if row["VACCIN"] not in VACCINES:
+    if row["VACCIN"] not in VACCINES + COMBINED_VACCINES:
         faults.add(where, f"unknown vaccine {row['VACCIN']!r}")
     if not row["SCHEMA"]:
         faults.add(where, "no SCHEMA")
@@ -156,6 +179,8 @@ def check_dose(where, row, faults):
     for name in ("DOSE", "JOUR"):
         if row[name] == "":
             faults.add(where, f"no {name}")
+    if row["TROP_TARD"] not in TOO_LATE:
+        faults.add(where, f"TROP_TARD {row['TROP_TARD']!r} is neither Commencer nor Rien")
     check_source(where, row, faults)
 
 
@@ -216,8 +241,8 @@ def check_file(data, name, header, check_row, faults):
 
 def check_schedules_agree(rows, name, faults):
     """The doses of one schedule (a vaccine's SCHEMA, applied or not: the engine dates the
-    applied ones) are numbered 1, 2, ... and agree on the English name, VIVANT, ages and
-    product."""
+    applied ones) are numbered 1, 2, ... and agree on the English name, VIVANT, ages,
+    product and what is left when it is too late."""
     groups = {}
     for row in rows:
         groups.setdefault((row["VACCIN"], row["SCHEMA"], row["APPLIQUEE"]), []).append(row)
@@ -228,17 +253,24 @@ def check_schedules_agree(rows, name, faults):
             continue  # said on the dose's own line
         if sorted(int(n) for n in numbered) != list(range(1, len(doses) + 1)):
             faults.add(where, "doses are not numbered 1 to n")
-        for column in ("SCHEMA_EN", "VIVANT", "AGE_MIN_MOIS", "AGE_MAX_MOIS", "PRODUIT"):
+        for column in ("SCHEMA_EN", "VIVANT", "AGE_MIN_MOIS", "AGE_MAX_MOIS", "PRODUIT",
+                       "TROP_TARD"):
             if len({d[column] for d in doses}) > 1:
                 faults.add(where, f"doses differ in {column}")
 
 
-_RULE_OK = ("FJ-X;FIEVREJ;;;;;;;GROSSESSE;;;;;;Précaution;Texte;Text;HCSP;Oui;2025;Réf;https://x")
-_LIVE_OK = ("V-X;VIVANTS;FIEVREJ+ROUGEOLE;;24;;;;;;;;28;Non;Délai;Texte;Text;HCSP;Oui;2025;Réf;"
+_RULE_OK = ("FJ-X;FIEVREJ;;;;;;;GROSSESSE;;;;;;Précaution;Texte;Text;HCSP;Autorité;Oui;2025;Réf;"
             "https://x")
-_PALU_OK = ("P-X;PALU;DOXY;;96;;;;;;;;;;Contre-indiqué;Texte;Text;Vidal;Oui;2012;Réf;https://x")
-_DOSE_OK = ("FJ-1;FIEVREJ;Stamaril;Standard;Standard;Oui;;;1;0;10;10;ANSM;Oui;2024-02-09;RCP;"
+_LIVE_OK = ("V-X;VIVANTS;FIEVREJ+ROUGEOLE;;24;;;;;;;;28;Non;Délai;Texte;Text;HCSP;Autorité;Oui;2025;"
+            "Réf;https://x")
+_PALU_OK = ("P-X;PALU;DOXY;;96;;;;;;;;;;Contre-indiqué;Texte;Text;Vidal;Copie;Oui;2012;Réf;"
             "https://x")
+_DOSE_OK = ("FJ-1;FIEVREJ;Stamaril;Standard;Standard;Oui;;;1;0;10;10;Rien;ANSM;Autorité;Oui;"
+            "2024-02-09;RCP;https://x")
+# A hepatitis A schedule of two doses, the booster free to follow departure.
+_HVA_1 = ("HVA-1;HVA;Havrix;Standard;Standard;Non;192;;1;0;14;;Commencer;ANSM;Autorité;Oui;2009;"
+          "RCP;https://x")
+_HVA_2 = _HVA_1.replace("HVA-1;", "HVA-2;").replace(";1;0;14;", ";2;180;;")
 _V = "#VERSION;2026-12-16"
 # Each case is a small file that must give exactly the one fault named (None: no fault).
 SELF_TEST = [
@@ -267,7 +299,8 @@ SELF_TEST = [
      "NE_AVANT"),
     ("rules", "a good live-vaccine pair and malaria medicine", [_V, _LIVE_OK, _PALU_OK], None),
     ("rules", "a pregnancy rule on live vaccines without interval",
-     [_V, "V-Y;VIVANTS;;;;;;;GROSSESSE;;;;;;Contre-indiqué;Texte;Text;HCSP;Oui;2022;Réf;https://x"],
+     [_V, "V-Y;VIVANTS;;;;;;;GROSSESSE;;;;;;Contre-indiqué;Texte;Text;HCSP;Copie;Oui;2022;Réf;"
+         "https://x"],
      None),
     ("rules", "a live-vaccine pair without interval", [_V, _LIVE_OK.replace(";28;Non;", ";;Non;")],
      "needs INTERVALLE_J"),
@@ -291,8 +324,16 @@ SELF_TEST = [
      "APPLIQUEE"),
     ("rules", "no English text", [_V, _RULE_OK.replace(";Text;", "; ;")], "no TEXTE_EN"),
     ("rules", "an older file without the English column",
-     [_V, _RULE_OK.replace(";Text;", ";")], "21 fields, not 22"),
-    ("rules", "a field too many", [_V, _RULE_OK + ";"], "23 fields"),
+     [_V, _RULE_OK.replace(";Text;", ";")], "22 fields, not 23"),
+    ("rules", "a field too many", [_V, _RULE_OK + ";"], "24 fields"),
+    ("rules", "no kind of source", [_V, _RULE_OK.replace(";Autorité;", ";;")], "no NATURE"),
+    ("rules", "an unknown kind of source", [_V, _RULE_OK.replace(";Autorité;", ";Presse;")],
+     "NATURE 'Presse'"),
+    ("rules", "a copy applied", [_V, _RULE_OK.replace(";Autorité;", ";Copie;")], None),
+    ("rules", "a secondary report applied alone",
+     [_V, _RULE_OK.replace(";Autorité;", ";Secondaire;")], "secondary report"),
+    ("rules", "a secondary report named, not applied",
+     [_V, _RULE_OK.replace(";Autorité;Oui;", ";Secondaire;Non;")], None),
     ("rules", "no version", [_RULE_OK], "no #VERSION"),
     ("rules", "wrong header", None, "the first line must be"),
     ("rules", "bytes not Windows-1252", b"\x81", "not Windows-1252"),
@@ -310,7 +351,84 @@ SELF_TEST = [
     ("schedules", "doses of one schedule disagree",
      [_V, _DOSE_OK, _DOSE_OK.replace("FJ-1;", "FJ-2;").replace(";Oui;;;1;", ";Non;;;2;")],
      "differ in VIVANT"),
+    ("schedules", "a first dose that still helps, its booster after departure", [_V, _HVA_1, _HVA_2],
+     None),
+    ("schedules", "the combined hepatitis vaccine",
+     [_V, _HVA_1.replace(";HVA;", ";HVA+HVB;")], None),
+    ("schedules", "no authority", [_V, _DOSE_OK.replace(";ANSM;", ";;")], "no AUTORITE"),
+    ("schedules", "no date", [_V, _DOSE_OK.replace(";2024-02-09;", ";;")], "no DATE"),
+    ("schedules", "no reference", [_V, _DOSE_OK.replace(";RCP;", ";;")], "no REFERENCE"),
+    ("schedules", "no kind of source", [_V, _DOSE_OK.replace(";Autorité;", ";;")], "no NATURE"),
+    ("schedules", "a secondary report applied alone",
+     [_V, _DOSE_OK.replace(";Autorité;", ";Secondaire;")], "secondary report"),
+    ("schedules", "a secondary report named, not applied",
+     [_V, _DOSE_OK.replace(";Autorité;Oui;", ";Secondaire;Non;")], None),
+    ("schedules", "nothing said when too late", [_V, _DOSE_OK.replace(";Rien;", ";;")],
+     "TROP_TARD ''"),
+    ("schedules", "too late in other words", [_V, _DOSE_OK.replace(";Rien;", ";Accéléré;")],
+     "TROP_TARD 'Accéléré'"),
+    ("schedules", "doses of one schedule say different things when too late",
+     [_V, _HVA_1, _HVA_2.replace(";Commencer;", ";Rien;")], "differ in TROP_TARD"),
+    ("schedules", "an older file without the too-late and kind columns",
+     [_V, _DOSE_OK.replace(";Rien;", ";").replace(";Autorité;", ";")], "17 fields, not 19"),
 ]
+
+_TABLE_HEADER = "PAYS;" + ";".join(TABLE_VACCINES) + ";NOTE"
+_NOTHING = ";".join(["Non"] * len(TABLE_VACCINES))
+
+
+def _table_row(country, **values):
+    return country + ";" + ";".join(values.get(v, "Non") for v in TABLE_VACCINES) + ";Note"
+
+
+# A country table and the applied schedules beside it: each vaccination some row advises
+# must have one. (table lines, schedule lines, expected fault or None)
+ADVISED_TEST = [
+    ("nothing advised, no schedule", [_table_row("A")], [], None),
+    ("an empty value advises nothing", [_table_row("A", HVA="")], [], None),
+    ("advised, with its schedule", [_table_row("A", HVA="Recommandée")], [_HVA_1, _HVA_2], None),
+    ("advised for one stay only, no schedule", [_table_row("A"), _table_row("B", RAGE="Séjour à risque")],
+     [_HVA_1], "RAGE is advised (B: 'Séjour à risque') but has no applied schedule"),
+    ("advised, its only schedule not applied", [_table_row("A", HVA="Recommandée")],
+     [_HVA_1.replace(";Oui;", ";Non;")], "HVA is advised"),
+    ("the combined vaccine does not stand for the single ones",
+     [_table_row("A", HVB="Recommandée")], [_HVA_1.replace(";HVA;", ";HVA+HVB;")], "HVB is advised"),
+]
+
+
+def table_rows(data, name, faults):
+    """The country table's rows as dicts; a fault when a vaccination column is missing."""
+    try:
+        text = data.decode("cp1252")
+    except UnicodeDecodeError as e:
+        faults.add(name, f"byte {data[e.start]:#04x} at {e.start} is not Windows-1252")
+        return []
+    lines = [line.rstrip("\r") for line in text.split("\n")]
+    names = lines[0].split(";") if lines else []
+    missing = [v for v in TABLE_VACCINES if v not in names]
+    if missing:
+        faults.add(name, f"no column {', '.join(missing)}")
+        return []
+    rows = []
+    for line in lines[1:]:
+        if not line.strip() or line.lstrip().startswith("#"):
+            continue
+        fields = line.split(";")
+        if len(fields) == len(names):
+            rows.append(dict(zip(names, (f.strip() for f in fields))))
+    return rows
+
+
+def check_advised(table, doses, name, faults):
+    """Every vaccination the table advises somewhere (a value other than Non or empty) has
+    at least one applied schedule: without one, no date could be given."""
+    scheduled = {d["VACCIN"] for d in doses if d["APPLIQUEE"] == "Oui"}
+    for vaccine in TABLE_VACCINES:
+        advising = [row for row in table if row[vaccine] not in NOT_ADVISED]
+        if advising and vaccine not in scheduled:
+            first = advising[0]
+            faults.add(name, f"{vaccine} is advised ({first['PAYS']}: {first[vaccine]!r}) but has "
+                             f"no applied schedule")
 
 
 def run_self_test(faults):
@@ -332,14 +450,28 @@ def run_self_test(faults):
         elif expected is not None and (len(found.lines) != 1 or expected not in found.lines[0]):
             faults.add("self-test", f"{kind}, {what}: expected one fault with {expected!r}, "
                                     f"got {found.lines}")
+    for what, table_lines, dose_lines, expected in ADVISED_TEST:
+        found = Faults()
+        table = table_rows(("\r\n".join([_TABLE_HEADER] + table_lines) + "\r\n").encode("cp1252"),
+                           "t", found)
+        doses, _ = check_file(("\r\n".join([SCHEDULES_HEADER, _V] + dose_lines) + "\r\n")
+                              .encode("cp1252"), "s", SCHEDULES_HEADER, check_dose, found)
+        check_advised(table, doses, "t", found)
+        if expected is None and found.lines:
+            faults.add("self-test", f"advised, {what}: unexpected {found.lines}")
+        elif expected is not None and (len(found.lines) != 1 or expected not in found.lines[0]):
+            faults.add("self-test", f"advised, {what}: expected one fault with {expected!r}, "
+                                    f"got {found.lines}")
 
 
 def main(argv):
     rules_path = argv[1] if len(argv) > 1 else os.path.join(DATA, RULES_FILE)
     schedules_path = argv[2] if len(argv) > 2 else os.path.join(DATA, SCHEDULES_FILE)
+    table_path = argv[3] if len(argv) > 3 else os.path.join(DATA, TABLE_FILE)
     faults = Faults()
     run_self_test(faults)
     counts = []
+    doses = []
     for path, header, check_row in ((rules_path, RULES_HEADER, check_rule),
                                     (schedules_path, SCHEDULES_HEADER, check_dose)):
         try:
@@ -352,7 +484,14 @@ def main(argv):
         rows, _ = check_file(data, os.path.basename(path), header, check_row, faults)
         if header == SCHEDULES_HEADER:
             check_schedules_agree(rows, os.path.basename(path), faults)
+            doses = rows
         counts.append(len(rows))
+    try:
+        with open(table_path, "rb") as f:
+            table = table_rows(f.read(), os.path.basename(table_path), faults)
+        check_advised(table, doses, os.path.basename(schedules_path), faults)
+    except OSError as e:
+        faults.add(table_path, f"cannot read: {e.strerror}")
     if faults.lines:
         print("\n".join(faults.lines))
         print(f"FAILED: {len(faults.lines)} fault(s)")

@@ -35,7 +35,7 @@ TEST(ProfileFiles, TheShippedFilesReadWhole) {
     EXPECT_GE(ShippedRules().rules.size(), 20u);
     EXPECT_FALSE(ShippedSchedules().badHeader);
     EXPECT_TRUE(ShippedSchedules().damagedLines.empty());
-    EXPECT_EQ(ShippedSchedules().version, "2026-12-16");
+    EXPECT_EQ(ShippedSchedules().version, "2026-12-18");
     // Every row names where it comes from.
     for (const TTravelRule& rule : ShippedRules().rules) {
         EXPECT_FALSE(rule.source.authority.empty() || rule.source.date.empty() ||
