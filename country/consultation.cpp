@@ -642,7 +642,9 @@ private:
             step.source = dose->source;
             if (dose->certificateDays) {
                 step.certificateValidFrom = AddDays(step.day, *dose->certificateDays);
-                if (CertificateAsked() && departure < *step.certificateValidFrom) {
+                // The yellow-fever certificate is the one the route's stops ask.
+                if (decision.key == "FIEVREJ" && CertificateAsked() &&
+                    departure < *step.certificateValidFrom) {
                     TReason reason{TReasonKind::CertificateNotYetValid};
                     reason.day = step.certificateValidFrom;
                     decision.cautions.push_back(reason);
