@@ -552,6 +552,13 @@ private:
                 exclusions.insert(exclusions.end(), why.begin(), why.end());
                 continue;
             }
+            // Without a traveller, the advice is for a healthy adult and nothing is dated:
+            // a schedule for adults stands, whatever their exact age.
+            const bool adult = !first.ageMinMonths || *first.ageMinMonths <= kAdultMonths;
+            if (!c_.traveller && adult) {
+                allowed.push_back(&doses);
+                continue;
+            }
             if (first.ageMinMonths || first.ageMaxMonths) {
                 if (!age_) {
                     needAge = true;

@@ -27,8 +27,8 @@ namespace {
 constexpr double kPointsPerMeter = 72 / 0.0254;
 constexpr double kPageWidth = 210 / 25.4 * 72;
 constexpr double kPageHeight = 297 / 25.4 * 72;
-// 12 mm: within what office printers print, and two A4 pages hold a four-stop journey.
-constexpr double kMargin = 12 / 25.4 * 72;
+// 10 mm: within what office printers print, and two A4 pages hold a four-stop journey.
+constexpr double kMargin = 10 / 25.4 * 72;
 constexpr double kFooterHeight = 30;
 constexpr double kBodyWidth = kPageWidth - 2 * kMargin;
 // The sources' column, as a part of the body's width.

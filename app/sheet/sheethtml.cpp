@@ -33,6 +33,12 @@ QString Escaped(const QString& text) {
     return text.toHtmlEscaped();
 }
 
+// A line of its own starts with a capital.
+QString Capitalised(QString text) {
+    if (!text.isEmpty()) text[0] = text[0].toUpper();
+    return text;
+}
+
 // A text of the table as the sheet shows it, escaped.
 QString Bytes(const std::string& bytes) {
     return Escaped(win1252::ToUnicode(bytes));
@@ -437,9 +443,10 @@ public:
         QString html;
         const QString doses = words_.Doses(decision);
         if (!doses.isEmpty()) {
-            html = Element("b", Escaped(subject)) + Escaped(doses.mid(subject.size())) +
-                   QStringLiteral("<br/>") +
-                   Element("span", Escaped(words_.Because(decision)), " class=\"small\"");
+            html =
+                Element("b", Escaped(subject)) + Escaped(doses.mid(subject.size())) +
+                QStringLiteral("<br/>") +
+                Element("span", Escaped(Capitalised(words_.Because(decision))), " class=\"small\"");
         } else {
             const QString why = words_.Why(decision);
             html = Element("b", Escaped(subject)) + Escaped(why.mid(subject.size()));
@@ -479,8 +486,9 @@ public:
                 Element("b", Own(texts::kSheetMalariaName)) +
                 Own(names.size() == 1 ? texts::kSheetMalariaOne : texts::kSheetMalariaChoose)
                     .arg(names.join(QStringLiteral(", ")));
-            html += QStringLiteral("<br/>") +
-                    Element("span", Escaped(words_.Because(*first)), " class=\"small\"");
+            html +=
+                QStringLiteral("<br/>") +
+                Element("span", Escaped(Capitalised(words_.Because(*first))), " class=\"small\"");
             for (const TDecision& decision : decisions.medicines) {
                 if (decision.verdict != TVerdict::ToDo) continue;
                 for (const QString& caution : words_.Cautions(decision)) {
@@ -660,8 +668,8 @@ public:
         for (const TSourceEntry& entry : value.sources) {
             // The labels name their publisher: "OMS" is "WHO" on an English sheet.
             QString name = entry.label != nullptr
-                               ? Escaped(words_.Authority(QString::fromUtf8(
-                                     reinterpret_cast<const char*>(entry.label))))
+                               ? Escaped(words_.Authority(
+                                     QString::fromUtf8(reinterpret_cast<const char*>(entry.label))))
                                : Bytes(entry.ref);
             if (entry.sourceKind == TSourceKind::Secondary)
                 name = Own(texts::kSecondarySource).arg(name);
@@ -714,15 +722,21 @@ public:
 
     QString Titled(const std::string& note, const TCountryTable& table) const {
         QString text = win1252::ToUnicode(note);
+        // The table says in its note when a value rests on secondary reports alone; the
+        // sheet says it beside that value's sources, and once is enough on paper.
+        static const QRegularExpression kSecondaryOnly(
+            QStringLiteral("\u00C0 confirmer : [A-Z_]+ \u00AB[^\u00BB]*\u00BB, seules des sources "
+                           "secondaires le disent \\([^)]*\\)\\.\\s*"));
+        text.remove(kSecondaryOnly);
         std::vector<std::pair<QString, QString>> codes;
         for (const TAdviceField& field : table.Advice()) {
             codes.emplace_back(
                 QString::fromLatin1(field.field.data(), static_cast<qsizetype>(field.field.size())),
-                Title(field).toLower());
+                Title(field));
             for (const TDetailField& detail : field.details) {
                 codes.emplace_back(QString::fromLatin1(detail.field.data(),
                                                        static_cast<qsizetype>(detail.field.size())),
-                                   Own(detail.title).toLower());
+                                   Own(detail.title));
             }
         }
         // The longest first, so that PALU_ZONES is not read as PALU.

@@ -694,4 +694,24 @@ TEST(Consultation, WhenTooLateTheScheduleSaysWhatCanStillBeDone) {
     }
 }
 
+// Without a traveller the advice is a healthy adult's, undated: a schedule for adults
+// leaves the vaccine to do. With a traveller whose age is not given, the age decides the
+// product and its dates: to discuss until it is given.
+TEST(Consultation, AnAdultScheduleStandsWithoutATraveller) {
+    const TDecisions adult = DecideFor({"MALI"}, std::nullopt);
+    TProfile ageless;
+    ageless.departure = kFarDeparture;
+    const TDecisions unknown = DecideFor({"MALI"}, ageless);
+    for (const char* vaccine : {"HVA", "HVB", "TYPHIM"}) {
+        const TDecision* one = FindDecision(adult, vaccine);
+        const TDecision* other = FindDecision(unknown, vaccine);
+        ASSERT_NE(one, nullptr) << vaccine;
+        ASSERT_NE(other, nullptr) << vaccine;
+        EXPECT_EQ(one->verdict, TVerdict::ToDo) << vaccine;
+        EXPECT_TRUE(one->doses.empty()) << vaccine;
+        EXPECT_EQ(other->verdict, TVerdict::Discuss) << vaccine;
+        EXPECT_EQ(other->reasons.front().kind, TReasonKind::AgeUnknown) << vaccine;
+    }
+}
+
 }  // namespace

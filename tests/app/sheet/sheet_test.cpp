@@ -54,7 +54,8 @@ QString Between(const QString& text, const QString& from, const QString& to) {
 
 // The destinations' details, after the first page's decisions.
 QString Details(const QString& text) {
-    const qsizetype at = text.indexOf(QStringLiteral("\nVaccinations\n"));
+    // Its heading is the last "Vaccinations": the title holds the first.
+    const qsizetype at = text.lastIndexOf(QStringLiteral("Vaccinations"));
     return at < 0 ? QString() : text.mid(at);
 }
 
@@ -339,8 +340,7 @@ private slots:
         QCOMPARE(folder_->EntryCount(), before + 1);
 
         const QString text = PdfText("f.pdf", {"MALI", "THAILANDE"});
-        const QString top =
-            Between(text, QStringLiteral("Le voyageur"), QStringLiteral("\nVaccinations\n"));
+        const QString top = text.mid(0, text.lastIndexOf(QStringLiteral("Vaccinations")));
         // Seventy: yellow fever is to discuss (another authority's rule, no French text read),
         // though the route asks the certificate; hepatitis A is to do, dated.
         for (const QString& expected :
@@ -611,17 +611,17 @@ private slots:
              {Flat(sheet.PlainText()), Flat(pdf.isNull() ? sheet.PlainText() : pdf)}) {
             // Not a vaccination: no line of that table.
             const QString vaccinations =
-                Between(text, QStringLiteral("Vaccinations"), QStringLiteral("Paludisme"));
+                Between(Details(text), QStringLiteral("Vaccinations"), QStringLiteral("Paludisme"));
             QVERIFY2(!vaccinations.isEmpty() &&
                          !vaccinations.contains(QStringLiteral("Chimioprophylaxie")),
                      qPrintable(text));
-            const QString malaria = Between(text, QStringLiteral("Paludisme"),
+            const QString malaria = Between(Details(text), QStringLiteral("Paludisme"),
                                             QStringLiteral("Origine des donn\u00E9es"));
             for (const QString& expected : {
                      QStringLiteral("Chimioprophylaxie recommand\u00E9e"),
                      QStringLiteral("MALI (\u00E0 confirmer)"),
                      QStringLiteral("\u00AB \u00E0 confirmer \u00BB : valeur qu'aucune source"),
-                     QStringLiteral("chimioprophylaxie conseill\u00E9e \u00E0 tout voyageur"),
+                     QStringLiteral("Transmission dans tout le pays ou presque"),
                      QStringLiteral("Selon le s\u00E9jour"),
                      QStringLiteral(
                          "Sous 2 000 m, pas de risque \u00E0 Lima <b>ni</b> \u00E0 Cuzco"),
