@@ -63,8 +63,8 @@ public:
     bool ReadOnly() const { return readOnly_; }
     // What the start leaves until the window is on screen, since nothing the window first
     // shows depends on it: the backup of a table read as it should be, and the offer of the
-    // shipped table's corrections. Runs once, by itself after the window's first frame;
-    // later calls do nothing.
+    // shipped table's corrections. Runs once, by itself after the window's first frame (a
+    // second after it is shown at the latest); later calls do nothing.
     void FinishStart();
 
 protected:
