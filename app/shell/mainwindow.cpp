@@ -380,7 +380,7 @@ void TfrmKelmoran::showEvent(QShowEvent* event) {
         if (const QScreen* screen = this->screen()) {
             move(pos() + screen->availableGeometry().center() - frameGeometry().center());
         }
-        // A window the window system never has drawn (covered from the start) still finishes
+        // A window the window system has not drawn yet (covered from the start) still finishes
         // its start, a moment later.
         if (startPending_) QTimer::singleShot(1000, this, &TfrmKelmoran::FinishStart);
     }
