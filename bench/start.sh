@@ -10,17 +10,22 @@
 # KELMORIN_START_BUILD_DIR  build folder (build-start at the repository root)
 # KELMORIN_START_RUNS       timed starts of each program (15), after one of each untimed
 # KELMORIN_START_JOBS       build jobs (2)
+# KELMORIN_START_OTHER      another kelmorin program (an earlier revision's) to time in the
+#                           same rotation, for a before and after in one run
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${KELMORIN_START_BUILD_DIR:-$root/build-start}
 runs=${KELMORIN_START_RUNS:-15}
 jobs=${KELMORIN_START_JOBS:-2}
+other=${KELMORIN_START_OTHER:-}
+[[ -z "$other" || -x "$other" ]] || fail_early=1
 
 say() { echo "== $*" >&2; }
 fail() {
     echo "start.sh: $*" >&2
     exit 1
 }
+[[ -z "${fail_early:-}" ]] || fail "KELMORIN_START_OTHER is no program: $other"
 
 packages=(g++ cmake make qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     libchm-dev xvfb x11-utils)
@@ -98,29 +103,35 @@ bare=("$build/bench/barewindow")
 say "Warming up"
 time_start "${kelmorin[@]}" >/dev/null
 time_start "${bare[@]}" >/dev/null
+[[ -z "$other" ]] || time_start "$other" >/dev/null
 : >"$work/times.tsv"
 for run in $(seq "$runs"); do
     say "Start $run of $runs"
     # Alternately first, so that neither always follows the other.
+    o=0
     if ((run % 2)); then
         k=$(time_start "${kelmorin[@]}")
         b=$(time_start "${bare[@]}")
+        [[ -z "$other" ]] || o=$(time_start "$other")
     else
+        [[ -z "$other" ]] || o=$(time_start "$other")
         b=$(time_start "${bare[@]}")
         k=$(time_start "${kelmorin[@]}")
     fi
-    printf '%s\t%s\n' "$k" "$b" >>"$work/times.tsv"
+    printf '%s\t%s\t%s\n' "$k" "$b" "$o" >>"$work/times.tsv"
 done
 
-TIMES=$work/times.tsv ROWS=$(($(wc -l <"$data/Kelmorin.csv") - 1)) NPROC=$(nproc) \
+TIMES=$work/times.tsv OTHER=$other ROWS=$(($(wc -l <"$data/Kelmorin.csv") - 1)) NPROC=$(nproc) \
     STARTED=$started REVISION=$revision LOADAVG=$(cut -d ' ' -f 1-3 /proc/loadavg) \
     /usr/bin/python3 - <<'PY'
 import os, statistics
 env = os.environ
-pairs = [tuple(int(x) / 1000 for x in line.split()) for line in open(env["TIMES"])]
+runs = [tuple(int(x) / 1000 for x in line.split()) for line in open(env["TIMES"])]
+pairs = [(k, b) for k, b, _ in runs]
 kelmorin = [k for k, _ in pairs]
 bare = [b for _, b in pairs]
 ratios = [k / b for k, b in pairs]
+other = [o for _, _, o in runs] if env["OTHER"] else []
 print(f"Run started {env['STARTED']}, revision {env['REVISION']}; {env['NPROC']} processors, "
       f"load average {env['LOADAVG']} at its end.")
 print(f"From exec until the window is mapped (its MapNotify on the root window, "
@@ -129,10 +140,16 @@ print(f"From exec until the window is mapped (its MapNotify on the root window, 
 print()
 print("| program | median (ms) | min–max (ms) |")
 print("|---|---:|---:|")
-for name, times in (("Kelmorin", kelmorin), ("bare window", bare)):
+rows = [("Kelmorin", kelmorin), ("bare window", bare)]
+if other:
+    rows.append((f"other Kelmorin (`{env['OTHER']}`)", other))
+for name, times in rows:
     print(f"| {name} | {statistics.median(times):.1f} | {min(times):.1f}–{max(times):.1f} |")
 print()
 print(f"Median of the ratios of each pair: {statistics.median(ratios):.2f} "
       f"(ratio of the medians {statistics.median(kelmorin) / statistics.median(bare):.2f}); "
       f"target at most 1.5.")
+if other:
+    print(f"The other Kelmorin against the same bare windows: median ratio "
+          f"{statistics.median(o / b for _, b, o in runs):.2f}.")
 PY

@@ -31,6 +31,8 @@ std::vector<std::string_view> Lines(std::string_view bytes) {
 // whose closing quote ends a field (separators and doubled quotes inside), or a quote left
 // open (a value that goes on on the next line). The table's own writer never quotes.
 bool HasQuotedField(std::string_view line) {
+    // Most lines hold no quote at all; memchr tells that far faster than the walk below.
+    if (line.find('"') == std::string_view::npos) return false;
     bool atFieldStart = true;
     for (std::size_t i = 0; i < line.size(); ++i) {
         if (atFieldStart && line[i] == '"') {
@@ -52,12 +54,11 @@ bool HasQuotedField(std::string_view line) {
 // Whether line has a backslash the table's writer never writes: one not followed by ";",
 // a backslash or "n", as a spreadsheet leaves a backslash of a value.
 bool HasLoneBackslash(std::string_view line) {
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] != '\\') continue;
+    // From one backslash to the next, past the byte each one takes.
+    for (std::size_t i = line.find('\\'); i != std::string_view::npos; i = line.find('\\', i + 2)) {
         if (i + 1 == line.size()) return true;
         const char next = line[i + 1];
         if (next != ';' && next != '\\' && next != 'n' && next != 'N') return true;
-        ++i;
     }
     return false;
 }
@@ -66,6 +67,14 @@ bool HasLoneBackslash(std::string_view line) {
 // it, a Ctrl-Z ends the line's text.
 int ValueCount(std::string_view line) {
     int count = 1;
+    if (line.find('\\') == std::string_view::npos && line.find('\x1A') == std::string_view::npos) {
+        // Without either, each ";" starts a value: counted a run at a time.
+        for (std::size_t i = line.find(';'); i != std::string_view::npos;
+             i = line.find(';', i + 1)) {
+            ++count;
+        }
+        return count;
+    }
     for (std::size_t i = 0; i < line.size(); ++i) {
         if (line[i] == '\x1A') break;
         if (line[i] == '\\') {

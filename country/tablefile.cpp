@@ -1,8 +1,9 @@
 #include "country/tablefile.h"
 
+#include <bit>
 #include <cerrno>
+#include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "engine/mlb2.h"
 #include "formats/stream.h"
@@ -86,7 +87,12 @@ std::error_code ReadBytesFile(const std::string& file, std::string& bytes) {
     errno = 0;
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::error_code(errno != 0 ? errno : EIO, std::generic_category());
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // In blocks, to the end as it is now, whatever size the file had a moment ago.
+    char block[65536];
+    while (in.read(block, sizeof block) || in.gcount() > 0) {
+        bytes.append(block, static_cast<std::size_t>(in.gcount()));
+        if (in.eof()) break;
+    }
     if (in.bad()) {
         bytes.clear();
         return std::make_error_code(std::errc::io_error);
@@ -119,14 +125,23 @@ TFileSignature SignFile(const std::string& file, bool* readable, std::string* by
     signature.modified = std::filesystem::last_write_time(file, error);
     std::ifstream in(file, std::ios::binary);
     if (!in) return signature;
-    // FNV-1a: a change of any byte shows, and nothing here is an adversary.
+    // FNV-1a over eight bytes at a time, each step turned: every step is one-to-one, so a
+    // change of any one word always shows; nothing here is an adversary. A block is a whole
+    // number of words, so the same bytes always hash the same.
     std::uint64_t hash = 0xcbf29ce484222325ULL;
     char block[65536];
     while (in.read(block, sizeof block) || in.gcount() > 0) {
-        for (std::streamsize i = 0; i < in.gcount(); ++i) {
+        const auto size = static_cast<std::size_t>(in.gcount());
+        std::size_t i = 0;
+        for (; i + 8 <= size; i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, block + i, sizeof word);
+            hash = std::rotl((hash ^ word) * 0x100000001b3ULL, 29);
+        }
+        for (; i < size; ++i) {
             hash = (hash ^ static_cast<unsigned char>(block[i])) * 0x100000001b3ULL;
         }
-        if (bytes != nullptr) bytes->append(block, static_cast<std::size_t>(in.gcount()));
+        if (bytes != nullptr) bytes->append(block, size);
         if (in.eof()) break;
     }
     signature.hash = hash;

@@ -205,27 +205,42 @@ void SplitLine(std::string_view line, const std::string& separator, std::size_t 
     cells.EndCell();
 }
 
+// What a value's escaping looks for: the line breaks, the backslash and a separator of one
+// byte (a longer one is not escaped).
+class TEscapes {
+public:
+    explicit TEscapes(const std::string& separator)
+        : finder_(std::string{kCR, kLF, kBackslash, separator.size() == 1 ? separator[0] : kCR}) {}
+
+    // Appends the escaped form of value to out: the plain runs between the bytes to escape
+    // are found eight bytes at a time and copied whole.
+    void EncodeTo(std::string_view value, std::string& out) const {
+        const char* const begin = value.data();
+        const char* const end = begin + value.size();
+        const char* run = begin;  // start of the plain bytes not yet copied
+        for (const char* p = finder_.Find(begin, end); p != end; p = finder_.Find(p + 1, end)) {
+            out.append(run, static_cast<std::size_t>(p - run));
+            run = p + 1;
+            if (*p == kCR) {
+                out += "\\n";
+            } else if (*p == kLF) {
+                // A lone LF is dropped; the one of a CR LF pair is carried by the \n.
+            } else {
+                out.push_back(kBackslash);
+                out.push_back(*p);
+            }
+        }
+        out.append(run, static_cast<std::size_t>(end - run));
+    }
+
+private:
+    TByteFinder finder_;
+};
+
 }  // namespace
 
 void TMlb2ParseCSV::EncodeTo(std::string_view value, std::string& out) const {
-    const bool escapesSeparator = separator_.size() == 1;
-    const char sep = escapesSeparator ? separator_[0] : kCR;
-    std::size_t run = 0;  // start of the plain bytes not yet copied
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        const char c = value[i];
-        if (c != kCR && c != kLF && c != kBackslash && c != sep) continue;
-        out.append(value.data() + run, i - run);
-        run = i + 1;
-        if (c == kCR) {
-            out += "\\n";
-        } else if (c == kLF) {
-            // A lone LF is dropped; the one of a CR LF pair is carried by the \n.
-        } else {
-            out.push_back(kBackslash);
-            out.push_back(c);
-        }
-    }
-    out.append(value.data() + run, value.size() - run);
+    TEscapes(separator_).EncodeTo(value, out);
 }
 
 std::string TMlb2ParseCSV::Encode(const std::string& value) const {
@@ -287,6 +302,8 @@ bool TMlb2::SaveToCSV(const std::string& fileName) {
 
 void TMlb2::SaveToCSV(TByteSink& sink) const {
     csvParser_->SetSeparator(csvSeparator_);
+    // The parser's escaping, set up once for the whole table.
+    const TEscapes escapes(csvSeparator_);
     const int fieldCount = FieldCount();
     std::string chunk;
     if (fieldCount >= 1) {
@@ -300,7 +317,7 @@ void TMlb2::SaveToCSV(TByteSink& sink) const {
         const TKStringList& row = *GetRow(index);
         for (int cell = 0; cell < fieldCount; ++cell) {
             if (cell > 0) chunk += csvSeparator_;
-            csvParser_->EncodeTo(row.View(cell), chunk);
+            escapes.EncodeTo(row.View(cell), chunk);
         }
         chunk += "\r\n";
         // Lines are gathered into large writes.

@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/mlb2.h"
 #include "formats/stream.h"
 
@@ -22,7 +26,7 @@ constexpr std::uint8_t kTypeFloat = 1;
 constexpr std::uint16_t kBlockTable = 0;
 constexpr std::int64_t kLongMax = std::numeric_limits<std::int32_t>::max();
 // Bytes that may be read past a string in the reader's buffer (see CopyUpToZero).
-constexpr std::size_t kPadding = 8;
+constexpr std::size_t kPadding = 32;
 
 // ---- Writing -------------------------------------------------------------------------
 
@@ -205,11 +209,30 @@ private:
 };
 
 // Copies the string of size bytes at from to to, up to its first zero byte, and returns
-// the bytes copied. The zero is looked for eight bytes at a time, reading up to seven
-// bytes past the string, which the caller must allow. Where room (the bytes that may be
-// written at to) holds the string rounded up to eight bytes, each word is stored as it is
-// checked, in the same pass: what lands past the bytes copied is written over later.
+// the bytes copied. It reads up to kPadding bytes from the string's start, past its end,
+// which the caller must allow. Where room (the bytes that may be written at to) holds
+// what is read, each word is stored as it is checked, in the same pass: what lands past
+// the bytes copied is written over later.
 std::size_t CopyUpToZero(char* to, const char* from, std::size_t size, std::size_t room) {
+#if defined(__SSE2__)
+    // Most values are short: 32 bytes are moved and checked without a branch on where
+    // the zero lies, which a loop would mispredict at nearly every value.
+    if (size <= 32 && room >= 32) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 16));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), low);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 16), high);
+        const __m128i zero = _mm_setzero_si128();
+        const auto zeros =
+            static_cast<std::uint64_t>(
+                static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(low, zero)))) |
+            static_cast<std::uint64_t>(
+                static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(high, zero))))
+                << 16;
+        // The bit at size stands for the string's end; zeros past it do not count.
+        return static_cast<std::size_t>(std::countr_zero(zeros | std::uint64_t{1} << size));
+    }
+#endif
     constexpr std::uint64_t kOnes = 0x0101010101010101;
     constexpr std::uint64_t kHigh = 0x8080808080808080;
     const bool wide = room >= ((size + 7) & ~std::size_t{7});

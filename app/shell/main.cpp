@@ -1,9 +1,12 @@
+#include <dlfcn.h>
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QTextStream>
 #include <cerrno>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/sheet/sheetcommand.h"
@@ -46,6 +49,17 @@ int WriteSheet(int argc, char* argv[], const TCommandLine& commandLine) {
                            QString::fromLocal8Bit(commandLine.origin));
 }
 
+// Qt reads fontconfig's whole configuration (every file of /etc/fonts) when the window first
+// measures a text, and that is the largest part of the start. Fontconfig, which the toolkit
+// has already loaded, reads it here in a thread of its own while the toolkit starts; its
+// set-up is made for that, and a second call finds it done.
+std::jthread ReadFontConfiguration() {
+    using TInit = int (*)();
+    const auto init = reinterpret_cast<TInit>(::dlsym(RTLD_DEFAULT, "FcInit"));
+    if (init == nullptr) return {};
+    return std::jthread(init);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -68,7 +82,10 @@ int main(int argc, char* argv[]) {
             break;
     }
 
+    std::jthread fonts = ReadFontConfiguration();
     const auto application = StartToolkit<TApplication>(argc, argv);
+    // Done before the window measures its first text, which would otherwise read it again.
+    if (fonts.joinable()) fonts.join();
     // The application's title, which the desktop groups its windows under. Not the display
     // name: Qt would append that to the caption of every other window, message boxes included.
     QApplication::setApplicationName(Text(texts::kTitle));

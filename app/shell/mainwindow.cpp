@@ -74,6 +74,9 @@ TfrmKelmoran::TfrmKelmoran(QWidget* parent, const TCountryTable& model)
           }
           return pays;
       }) {
+    // Taking the lock flushes its file to disk, which may wait on a busy disk: it is taken
+    // while the controls are built, and waited for where the start needs it (AcquireLock).
+    lockTaken_ = std::async(std::launch::async, [this] { return lock_.Acquire(); });
     setObjectName(QStringLiteral("frmKelmoran"));
     setWindowTitle(Text(texts::kTitle));
     setWindowIcon(QIcon(QStringLiteral(":/icons/globe.png")));
@@ -125,8 +128,13 @@ void TfrmKelmoran::Kelmorane() {
     }
     table_->GoFirst();
     RefreshRecord();
-    if (const std::error_code error = dataFile_.WriteBackup(*table_)) {
-        ReportFileError(texts::kBackupWriteError, error);
+    // A table read as it should be is on screen before its backup is written (FinishStart).
+    // One that reads thin or is refused is said first, as the window opens, and the backup
+    // the table replaces is kept aside before that is said.
+    if (loaded.thin != TDataFile::TThin::None || loaded.state == TDataFile::TLoadState::Refused) {
+        WriteBackup();
+    } else {
+        backupPending_ = true;
     }
     if (loaded.thin != TDataFile::TThin::None) ReportThinTable(loaded);
     // After the backup, which keeps the table as last read until the next start.
@@ -140,7 +148,23 @@ void TfrmKelmoran::Kelmorane() {
         TMessageBox::Show(this, message, Text(texts::kOtherNamesTitle), TMessageBox::TKind::Stop);
     }
     ReadAlerts();
+    startPending_ = true;
+}
+
+void TfrmKelmoran::FinishStart() {
+    if (!startPending_) return;
+    startPending_ = false;
+    if (backupPending_) {
+        backupPending_ = false;
+        WriteBackup();
+    }
     if (!readOnly_) CheckUpdate(true);
+}
+
+void TfrmKelmoran::WriteBackup() {
+    if (const std::error_code error = dataFile_.WriteBackup(*table_)) {
+        ReportFileError(texts::kBackupWriteError, error);
+    }
 }
 
 void TfrmKelmoran::ReportThinTable(const TDataFile::TLoadResult& loaded) {
@@ -271,7 +295,7 @@ void TfrmKelmoran::RefreshAlerts() {
 }
 
 void TfrmKelmoran::AcquireLock() {
-    switch (lock_.Acquire()) {
+    switch (lockTaken_.get()) {
         case TDataLock::TState::Held:
             return;
         case TDataLock::TState::HeldElsewhere:
@@ -403,8 +427,19 @@ void TfrmKelmoran::showEvent(QShowEvent* event) {
         if (const QScreen* screen = this->screen()) {
             move(pos() + screen->availableGeometry().center() - frameGeometry().center());
         }
+        // A window the window system has not drawn yet (covered from the start) still finishes
+        // its start, a moment later.
+        if (startPending_) QTimer::singleShot(1000, this, &TfrmKelmoran::FinishStart);
     }
     QMainWindow::showEvent(event);
+}
+
+void TfrmKelmoran::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    // Once this first frame is out, the rest of the start has nothing left to hold up.
+    if (startPending_) {
+        QMetaObject::invokeMethod(this, &TfrmKelmoran::FinishStart, Qt::QueuedConnection);
+    }
 }
 
 bool TfrmKelmoran::eventFilter(QObject* watched, QEvent* event) {

@@ -6,8 +6,8 @@
 //
 // Ownership: the window owns its table from construction to destruction, and its controls
 // as Qt children. The data file's rules live in TDataFile (app/shell/datafile.h): construction
-// reads "Kelmorin.csv" and writes the backup "Kelmorin.bak" through it; destruction writes
-// nothing.
+// reads "Kelmorin.csv" through it, and the backup "Kelmorin.bak" is written once the window
+// is first drawn (FinishStart); destruction writes nothing.
 //
 // Names. The window's handlers, controls, menu items and components keep the names the
 // application has always given them, so that tests and readers find them by those names:
@@ -22,6 +22,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,9 +64,15 @@ public:
     bool Quitting() const { return quitting_; }
     // The table is open read only: another window has it, or no lock could be made.
     bool ReadOnly() const { return readOnly_; }
+    // What the start leaves until the window is on screen, since nothing the window first
+    // shows depends on it: the backup of a table read as it should be, and the offer of the
+    // shipped table's corrections. Runs once, by itself after the window's first frame (a
+    // second after it is shown at the latest); later calls do nothing.
+    void FinishStart();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     // Closing the window ends the application, whatever other windows are open.
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -114,8 +121,10 @@ private:
                    const QRect& labelRect, const QRect& editRect, const std::string& field);
 
     void Kelmorane();
-    // Takes the data folder's lock; when another window has it, asks whether to open the
-    // table read only or to quit.
+    // Writes the backup of the table, saying when it could not.
+    void WriteBackup();
+    // Waits for the data folder's lock the constructor began to take; when another window
+    // has it, asks whether to open the table read only or to quit.
     void AcquireLock();
     // Disables every command that changes the table, each saying why in its hint.
     void EnterReadOnly();
@@ -189,8 +198,14 @@ private:
     std::unique_ptr<TMlb2> table_;
     TDataFile dataFile_;
     TDataLock lock_;
+    // What taking the lock gave, in the thread the constructor started; read once, by
+    // AcquireLock.
+    std::future<TDataLock::TState> lockTaken_;
     bool readOnly_ = false;
     bool quitting_ = false;
+    // What FinishStart has still to do.
+    bool startPending_ = false;
+    bool backupPending_ = false;
 
     QAction* Nouvellerecherche1_ = nullptr;
     QAction* Rechercherenregistrement1_ = nullptr;

@@ -86,6 +86,8 @@ protected:
         window_ = std::make_unique<TfrmKelmoran>(nullptr, model);
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        // What the window's first frame sets off, at once: the backup, the update's offer.
+        window_->FinishStart();
     }
 
     template <class T>

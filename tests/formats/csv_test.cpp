@@ -132,4 +132,34 @@ TEST(CsvParse, EncodeEscapesInOrder) {
     EXPECT_EQ(parser.Encode("a;b,c"), "a;b\\,c");
 }
 
+// The escapes are looked for a word at a time: each lands the same wherever it lies in a
+// long value, in the first word, across two, in the tail, or one right after the other.
+TEST(CsvParse, EncodeEscapesAnywhereInALongValue) {
+    struct Case {
+        const char* separator;
+        std::string value;
+        std::string expected;
+    };
+    const std::string plain =
+        "Recommand\xE9"
+        "e selon s\xE9"
+        "jour";  // 26 bytes
+    const Case cases[] = {
+        {";", plain, plain},
+        {";", plain + ";", plain + "\\;"},
+        {";", "1234567;" + plain, "1234567\\;" + plain},
+        {";", "12345678\\" + plain + "\r\n", "12345678\\\\" + plain + "\\n"},
+        {";", plain + "\n" + plain, plain + plain},
+        {";", ";;\\\\" + plain + ";\r;", "\\;\\;\\\\\\\\" + plain + "\\;\\n\\;"},
+        {",", plain + ";,", plain + ";\\,"},
+        {"||", plain + "||;", plain + "||;"},
+        {"", plain + ";\r", plain + ";\\n"},
+    };
+    TMlb2ParseCSV parser;
+    for (const Case& c : cases) {
+        parser.SetSeparator(c.separator);
+        EXPECT_EQ(parser.Encode(c.value), c.expected) << c.separator << " " << c.value;
+    }
+}
+
 }  // namespace

@@ -248,7 +248,8 @@ TEST_F(MlbTest, ReadsWhatTheFileDeclares) {
 // Rows whose declared length agrees with their strings are read in one pass straight into
 // the table; others (a wrong length, which the reader ignores, or rows too long for its
 // buffer) by the general path. Random rows of every kind, with zero bytes in the values,
-// must read the same either way.
+// must read the same either way; their lengths straddle the 32 bytes that the reader
+// checks for a zero in one step.
 TEST_F(MlbTest, EveryRowReadsTheSameWhateverItsDeclaredLength) {
     std::mt19937 random(9);
     for (const int fields : {1, 9, 64, 65}) {
@@ -266,7 +267,7 @@ TEST_F(MlbTest, EveryRowReadsTheSameWhateverItsDeclaredLength) {
             std::int32_t length = 0;
             for (int column = 0; column < fields; ++column) {
                 const int kind = std::uniform_int_distribution<int>(0, 99)(random);
-                std::string value(kind < 2 ? 70000 : kind < 20 ? 0 : random() % 30, 'v');
+                std::string value(kind < 2 ? 70000 : kind < 20 ? 0 : random() % 50, 'v');
                 for (char& c : value) {
                     if (random() % 40 == 0)
                         c = random() % 4 == 0 ? '\0' : static_cast<char>(random());
