@@ -104,12 +104,12 @@ The search uses the names in the table.</translation>
     </message>
     <message>
         <location filename="../app/sheet/sheettexts.h" line="+8"/>
-        <location line="+325"/>
+        <location line="+327"/>
         <source>Fiche du voyageur</source>
         <translation>Traveller&apos;s sheet</translation>
     </message>
     <message>
-        <location line="-324"/>
+        <location line="-326"/>
         <location filename="../app/shell/alertstexts.h" line="+66"/>
         <source>&amp;Destination :</source>
         <translation>&amp;Destination:</translation>
@@ -327,12 +327,12 @@ The search uses the names in the table.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+99"/>
+        <location line="+101"/>
         <source>Le voyageur</source>
         <translation>The traveller</translation>
     </message>
     <message>
-        <location line="-97"/>
+        <location line="-99"/>
         <source> (%1, %2, règle appliquée)</source>
         <translation> (%1, %2, rule applied)</translation>
     </message>
@@ -481,24 +481,24 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+140"/>
+        <location line="+142"/>
         <source>Conseil</source>
         <translation>Advice</translation>
     </message>
     <message>
-        <location line="-139"/>
-        <location line="+140"/>
+        <location line="-141"/>
+        <location line="+142"/>
         <source>Ce que cela veut dire</source>
         <translation>What this means</translation>
     </message>
     <message>
-        <location line="-139"/>
-        <location line="+140"/>
+        <location line="-141"/>
+        <location line="+142"/>
         <source>Destinations concernées</source>
         <translation>Destinations concerned</translation>
     </message>
     <message>
-        <location line="-138"/>
+        <location line="-140"/>
         <source>%1&#xa0;: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -554,6 +554,11 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
     </message>
     <message>
         <location line="+16"/>
+        <source> : </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Conseils pour un adulte en bonne santé ; avec l&apos;âge, la santé et la date de départ du voyageur, la fiche date les doses.</source>
         <translation>Advice for a healthy adult; with the traveller&apos;s age, health and departure day, the sheet dates the doses.</translation>
     </message>
@@ -981,8 +986,8 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../app/sheet/sheettexts.h" line="-300"/>
-        <location line="+113"/>
+        <location filename="../app/sheet/sheettexts.h" line="-302"/>
+        <location line="+115"/>
         <location line="+20"/>
         <location filename="../app/shell/alertstexts.h" line="-30"/>
         <location filename="../app/update/updatetexts.h" line="+23"/>
@@ -1137,20 +1142,20 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
         <translation>: this day does not exist</translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheettexts.h" line="-132"/>
+        <location filename="../app/sheet/sheettexts.h" line="-134"/>
         <source>Alerte</source>
         <translation>Alert</translation>
     </message>
     <message>
         <location filename="../app/librarytexts.h" line="-37"/>
         <location filename="../app/sheet/sheettexts.h" line="+1"/>
-        <location line="+132"/>
+        <location line="+134"/>
         <location filename="../app/shell/alertstexts.h" line="+6"/>
         <source>Sources</source>
         <translation>Sources</translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheettexts.h" line="-131"/>
+        <location filename="../app/sheet/sheettexts.h" line="-133"/>
         <source>%1 : %2, depuis le %3</source>
         <translation>%1: %2, since %3</translation>
     </message>
@@ -1172,7 +1177,7 @@ Destinations with similar names: choose one to add, or Cancel.</translation>
         <translation>An alert is dated: once the day on which it was due for review has passed, it is marked to be rechecked and must not be taken as the current situation.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Âge : %1</source>
         <translation>Age: %1</translation>
     </message>
@@ -2453,8 +2458,8 @@ See also: man kelmorin
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location filename="../app/sheet/sheettexts.h" line="-233"/>
-        <location line="+79"/>
+        <location filename="../app/sheet/sheettexts.h" line="-235"/>
+        <location line="+81"/>
         <location filename="../app/texts.h" line="+1"/>
         <source> ; </source>
         <translation>; </translation>

@@ -196,7 +196,7 @@ public:
             stops << (stop.row < 0 ? Element("i", text + Own(texts::kItineraryMissing))
                                    : Element("b", text));
         }
-        QString html = Element("p", Own(texts::kSheetItinerary) + QStringLiteral(" : ") +
+        QString html = Element("p", Own(texts::kSheetItinerary) + Own(texts::kSheetLabelSeparator) +
                                         stops.join(Own(texts::kSheetStopSeparator)));
         for (const TStop& stop : merge.stops) {
             if (stop.row >= 0) continue;
@@ -539,7 +539,7 @@ public:
         html += Itinerary(merge);
         if (!content.notes.trimmed().isEmpty()) {
             html += Element("p",
-                            Element("b", Own(texts::kSheetNotes)) + QStringLiteral(" : ") +
+                            Element("b", Own(texts::kSheetNotes)) + Own(texts::kSheetLabelSeparator) +
                                 Escaped(content.notes.trimmed()),
                             " style=\"white-space: pre-wrap\"");
         }
@@ -788,7 +788,7 @@ public:
                 // page's whole width.
                 QString line =
                     Element("b", Name(row.pays)) + Own(texts::kSheetCheckedOn).arg(checked);
-                if (!row.note.empty()) line += QStringLiteral(" : ") + Note(row, table);
+                if (!row.note.empty()) line += Own(texts::kSheetLabelSeparator) + Note(row, table);
                 checkedLines << line;
                 continue;
             }
@@ -836,7 +836,7 @@ public:
                              : Own(texts::kSheetSourcesAt)
                                    .arg(sources, destinations.join(QStringLiteral(", "))));
             }
-            advice << Element("b", Title(table, field)) + QStringLiteral(" : ") +
+            advice << Element("b", Title(table, field)) + Own(texts::kSheetLabelSeparator) +
                           said.join(QStringLiteral(" &middot; "));
         }
         // One paragraph for all: lines close together, as in a list.

@@ -181,6 +181,8 @@ inline constexpr TText kSheetAlertsHelp{QT_TRANSLATE_NOOP(
 
 // The measles check, on every sheet whatever the destination.
 // The traveller's profile on the sheet.
+// Between a label and what it says: "Itinéraire : ...".
+inline constexpr TText kSheetLabelSeparator{QT_TRANSLATE_NOOP("Kelmorin", " : ")};
 inline constexpr TText kSheetTraveller{QT_TRANSLATE_NOOP("Kelmorin", "Le voyageur")};
 inline constexpr TText kSheetNoProfile{QT_TRANSLATE_NOOP(
     "Kelmorin",
