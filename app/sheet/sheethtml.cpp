@@ -710,14 +710,10 @@ public:
     // A row's note, escaped, with the advice fields' codes it names ("PALU_ZONES") said as
     // the sheet titles them.
     // On an English sheet, its English where one was written for this very note; else the
-    // French, marked as such.
+    // French as written, marked as such: English titles inside it would make it neither.
     QString Note(const TCountryRow& row, const TCountryTable& table) const {
-        if (say_.English() && content_.englishTexts.Find(row.pays, TCountryTable::kNote, row.note))
-            return FreeText(row.pays, TCountryTable::kNote, row.note);
-        const QString note = Titled(row.note, table);
-        if (!say_.English() || note.trimmed().isEmpty()) return note;
-        return QStringLiteral("<span lang=\"fr\">%1</span> <i>%2</i>")
-            .arg(note, Own(texts::kSheetInFrench));
+        if (say_.English()) return FreeText(row.pays, TCountryTable::kNote, row.note);
+        return Titled(row.note, table);
     }
 
     QString Titled(const std::string& note, const TCountryTable& table) const {

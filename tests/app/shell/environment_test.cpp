@@ -108,7 +108,8 @@ private slots:
     void commandLineAndSheetSpeakTheirLanguages() {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        for (const char* file : {"Kelmorin.csv", "Kelmorin-noms.csv"}) {
+        // A folder seeded as shipped: the table's notes have their English beside it.
+        for (const char* file : {"Kelmorin.csv", "Kelmorin-noms.csv", "Kelmorin-anglais.csv"}) {
             QVERIFY(QFile::copy(QStringLiteral(KELMORIN_DATA_DIR "/") + QLatin1String(file),
                                 folder.filePath(QLatin1String(file))));
         }
