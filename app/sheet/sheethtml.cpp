@@ -539,8 +539,8 @@ public:
         html += Itinerary(merge);
         if (!content.notes.trimmed().isEmpty()) {
             html += Element("p",
-                            Element("b", Own(texts::kSheetNotes)) + Own(texts::kSheetLabelSeparator) +
-                                Escaped(content.notes.trimmed()),
+                            Element("b", Own(texts::kSheetNotes)) +
+                                Own(texts::kSheetLabelSeparator) + Escaped(content.notes.trimmed()),
                             " style=\"white-space: pre-wrap\"");
         }
         if (content.profile) {
@@ -712,7 +712,14 @@ public:
     // On an English sheet, its English where one was written for this very note; else the
     // French as written, marked as such: English titles inside it would make it neither.
     QString Note(const TCountryRow& row, const TCountryTable& table) const {
-        if (say_.English()) return FreeText(row.pays, TCountryTable::kNote, row.note);
+        if (say_.English()) {
+            // As in French: that a value rests on secondary reports alone is said beside its
+            // sources.
+            static const QRegularExpression kSecondaryOnly(
+                QStringLiteral("To be confirmed: [^\u201C]*\u201C[^\u201D]*\u201D, only "
+                               "secondary sources say so \\([^)]*\\)\\.\\s*"));
+            return FreeText(row.pays, TCountryTable::kNote, row.note).remove(kSecondaryOnly);
+        }
         return Titled(row.note, table);
     }
 

@@ -4,6 +4,7 @@
 // what it could not read of the file and still writes the sheet.
 #include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <QtTest>
 #include <algorithm>
@@ -59,8 +60,17 @@ private slots:
         QVERIFY(zonesEn != nullptr && noteEn != nullptr);
         QVERIFY(*zonesEn != zones);
 
+        // The note's sentences that a value rests on secondary reports alone are said beside
+        // those values' sources instead.
+        const QString noteShown =
+            Unicode(*noteEn)
+                .remove(QRegularExpression(QStringLiteral(
+                    "To be confirmed: [^\u201C]*\u201C[^\u201D]*\u201D, only secondary sources "
+                    "say so \\([^)]*\\)\\.\\s*")))
+                .simplified();
+        QVERIFY(!noteShown.isEmpty() && noteShown != Unicode(*noteEn).simplified());
         QString text = TSheet(content, rows).PlainText().simplified();
-        for (const QString& expected : {Unicode(*zonesEn), Unicode(*noteEn)})
+        for (const QString& expected : {Unicode(*zonesEn), noteShown})
             QVERIFY2(text.contains(expected),
                      qPrintable(expected + QStringLiteral(" in:\n") + text));
         for (const QString& absent :
@@ -74,16 +84,19 @@ private slots:
                      QStringLiteral("Tout le pays sous 2 500 m <b>sauf</b> Nairobi (in French)")),
                  qPrintable(text));
         QVERIFY2(!text.contains(Unicode(*zonesEn)), qPrintable(text));
-        QVERIFY2(text.contains(Unicode(*noteEn)), qPrintable(text));
+        QVERIFY2(text.contains(noteShown), qPrintable(text));
 
         // Without the file every such text is marked; the French sheet marks none.
         content.englishTexts = {};
         text = TSheet(content, rows).PlainText().simplified();
         QVERIFY2(text.contains(Unicode(kenya->note) + QStringLiteral(" (in French)")),
                  qPrintable(text));
+        // The French sheet prints the note with its fields' titles, never their codes.
         content.language = QLocale::French;
         text = TSheet(content, rows).PlainText().simplified();
-        QVERIFY2(text.contains(Unicode(kenya->note)), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("seule source lue")) &&
+                     !text.contains(QStringLiteral("PALU_ZONES")),
+                 qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("(en fran\u00E7ais)")), qPrintable(text));
     }
 
