@@ -731,26 +731,7 @@ public:
             QStringLiteral("\u00C0 confirmer : [A-Z_]+ \u00AB[^\u00BB]*\u00BB, seules des sources "
                            "secondaires le disent \\([^)]*\\)\\.\\s*"));
         text.remove(kSecondaryOnly);
-        std::vector<std::pair<QString, QString>> codes;
-        for (const TAdviceField& field : table.Advice()) {
-            codes.emplace_back(
-                QString::fromLatin1(field.field.data(), static_cast<qsizetype>(field.field.size())),
-                Title(field));
-            for (const TDetailField& detail : field.details) {
-                codes.emplace_back(QString::fromLatin1(detail.field.data(),
-                                                       static_cast<qsizetype>(detail.field.size())),
-                                   Own(detail.title));
-            }
-        }
-        // The longest first, so that PALU_ZONES is not read as PALU.
-        std::sort(codes.begin(), codes.end(),
-                  [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
-        QString said = Escaped(text);
-        for (const auto& [code, title] : codes) {
-            said.replace(QRegularExpression(QStringLiteral("(?<![A-Z_])%1(?![A-Z_])").arg(code)),
-                         title);
-        }
-        return said;
+        return Escaped(NoteWithTitles(text, table));
     }
 
     // Where the advice comes from: each row used, once, then each vaccination's sources, once
@@ -921,6 +902,31 @@ QString SheetDay(const QDate& day, QLocale::Language language) {
     if (!day.isValid()) return {};
     return QLocale(QLocale::English, QLocale::UnitedKingdom)
         .toString(day, QStringLiteral("d MMMM yyyy"));
+}
+
+QString NoteWithTitles(QString note, const TCountryTable& table) {
+    std::vector<std::pair<QString, QString>> codes;
+    const auto utf8 = [](const char8_t* text) {
+        return QString::fromUtf8(reinterpret_cast<const char*>(text));
+    };
+    for (const TAdviceField& field : table.Advice()) {
+        codes.emplace_back(
+            QString::fromLatin1(field.field.data(), static_cast<qsizetype>(field.field.size())),
+            utf8(field.title));
+        for (const TDetailField& detail : field.details) {
+            codes.emplace_back(QString::fromLatin1(detail.field.data(),
+                                                   static_cast<qsizetype>(detail.field.size())),
+                               utf8(detail.title));
+        }
+    }
+    // The longest first, so that PALU_ZONES is not read as PALU.
+    std::sort(codes.begin(), codes.end(),
+              [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+    for (const auto& [code, title] : codes) {
+        note.replace(QRegularExpression(QStringLiteral("(?<![A-Z_])%1(?![A-Z_])").arg(code)),
+                     title);
+    }
+    return note;
 }
 
 QString SheetAdviceHeading(QLocale::Language language) {

@@ -41,8 +41,8 @@ struct TSheetContent {
     // beyond the sheet. Without it the sheet is for a healthy adult, as it always was.
     std::optional<TProfile> profile = {};
     std::string origin = kMainlandFrance;  // PAYS the journey starts from
-    TRules rules = {};          // Kelmorin-regles.csv
-    TSchedules schedules = {};  // Kelmorin-schemas.csv
+    TRules rules = {};                     // Kelmorin-regles.csv
+    TSchedules schedules = {};             // Kelmorin-schemas.csv
     // The traveller's language, whatever the window's: French or English.
     QLocale::Language language = QLocale::French;
     // For an English sheet: each destination's English name (PAYS to the name, both
@@ -76,5 +76,8 @@ QString SheetHtml(const TSheetContent& content, const std::vector<TCountryRow>& 
 // The sheet's font sizes, in points, which the HTML and the layout share.
 inline constexpr double kSheetBodyPoints = 9;
 inline constexpr double kSheetSmallPoints = 7.5;
+// Returns note with the advice fields' codes it names ("PALU_ZONES") said by their French
+// titles ("Zones de transmission"): no column code reaches a reader. Plain text.
+QString NoteWithTitles(QString note, const TCountryTable& table);
 // The heading of the practitioner's blank area in language, which the layout looks for.
 QString SheetAdviceHeading(QLocale::Language language);

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "app/sheet/sheethtml.h"
 #include "app/shell/texts.h"
 #include "country/sources.h"
 #include "platform/win1252.h"
@@ -41,7 +42,10 @@ TProvenanceLine ProvenanceLine(const TProvenance& provenance, const TCountryTabl
         if (!bytes.empty()) parts << Text(label).arg(win1252::ToUnicode(bytes));
     };
     add(texts::kCheckedOn, provenance.checked);
-    add(texts::kNoteLabel, provenance.note);
+    if (!provenance.note.empty()) {
+        parts << Text(texts::kNoteLabel)
+                     .arg(NoteWithTitles(win1252::ToUnicode(provenance.note), model));
+    }
     for (std::size_t i = 0; i < provenance.values.size() && i < model.Advice().size(); ++i) {
         const TValueSources& value = provenance.values[i];
         if (value.sources.empty()) continue;

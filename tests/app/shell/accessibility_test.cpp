@@ -139,7 +139,9 @@ private slots:
         QVERIFY2(name().startsWith(QStringLiteral("Provenance : \u00C0 CONFIRMER \u2013 ")),
                  qPrintable(name()));
         QCOMPARE(name(), QStringLiteral("Provenance : ") + provenance->accessibleDescription());
-        QVERIFY(name().contains(QStringLiteral("RAGE")));
+        // The note names the rabies field by its title, not its column.
+        QVERIFY2(name().contains(QStringLiteral("\u00C0 confirmer : Rage (une seule source)")),
+                 qPrintable(name()));
         // The window still shows the line itself.
         QVERIFY(provenance->text().startsWith(QStringLiteral("\u00C0 CONFIRMER")));
     }

@@ -431,7 +431,7 @@ private slots:
               false);
         Run("tlbtnNext");
         shows(QStringLiteral("\u00C0 CONFIRMER \u2013 V\u00E9rifi\u00E9e le ") + today +
-                  QStringLiteral(" \u2013 Note : \u00C0 confirmer : RAGE."),
+                  QStringLiteral(" \u2013 Note : \u00C0 confirmer : Rage."),
               true);
         Run("tlbtnNext");
         shows(QStringLiteral(
