@@ -126,7 +126,9 @@ QString TDecisionWords::Authority(QString said) const {
             {QStringLiteral("RSI"), QStringLiteral("IHR")},
         };
         for (const auto& [french, english] : kEnglish) {
-            said.replace(QRegularExpression(QStringLiteral("\\b%1\\b").arg(french)), english);
+            // Not inside a French phrase ("d'après l'OMS"), which stays as written.
+            said.replace(QRegularExpression(QStringLiteral("(?<![\'\u2019])\\b%1\\b").arg(french)),
+                         english);
         }
     }
     return said;
