@@ -64,14 +64,29 @@ TDay LastDay(const TDay& day) {
     return {day.year, day.month == 0 ? 12 : day.month, day.day == 0 ? 31 : day.day};
 }
 
+const sourcelabels::TSource* Shipped(std::string_view ref) {
+    for (const sourcelabels::TSource& source : sourcelabels::kSources) {
+        if (ref == source.ref) return &source;
+    }
+    return nullptr;
+}
+
+void SetLabels(TSourceEntry& entry, std::string_view ref) {
+    if (const sourcelabels::TSource* source = Shipped(ref)) {
+        entry.label = source->label;
+        entry.labelEn = source->labelEn;
+    }
+}
+
 TSourceEntry ReadEntry(std::string_view text) {
-    TSourceEntry entry{TSourceEntry::TKind::Unread, std::string(text), {}, {}, {}, {}, nullptr,
-                       TSourceKind::Unknown};
+    TSourceEntry entry{
+        TSourceEntry::TKind::Unread, std::string(text), {}, {}, {}, {}, nullptr, nullptr,
+        TSourceKind::Unknown};
     const std::size_t equals = text.find('=');
     if (equals == std::string_view::npos) {
         entry.kind = TSourceEntry::TKind::Row;
         entry.ref = text;
-        entry.label = SourceLabel(text);
+        SetLabels(entry, text);
         entry.sourceKind = SourceKind(text);
         return entry;
     }
@@ -96,7 +111,7 @@ TSourceEntry ReadEntry(std::string_view text) {
     entry.ref = rest;
     entry.date = date;
     if (date != kUndated) entry.day = ReadDate(date);
-    entry.label = SourceLabel(rest);
+    SetLabels(entry, rest);
     entry.sourceKind = SourceKind(rest);
     return entry;
 }
@@ -113,10 +128,8 @@ std::vector<TSourceEntry> ParseSources(std::string_view sources) {
 }
 
 const char8_t* SourceLabel(std::string_view ref) {
-    for (const sourcelabels::TSource& source : sourcelabels::kSources) {
-        if (ref == source.ref) return source.label;
-    }
-    return nullptr;
+    const sourcelabels::TSource* source = Shipped(ref);
+    return source != nullptr ? source->label : nullptr;
 }
 
 TSourceKind SourceKind(std::string_view ref) {

@@ -109,6 +109,8 @@ struct TSourceEntry {
     // The shipped label of ref (UTF-8); nullptr for a reference the program does not know,
     // which is shown as written.
     const char8_t* label = nullptr;
+    // The same label on an English sheet (UTF-8); nullptr where label is.
+    const char8_t* labelEn = nullptr;
     // What ref is; the sheet never names a secondary report as the authority it reports.
     TSourceKind sourceKind = TSourceKind::Unknown;
 };

@@ -666,11 +666,14 @@ public:
     QString ValueSources(const TValueSources& value) const {
         std::vector<std::pair<QString, QStringList>> sources;
         for (const TSourceEntry& entry : value.sources) {
-            // The labels name their publisher: "OMS" is "WHO" on an English sheet.
-            QString name = entry.label != nullptr
-                               ? Escaped(words_.Authority(
-                                     QString::fromUtf8(reinterpret_cast<const char*>(entry.label))))
-                               : Bytes(entry.ref);
+            // An English sheet takes the label's English; one without it names at least its
+            // publisher in English: "OMS" is "WHO".
+            QString name = Bytes(entry.ref);
+            if (say_.English() && entry.labelEn != nullptr && *entry.labelEn != u8'\0')
+                name = Utf8(entry.labelEn);
+            else if (entry.label != nullptr)
+                name = Escaped(words_.Authority(
+                    QString::fromUtf8(reinterpret_cast<const char*>(entry.label))));
             if (entry.sourceKind == TSourceKind::Secondary)
                 name = Own(texts::kSecondarySource).arg(name);
             auto same = std::find_if(sources.begin(), sources.end(),

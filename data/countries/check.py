@@ -476,6 +476,23 @@ def check_kinds(definitions, faults):
             faults.add("SOURCES", f"{ref}: host {source.host!r} is not in its address")
 
 
+# The French abbreviations of bodies an English label names in English (WHO, PHAC, PAHO).
+FRENCH_ABBREVIATIONS_RE = re.compile(r"\b(OMS|ASPC|OPS)\b")
+
+
+def check_labels(definitions, faults):
+    """Each source has its label in both languages: the English sheet names no source in
+    French, nor a body by its French abbreviation."""
+    for ref, source in definitions.items():
+        if not source.label.strip():
+            faults.add("SOURCES", f"{ref}: no label (LIBELLE)")
+        if not source.label_en.strip():
+            faults.add("SOURCES", f"{ref}: no English label (LIBELLE_EN) for {source.label!r}")
+        elif match := FRENCH_ABBREVIATIONS_RE.search(source.label_en):
+            faults.add("SOURCES", f"{ref}: English label {source.label_en!r} says "
+                                  f"{match.group(1)!r}, a French abbreviation")
+
+
 def check_secondary(where, pays, cited, note, definitions, faults):
     """A value whose only sources are secondary reports is to confirm: the note begins
     with "À confirmer" and names its field. cited is [(field, ref, date)]."""
@@ -941,6 +958,32 @@ KINDS_SELF_TEST = [
      "not in its address"),
 ]
 
+LABELS_SELF_TEST = [
+    # (what, the source's label and English label, words of the one fault)
+    ("both labels", "OMS, liste des pays", "WHO, country list", None),
+    ("the same words in both", "PharmaWise, article", "PharmaWise, article", None),
+    ("no English label", "OMS, liste des pays", "", "no English label"),
+    ("an English label of spaces", "OMS, liste des pays", "  ", "no English label"),
+    ("no label", "", "WHO, country list", "no label (LIBELLE)"),
+    ("the French abbreviation kept", "OMS, liste des pays", "OMS, country list",
+     "French abbreviation"),
+    ("one inside a pair", "Devdiscourse, d'après l'OPS/OMS", "Devdiscourse, citing PAHO/OMS",
+     "'OMS'"),
+    ("letters of one inside a word", "ASPC, conseils", "PHAC, COMSTAT advice", None),
+]
+
+
+def check_labels_self_test(faults):
+    for what, label, label_en, expected in LABELS_SELF_TEST:
+        found = Faults()
+        check_labels({"T": generate.Source(("HVA",), "t", "t", "2024", "https://who.int/t",
+                                           label, generate.ALL, kind=generate.AUTHORITY,
+                                           label_en=label_en)}, found)
+        if (expected is None and found.lines) or (
+                expected is not None and (len(found.lines) != 1 or expected not in found.lines[0])):
+            faults.add("labels self-test", f"{what}: {found.lines}, expected "
+                                           f"{'no fault' if expected is None else expected!r}")
+
 
 def check_secondary_self_test(faults):
     for what, column, refs, note, expected in SECONDARY_SELF_TEST:
@@ -1085,9 +1128,11 @@ def main(argv):
     check_malaria_self_test(faults)
     check_alerts_self_test(faults)
     check_english_self_test(faults)
+    check_labels_self_test(faults)
     check_english(generate.VOCABULARY, generate.MEDICINES, faults)
     vocabulary = check_vocabulary(vocabulary_path, faults)
     check_kinds(generate.SOURCES, faults)
+    check_labels(generate.SOURCES, faults)
     sources = read_source_references(sources_path, faults)
     names = check_table(table, vocabulary, sources, generate.guessed_values(), faults,
                         generate.SOURCES, aliases.english_names(),

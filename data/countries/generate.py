@@ -178,6 +178,7 @@ class Source(NamedTuple):
     date_note: str = ""  # what the help adds to the date ("liste de 2017")
     kind: str = ""  # one of KINDS
     host: str = ""  # a copy's host, as its address names it; empty for the others
+    label_en: str = ""  # the label on an English sheet: the publisher as English names it
 
 
 # What a source is, as the register says it and the help explains it: the authority's own
@@ -207,7 +208,7 @@ SECONDARY_ONLY_REASON = "seules des sources secondaires le disent"
 # of the text as read, never the day it was read; "non datée" where the page gives none.
 SOURCES_FILE = "sources.csv"
 SOURCES_HEADER = ["REFERENCE", "NATURE", "CHAMPS", "TITRE", "EDITEUR", "DATE", "PRECISION_DATE",
-                  "ADRESSE", "HOTE", "LIBELLE", "COUVRE", "COUVRE_NOMS", "COUVRE_DE", "COUVRE_A", "ORDRE",
+                  "ADRESSE", "HOTE", "LIBELLE", "LIBELLE_EN", "COUVRE", "COUVRE_NOMS", "COUVRE_DE", "COUVRE_A", "ORDRE",
                   "COUVRE_NOTE"]
 # The values of the first eight advice columns, their sources and the row's note, one
 # line per destination, in the form of LATER_VALUES_FILE.
@@ -251,7 +252,8 @@ def read_sources():
                               title=cells["TITRE"], publisher=cells["EDITEUR"],
                               date=cells["DATE"], url=cells["ADRESSE"], label=cells["LIBELLE"],
                               covers=covers, date_note=cells["PRECISION_DATE"],
-                              kind=cells["NATURE"], host=cells["HOTE"])
+                              kind=cells["NATURE"], host=cells["HOTE"],
+                              label_en=cells["LIBELLE_EN"])
     return sources
 
 
@@ -1128,6 +1130,9 @@ def check_sources():
             sys.exit(f"{ref}: date {source.date!r} is not AAAA-MM-JJ, AAAA-MM, AAAA or non datée")
         if not source.label or len(source.label) > MAX_LABEL_CHARS:
             sys.exit(f"{ref}: label {source.label!r} empty or longer than {MAX_LABEL_CHARS}")
+        if not source.label_en.strip() or len(source.label_en) > MAX_LABEL_CHARS:
+            sys.exit(f"{ref}: English label {source.label_en!r} empty or longer than "
+                     f"{MAX_LABEL_CHARS}")
         if not source.fields or any(col not in VALUE_FIELDS for col in source.fields):
             sys.exit(f"{ref}: fields {source.fields!r} are not advice fields")
         if source.kind not in KINDS:
@@ -1148,16 +1153,19 @@ def write_cpp_source_labels():
            "// on another host, or a secondary report (press, tourism office, forum, blog).",
            "enum class TKind { Authority, Copy, Secondary };", "",
            "struct TSource {",
-           "    const char* ref;        // the short reference as the SOURCES field holds it",
-           "    const char8_t* label;   // what the window and the sheet show: publisher, short "
+           "    const char* ref;         // the short reference as the SOURCES field holds it",
+           "    const char8_t* label;    // what the window and the sheet show: publisher, short "
            "title (UTF-8)",
+           "    const char8_t* labelEn;  // the same on an English sheet, publisher named in "
+           "English (UTF-8)",
            "    TKind kind;",
            "};", "",
            "// clang-format off",
            "inline constexpr TSource kSources[] = {"]
     for ref, source in SOURCES.items():
         kind = {AUTHORITY: "Authority", COPY: "Copy", SECONDARY: "Secondary"}[source.kind]
-        out.append(f'    {{"{ref}", {cpp_utf8(source.label, 0, 200)}, TKind::{kind}}},')
+        out.append(f'    {{"{ref}", {cpp_utf8(source.label, 0, 200)}, '
+                   f'{cpp_utf8(source.label_en, 0, 200)}, TKind::{kind}}},')
     out += ["};",
             "// clang-format on", "",
             "}  // namespace sourcelabels", ""]

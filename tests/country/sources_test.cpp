@@ -83,9 +83,12 @@ TEST(Sources, EntriesKeepTheirOrderAndLabels) {
     EXPECT_EQ(entries[0].ref, shipped);
     EXPECT_TRUE(entries[0].label != nullptr &&
                 std::u8string(entries[0].label) == sourcelabels::kSources[0].label);
+    EXPECT_TRUE(entries[0].labelEn != nullptr &&
+                std::u8string(entries[0].labelEn) == sourcelabels::kSources[0].labelEn);
     // An unknown reference has no label: it is shown as written.
     EXPECT_EQ(entries[1].ref, "NOBODY-KNOWS");
     EXPECT_EQ(entries[1].label, nullptr);
+    EXPECT_EQ(entries[1].labelEn, nullptr);
     // Only ", " separates: a comma alone belongs to the entry.
     EXPECT_EQ(entries[2].text, "OTHER,X");
     EXPECT_EQ(entries[2].kind, TKind::Row);

@@ -1,7 +1,8 @@
 // The table's free texts on an English sheet: a destination's malaria areas and note in
 // English where Kelmorin-anglais.csv gives them for the French its row holds, else the
 // French as written, marked as French; a French sheet as before. The sheet command says
-// what it could not read of the file and still writes the sheet.
+// what it could not read of the file and still writes the sheet. Its sources are named by
+// their English labels.
 #include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -15,6 +16,7 @@
 #include "app/sheet/sheetcommand.h"
 #include "app/sheet/sheethtml.h"
 #include "country/englishtexts.h"
+#include "country/sources.h"
 #include "platform/win1252.h"
 #include "tests/support/support.h"
 
@@ -98,6 +100,48 @@ private slots:
                      !text.contains(QStringLiteral("PALU_ZONES")),
                  qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("(en fran\u00E7ais)")), qPrintable(text));
+    }
+
+    // Each source of a row is named by its English label on the English sheet and by its
+    // French one on the French sheet, never the other; labels alike in both are not told apart.
+    void sourcesNamedInTheirLanguage() {
+        TMlb2 table;
+        QVERIFY(table.LoadFromFile(KELMORIN_DATA_DIR "/Kelmorin.csv"));
+        const std::vector<TCountryRow> rows = TCountryTable::Standard().ReadRows(table);
+        const auto kenya = std::find_if(rows.begin(), rows.end(),
+                                        [](const TCountryRow& row) { return row.pays == "KENYA"; });
+        QVERIFY(kenya != rows.end());
+        QStringList french, english;
+        for (const TSourceEntry& entry : ParseSources(kenya->sources)) {
+            QVERIFY2(entry.label != nullptr && entry.labelEn != nullptr, entry.ref.c_str());
+            const QString fr = QString::fromUtf8(reinterpret_cast<const char*>(entry.label));
+            const QString en = QString::fromUtf8(reinterpret_cast<const char*>(entry.labelEn));
+            if (fr != en && !french.contains(fr)) {
+                french << fr;
+                english << en;
+            }
+        }
+        QVERIFY(english.contains(QStringLiteral("WHO, country list")));
+        QVERIFY(english.contains(QStringLiteral("ECDC, cholera worldwide")));
+        // A label as a whole: "Vaccination Info Service, list" is part of the French "…, liste".
+        const auto says = [](const QString& text, const QString& label) {
+            return text.contains(QRegularExpression(
+                QStringLiteral("(?<!\\w)%1(?!\\w)").arg(QRegularExpression::escape(label))));
+        };
+
+        TSheetContent content{{"KENYA"}, {}, kConsultation};
+        for (const QLocale::Language language : {QLocale::English, QLocale::French}) {
+            content.language = language;
+            const QString text = TSheet(content, rows).PlainText().simplified();
+            const bool inEnglish = language == QLocale::English;
+            for (qsizetype i = 0; i < french.size(); ++i) {
+                const QString& shown = inEnglish ? english[i] : french[i];
+                const QString& other = inEnglish ? french[i] : english[i];
+                QVERIFY2(says(text, shown), qPrintable(shown + QStringLiteral(" in:\n") + text));
+                QVERIFY2(!says(text, other), qPrintable(other + QStringLiteral(" in:\n") + text));
+            }
+            QCOMPARE(text.contains(QStringLiteral("liste des pays")), !inEnglish);
+        }
     }
 
     // A damaged English file is said on err; the sheet is written all the same, its texts
