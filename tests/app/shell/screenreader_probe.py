@@ -137,6 +137,16 @@ def keys(*names):
         time.sleep(1.2)
 
 
+def wait_for_window(app, name):
+    """Returns app's window named name once shown: a loaded machine may take a few seconds."""
+    for _ in range(20):
+        found = next((w for w in windows(app) if w is not None and w.name == name), None)
+        if found is not None:
+            return found
+        time.sleep(0.5)
+    return None
+
+
 def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "60", text], check=False)
     time.sleep(1.2)
@@ -289,14 +299,14 @@ def drive(app, tree_file):
 
         # The list of destinations is a window with its title.
         keys("alt+o", "l")
+        wait_for_window(app, "Liste des destinations")
         titles = [(w.getRoleName(), w.name) for w in windows(app) if w is not None]
         check(("frame", "Liste des destinations") in titles,
               f"the list is not a window named by its title: {titles}")
         # The traveller's sheet: ticking pregnancy announces the decisions that changed,
         # and the decisions' box can be read line by line.
         keys("Escape", "alt+o", "f")
-        sheet = next((w for w in windows(app) if w is not None
-                      and w.name == "Fiche du voyageur"), None)
+        sheet = wait_for_window(app, "Fiche du voyageur")
         check(sheet is not None, "the traveller's sheet window did not open")
         if sheet is not None:
             type_text("mali")
