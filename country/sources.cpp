@@ -47,8 +47,9 @@ int Number(std::string_view digits) {
     return value;
 }
 
-// AAAA-MM-JJ, AAAA-MM or AAAA; nothing for "non datée" or any other text.
-std::optional<TDay> ReadDate(std::string_view date) {
+}  // namespace
+
+std::optional<TDay> ReadSourceDate(std::string_view date) {
     if (date.size() == 10) return ParseDay(date);
     const int year = Number(date.substr(0, 4));
     if (year <= 0) return std::nullopt;
@@ -58,6 +59,8 @@ std::optional<TDay> ReadDate(std::string_view date) {
     if (month < 1 || month > 12) return std::nullopt;
     return TDay{year, month, 0};
 }
+
+namespace {
 
 // A year or a month as its last day, for comparisons only.
 TDay LastDay(const TDay& day) {
@@ -110,7 +113,7 @@ TSourceEntry ReadEntry(std::string_view text) {
     entry.field = field;
     entry.ref = rest;
     entry.date = date;
-    if (date != kUndated) entry.day = ReadDate(date);
+    if (date != kUndated) entry.day = ReadSourceDate(date);
     SetLabels(entry, rest);
     entry.sourceKind = SourceKind(rest);
     return entry;

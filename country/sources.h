@@ -17,6 +17,10 @@
 // The practitioner's own reference, at the row's level or for one value.
 inline constexpr char kLocalEntry[] = "Saisie locale";
 
+// Returns a source's date, AAAA-MM-JJ, AAAA-MM or AAAA, month and day 0 where it gives none;
+// nothing for "non datée" or any other text.
+std::optional<TDay> ReadSourceDate(std::string_view date);
+
 // Returns the entries of sources in their order; empty entries (", , ") are skipped.
 std::vector<TSourceEntry> ParseSources(std::string_view sources);
 

@@ -9,6 +9,7 @@
 
 #include "app/sheet/sheethtml.h"
 #include "app/sheet/sheettexts.h"
+#include "country/sources.h"
 #include "country/vocabulary.h"
 #include "platform/win1252.h"
 
@@ -109,10 +110,6 @@ QString TDecisionWords::RuleText(const TTravelRule& rule) const {
     return Bytes(English() && !rule.textEn.empty() ? rule.textEn : rule.text);
 }
 
-QString TDecisionWords::Medicine(std::string_view code) const {
-    return Vaccination(code);
-}
-
 QString TDecisionWords::Authority(const std::string& authority) const {
     return Authority(Bytes(authority));
 }
@@ -134,15 +131,15 @@ QString TDecisionWords::Authority(QString said) const {
     return said;
 }
 
+QString TDecisionWords::SourceDay(const TDay& day) const {
+    if (day.month == 0) return QString::number(day.year);
+    if (day.day == 0)
+        return say_.Say(texts::kMonths[day.month - 1]) + u' ' + QString::number(day.year);
+    return Day(day);
+}
+
 QString TDecisionWords::SourceDate(const std::string& date) const {
-    // AAAA-MM-JJ, AAAA-MM or AAAA, written the way the sheet writes its days.
-    if (const std::optional<TDay> day = ParseDay(date)) return Day(*day);
-    if (date.size() == 7 && date[4] == '-') {
-        const int month = (date[5] - '0') * 10 + (date[6] - '0');
-        if (month >= 1 && month <= 12) {
-            return say_.Say(texts::kMonths[month - 1]) + u' ' + QString::fromLatin1(date.data(), 4);
-        }
-    }
+    if (const std::optional<TDay> day = ReadSourceDate(date)) return SourceDay(*day);
     return Bytes(date);
 }
 

@@ -48,13 +48,14 @@ public:
     QString Why(const TDecision& decision) const;
     // Returns the reasons as one text, without the subject.
     QString Because(const TDecision& decision) const;
-    // Returns a malaria medicine's name, by its code.
-    QString Medicine(std::string_view code) const;
     // Returns an authority as this language names it ("OMS" is "WHO" in English).
     QString Authority(const std::string& authority) const;  // Windows-1252
     QString Authority(QString authority) const;
-    // Returns a source's date (AAAA-MM-JJ, AAAA-MM or AAAA) as the sheet writes days.
+    // Returns a source's date (AAAA-MM-JJ, AAAA-MM or AAAA) as the sheet writes days:
+    // "1er juillet 2024", "juillet 2024", "2021"; one that does not read, as written.
     QString SourceDate(const std::string& date) const;
+    // Returns the same for a day ReadSourceDate gave (month and day 0 where not given).
+    QString SourceDay(const TDay& day) const;
     // Returns what goes beside the dates: cautions, a second dose, what is too late.
     QStringList Cautions(const TDecision& decision) const;
     // Returns the doses of what is to do as one text: the product, then each dose with its

@@ -29,6 +29,14 @@ bool HasOwnSection(const TAdviceField& field) {
     return field.field == kMalaria;
 }
 
+// The rank of the field's mildest value (no transmission); nothing without a vocabulary.
+std::optional<int> LowestRank(const TAdviceField& field) {
+    std::optional<int> lowest;
+    for (const TAdviceValue& entry : field.vocabulary)
+        lowest = std::min(lowest.value_or(entry.rank), entry.rank);
+    return lowest;
+}
+
 QString Escaped(const QString& text) {
     return text.toHtmlEscaped();
 }
@@ -313,10 +321,7 @@ public:
         }
 
         // Where there is no transmission anywhere, the advice says so and nothing more.
-        std::optional<int> lowest;
-        for (const TAdviceValue& entry : advice.vocabulary) {
-            lowest = std::min(lowest.value_or(entry.rank), entry.rank);
-        }
+        const std::optional<int> lowest = LowestRank(advice);
         if (lowest && groups.front().rank == *lowest) return html;
 
         const std::vector<TDestinationDetails>& concerned =
@@ -479,7 +484,7 @@ public:
                 any || decision.verdict == TVerdict::ToDo || decision.verdict == TVerdict::Discuss;
             if (decision.verdict != TVerdict::ToDo) continue;
             if (first == nullptr) first = &decision;
-            names << Escaped(words_.Medicine(decision.key));
+            names << Escaped(words_.Vaccination(decision.key));
         }
         if (first != nullptr) {
             QString html =
@@ -493,7 +498,7 @@ public:
                 if (decision.verdict != TVerdict::ToDo) continue;
                 for (const QString& caution : words_.Cautions(decision)) {
                     html += QStringLiteral("<br/>") +
-                            Element("i", Escaped(words_.Medicine(decision.key) +
+                            Element("i", Escaped(words_.Vaccination(decision.key) +
                                                  QStringLiteral(" \u2013 ") + caution));
                 }
                 if (const QString sources = ShortSources(decision); !sources.isEmpty())
@@ -505,9 +510,7 @@ public:
         const int field = table.AdviceIndex(kMalaria);
         if (any || field < 0 || merge.rows.empty()) return {};
         const TAdviceField& advice = table.Advice()[static_cast<std::size_t>(field)];
-        std::optional<int> lowest;
-        for (const TAdviceValue& entry : advice.vocabulary)
-            lowest = std::min(lowest.value_or(entry.rank), entry.rank);
+        const std::optional<int> lowest = LowestRank(advice);
         const std::vector<TValueGroup>& groups = merge.columns[static_cast<std::size_t>(field)];
         if (groups.empty() || !lowest || groups.front().rank == *lowest) return {};
         return Element("p", Element("b", Own(texts::kSheetMalariaName)) +
@@ -646,11 +649,7 @@ public:
             "non dat\xE9"
             "e";
         if (!entry.day) return entry.date == kUndated ? QString() : Bytes(entry.date);
-        const TDay& day = *entry.day;
-        if (day.month == 0) return QString::number(day.year);
-        if (day.day == 0)
-            return Own(texts::kMonths[day.month - 1]) + u' ' + QString::number(day.year);
-        return Day(day);
+        return Escaped(words_.SourceDay(*entry.day));
     }
 
     QString OldMark(const TValueSources& sources, bool several) const {
