@@ -714,4 +714,37 @@ TEST(Consultation, AnAdultScheduleStandsWithoutATraveller) {
     }
 }
 
+// The certificate the route's stops ask is yellow fever's: a day from which another
+// vaccine's certificate is valid is said, never weighed against the route. Yellow fever
+// beside it, on the same route and day, is.
+TEST(Consultation, OnlyYellowFeverIsWeighedAgainstTheRoutesCertificate) {
+    const TSchedules schedules = ParseSchedules(
+        std::string(kSchedulesHeader) + "\r\n" +
+        "Y1;FIEVREJ;Stamaril;Standard;Standard;Oui;;;1;0;10;10;Commencer;ANSM;Autorit\xE9;Oui;"
+        "2024;R;u\r\n"
+        "A1;HVA;Havrix;Standard;Standard;Non;;;1;0;10;10;Commencer;ANSM;Autorit\xE9;Oui;2024;R;"
+        "u\r\n");
+    ASSERT_TRUE(schedules.damagedLines.empty());
+    const TShipped& data = Data();
+    const std::vector<std::string> route = {"MALI"};
+    const TMerge merge = MergeItinerary(route, data.rows, kToday);
+    TProfile soon = Adult(40);
+    soon.departure = AddDays(kToday, 5);
+    const TDecisions decisions = Decide({route, kMainlandFrance, soon, kToday}, data.rows, merge,
+                                        TCountryTable::Standard(), {}, data.rules, schedules);
+    const auto notYetValid = [&decisions](const char* vaccine) {
+        const TDecision* decision = FindDecision(decisions, vaccine);
+        EXPECT_NE(decision, nullptr) << vaccine;
+        if (decision == nullptr) return false;
+        EXPECT_FALSE(decision->doses.empty()) << vaccine;
+        EXPECT_TRUE(!decision->doses.empty() && decision->doses.front().certificateValidFrom)
+            << vaccine;
+        return std::any_of(
+            decision->cautions.begin(), decision->cautions.end(),
+            [](const TReason& r) { return r.kind == TReasonKind::CertificateNotYetValid; });
+    };
+    EXPECT_TRUE(notYetValid("FIEVREJ"));
+    EXPECT_FALSE(notYetValid("HVA"));
+}
+
 }  // namespace
